@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/GameLogic.h"
+#include "core/Piece.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Sprite.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace ludo {
+
+// One piece on the board: its rule state (Piece), its coloured image with shadow, the spinning
+// plus sign that marks a piece on offer, and its circular click area. Lives on the root of a
+// copy of the piece template; transformToMove is that root.
+class GamePiece final : public platform::Component, public Piece {
+public:
+    explicit GamePiece(platform::TweenSystem& tweens) : tweens_(tweens) {}
+
+    // Scene data of the template (objects carrying the named renderer or click area).
+    platform::ObjectRef pieceColorRenderer;
+    platform::ObjectRef pieceShadowRenderer;
+    platform::ObjectRef piecePlusSignRenderer;
+    platform::ObjectRef piecePlusSign;
+    platform::ObjectRef pieceCollider;
+
+    void SetPieceProperties(const platform::Sprite* sprite, platform::Vec2 homeposition,
+                            GameLogic* gameLogicRef, int playerid, int pieceid);
+    void HandleClick();
+    void EnableMovableIndication() override;
+    void DisableMovableIndication() override;
+    void EnableCollider() override;
+    void DisableCollider() override;
+    void ResetPiecePropertiesOnKill() override;
+    void SetSortingLayerTo(std::string_view _sortingLayerName) override;
+
+    platform::Vec2 HomePosition() const { return homePosition; }
+
+    std::unique_ptr<platform::Component> Clone(const platform::RefMap& map) const override;
+    void OnClick() override { HandleClick(); }
+
+private:
+    platform::TweenSystem& tweens_;
+    platform::Vec2 homePosition{};
+    GameLogic* GameLogicRef = nullptr;
+};
+
+}  // namespace ludo

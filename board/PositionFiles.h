@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/PositionRecords.h"
+
+namespace ludo {
+
+// A position file that could not be used: which file, and what is wrong with it.
+struct PositionFileError {
+    std::string file;    // the lookup name, e.g. "PositionsData/03"
+    std::string reason;  // e.g. "route has 40 entries, needs at least 57"
+    std::string Message() const { return file + ": " + reason; }
+};
+
+template <class Record>
+using PositionFileResult = std::variant<Record, PositionFileError>;
+
+// Parsing of position-file text. Accepts any JSON of the described shape (white space,
+// integers, decimals, exponents) and checks what the game relies on.
+PositionFileResult<MovablePositionsOnBoard> ParseMovablePositions(std::string_view text,
+                                                                  std::string_view file);
+PositionFileResult<HomePositionsOnBoard> ParseHomePositions(std::string_view text,
+                                                            std::string_view file);
+// Checks a route's length (at least 57 entries) and that no entry is negative.
+PositionFileResult<PlayerPath> ParsePlayerPath(std::string_view text, std::string_view file);
+// Routes are read before the cell file, so their entries are checked against it afterwards:
+// every entry read (0 to 56) must index a cell.
+std::optional<PositionFileError> CheckRouteAgainstCells(const PlayerPath& route,
+                                                        std::size_t cellCount,
+                                                        std::string_view file);
+
+// The compact one-line form; numbers in the shortest form that reads back to the same float.
+std::string ToCompactJson(const HomePositionsOnBoard& record);
+std::string ToCompactJson(const MovablePositionsOnBoard& record);
+std::string ToCompactJson(const PlayerPath& record);
+
+}  // namespace ludo

@@ -1,0 +1,10 @@
+# System packages only: scripts/install-deps puts them there.
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(Threads REQUIRED)
+if(LUDO_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(LUDO_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Die.h"
+#include "core/GameScreens.h"
+#include "core/GameTypes.h"
+#include "core/InterstitialAds.h"
+#include "core/Piece.h"
+#include "core/PositionRecords.h"
+#include "core/SoundEffects.h"
+#include "platform/scene/Math.h"
+#include "platform/sequence/Scheduler.h"
+#include "platform/sequence/Sequence.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace ludo {
+
+// The rules and turn engine: one instance serves one match after another. Every pause is a
+// timed sequence in the match's scope; every animation is a tween on the piece objects.
+class GameLogic {
+public:
+    GameLogic(platform::Scheduler& scheduler, platform::TweenSystem& tweens,
+              platform::Random& random, platform::Log& log);
+    ~GameLogic();
+    GameLogic(const GameLogic&) = delete;
+    GameLogic& operator=(const GameLogic&) = delete;
+
+    // --- fields, in declaration order ---
+    int currentWantedRolledDiceFaceCount = 0;
+    bool isTestingWithWantedDice = false;
+    GameScreens* GameUIRef = nullptr;
+    SoundEffects* AudioFXRef = nullptr;
+    InterstitialAds* AdManagerRef = nullptr;  // the ad manager's shared instance
+    PlayerColor currentUserColor = PlayerColor::Red;
+    GameType currentGameType = GameType::Local;
+    PlayerCount currentPlayerCount = static_cast<PlayerCount>(0);
+    GameTheme currentGameTheme = GameTheme::Bright;
+    std::vector<std::array<Piece*, 4>> currentPlayerPieces;
+    MovablePositionsOnBoard playerMovablePosition;
+    std::vector<PlayerPath> playerPath;
+    std::vector<Piece*> globalPieces;
+    std::vector<Die*> currentGameDice;
+    std::vector<int> winnerIndexList;
+    std::vector<int> continuesSixDiceList;
+    std::vector<int> highlightedPieceGlobalIndexList;
+    std::vector<int> globalSafePositionindexlist{0, 8, 13, 21, 26, 34, 39, 47};
+    int CURRENT_PLAYER_COUNT = 0;
+    int TURN_INDEX = 0;
+    int CURRENT_DICE_COUNT = 0;
+    bool isApplicableForSequentialTurn = false;
+    std::array<platform::Vec2, 8> localPosOnScaleDown{{{-0.07f, -0.08f},
+                                                       {-0.07f, 0.075f},
+                                                       {0.08f, 0.075f},
+                                                       {0.08f, -0.08f},
+                                                       {-0.14f, 0.0f},
+                                                       {0.14f, 0.0f},
+                                                       {0.0f, 0.15f},
+                                                       {0.0f, -0.15f}}};
+    platform::Vec2 downScale{0.5f, 0.5f};
+    platform::Vec2 noramlScale{1.0f, 1.0f};
+    platform::Vec2 normalPos{0.0f, 0.0f};
+    std::array<std::string, 9> scaledPieceSortingLayerNames{
+        "Player1", "Player2", "Player3", "Player4", "Player5",
+        "Player6", "Player7", "Player8", "Player9"};
+    std::string movingPieceSortingLayerName = "Moving";
+    std::string normalPieceSortingLayerName = "PlayerNormal";
+    std::string highlightedSortingLayerName = "Highlighted";
+
+    float WAITTIME_FOR_TURNCHANGE = 0.5f;
+    float WAITTIME_FOR_ROLLDICE = 1.0f;
+    float WAITTIME_FOR_PIECEMOVE = 0.3f;
+    float WAITTIME_FOR_PIECEMOVE_BACKWARD = 0.05f;
+    float WAITTIME_FOR_SCALEUPDOWN = 0.3f;
+    float SPEED_FOR_PIECEMOVE = 0.3f;
+    float SPEED_FOR_PIECEMOVE_BACKWARD = 0.05f;
+    float SPEED_FOR_ROLLDICE = 1.0f;
+    float SPEED_FOR_SCALEUPDOWN = 0.3f;
+
+    // Simulation only: player 0 is rolled for and moved by the bot rule like the others.
+    bool isUserPlayedByBot = false;
+
+    // --- match state ---
+    void SetupGameData(const std::vector<std::array<Piece*, 4>>& _playerpieces,
+                       PlayerColor _playerColor, GameType _gameType, PlayerCount _playerCount,
+                       const MovablePositionsOnBoard& _movablePositionsOnBoard,
+                       const std::vector<PlayerPath>& _playerPath,
+                       const std::vector<Die*>& _currentGameDice, GameTheme _gameTheme);
+    void ClearGameData();
+    int LocalIndexToGlobalIndex(int playerid, int localIndex) const;
+    bool IsAllPiecesAtHome(int playerid) const;
+
+    // --- dice and turn cycle ---
+    void GenerateDiceCount(int diceindex);
+    void FinishPlayerTurn(int player_id);
+    int GetNextTurnIndex(int currentTurnIndex) const;
+    int GetNextNonWinnerIndex(int turn_index) const;
+    void EnableClickOfDice(int diceid);
+    void DisableClickOfAllDice();
+    void DisableClickOfAllPiece();
+    void DisableIndicationOfAllPiece();
+
+    // --- movement ---
+    void MovePiece(int playerId, int pieceId);
+
+    // --- winning ---
+    bool IsUserWin(int playerid) const;
+
+    // --- move choice ---
+    void FindMovablePiece(int _playerID, int _currentRolledDice);
+    void FindAndMoveBotPiece(int _playerID, int _currentRolledDice);
+    bool IsAbleToKillOtherPlayerPiece(const Piece& current_piece, int current_rolledDice) const;
+    bool IsAbleToMoveOutFromHome(const Piece& current_piece, int current_rolledDice) const;
+    bool IsAbleToMoveToSafeHouse(const Piece& current_piece, int current_rolledDice) const;
+    Piece* GetHighPosPiece(const std::vector<Piece*>& current_pieces) const;
+
+    // The scope of the running match: every sequence of the match belongs to it.
+    platform::Scheduler::Scope MatchScope() const { return matchScope_; }
+
+private:
+    void FillGlobalPieceList();
+    platform::Sequence RollDice(int _diceindex, int _rolleddicecount);
+    platform::Sequence ChangeTurn();
+    platform::Sequence GameOver();
+    platform::Sequence Move(int player_id, int piece_id, int rolledDiceFaceCount);
+    void DiscoverKillPossibilities(int player_id, int global_index);
+    platform::Sequence BackwardMove(int player_id, int piece_id);
+    platform::Sequence BackwardMoveWhenKillCountMoreThenOne(int player_id, int piece_id);
+
+    void PieceArrangmentOnGrid(int movableGlobalPositionIndex);
+    void PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged);
+    void PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged);
+    void PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged);
+    void PieceArrangmentOfHighlightedPieces(int globalIndexToRemove);
+
+    void StartSequence(platform::Sequence sequence);
+
+    platform::Scheduler& scheduler_;
+    platform::TweenSystem& tweens_;
+    platform::Random& random_;
+    platform::Log& log_;
+    platform::Scheduler::Scope matchScope_ = platform::Scheduler::kDefaultScope;
+};
+
+}  // namespace ludo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+namespace ludo {
+
+// What the rules tell the screens: a player finished, and the match is over.
+class GameScreens {
+public:
+    virtual ~GameScreens() = default;
+    virtual void EnableWinElementOf(int winIndex, int winRank) = 0;
+    // Receives the match's own finishing list and completes it with the player left.
+    virtual void ShowGameOverScreen(std::vector<int>& winnerList) = 0;
+};
+
+}  // namespace ludo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/ObjectRef.h"
+
+namespace ludo {
+
+// What the rules read and write of a piece. The visible piece (GamePiece) implements the
+// operations; the rules tween its two transforms themselves.
+class Piece {
+public:
+    static constexpr int kYard = -1;
+    static constexpr int kFinish = 56;
+
+    virtual ~Piece() = default;
+
+    int playerID = 0;
+    int pieceID = 0;
+    int currentIndex = kYard;        // -1 in the yard, 0..56 along the route, 56 = finished
+    int currentGlobalIndex = kYard;  // the cell, -1 in the yard
+    bool isScaleDown = false;        // drawn at half size in a slot of a shared cell
+
+    platform::ObjectRef transformToMove;   // the piece's place on the board
+    platform::ObjectRef transformToScale;  // the inner visual, offset and scaled on shared cells
+
+    bool IsOnHome() const { return currentIndex == kYard; }
+    bool IsReachedOnDestination() const { return currentIndex == kFinish; }
+    bool IsMovable(int diceCount) const {
+        if (currentIndex == kYard) return diceCount == 6;
+        return currentIndex != kFinish && currentIndex + diceCount < kFinish + 1;
+    }
+
+    virtual void EnableMovableIndication() = 0;
+    virtual void DisableMovableIndication() = 0;
+    virtual void EnableCollider() = 0;
+    virtual void DisableCollider() = 0;
+    virtual void ResetPiecePropertiesOnKill() = 0;
+    virtual void SetSortingLayerTo(std::string_view _sortingLayerName) = 0;
+};
+
+}  // namespace ludo

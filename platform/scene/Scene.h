@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Math.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Sprite.h"
+
+namespace platform {
+
+// Owns every scene object in generation-checked slots, the sprite table and the order of
+// the draw layers.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    ObjectRef Create(std::string name, ObjectRef parent = {});
+    // Deep copy of `original` and its descendants, components cloned with every reference
+    // into the copied subtree remapped to the copy. The copy is placed under `parent`.
+    ObjectRef Copy(ObjectRef original, ObjectRef parent = {});
+    // Destroys the object and all its descendants; references to them read as empty after.
+    void Destroy(ObjectRef object);
+
+    SceneObject* Get(ObjectRef ref) const;
+    // Top-level objects, in creation order.
+    const std::vector<ObjectRef>& Roots() const { return roots_; }
+    std::size_t ObjectCount() const { return liveCount_; }
+
+    // Sprites live as long as the scene; the same path gives the same sprite.
+    const Sprite* LoadSprite(std::string_view path);
+
+    // Draw layers from back to front. Unknown names draw at the back.
+    void SetSortingLayers(std::vector<std::string> backToFront);
+    int SortingLayerOrder(std::string_view name) const;
+
+    // The enabled click area of an active object under `worldPoint` that draws on top
+    // (highest layer, then order in layer, then later created); empty when none.
+    ObjectRef HitTest(Vec2 worldPoint) const;
+    // HitTest, then OnClick on every component of the object hit. Returns what was hit.
+    ObjectRef Click(Vec2 worldPoint);
+
+private:
+    friend class SceneObject;
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        std::uint32_t generation = 1;
+    };
+    ObjectRef Allocate(std::string name);
+    void DetachFromParent(SceneObject& object);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<ObjectRef> roots_;
+    std::size_t liveCount_ = 0;
+    std::vector<std::unique_ptr<Sprite>> sprites_;
+    std::vector<std::string> sortingLayers_;
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/ClickArea.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/SpriteRenderer.h"
+
+namespace platform {
+
+// A node of the scene: local transform, parent, active flag, name, an optional sprite
+// renderer and click area, and components. Created and destroyed only through Scene.
+class SceneObject {
+public:
+    SceneObject(Scene& scene, ObjectRef self, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    ObjectRef Self() const { return self_; }
+    Scene& GetScene() const { return *scene_; }
+
+    // Local transform: position (2D plus depth), scale, rotation about z in degrees.
+    Vec3 localPosition{};
+    Vec2 localScale{1.0f, 1.0f};
+    float localRotation = 0.0f;
+
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active) { active_ = active; }
+
+    ObjectRef Parent() const { return parent_; }
+    // Re-parents keeping the local values (not the world placement). An empty ref detaches.
+    void SetParent(ObjectRef parent);
+    const std::vector<ObjectRef>& Children() const { return children_; }
+
+    // Child lookup by a slash-separated path of names, e.g. "Background/Checkmark".
+    ObjectRef Find(std::string_view path) const;
+
+    // World transform, composed up the parent chain.
+    Vec2 WorldPosition() const;
+    Vec2 WorldScale() const;
+    float WorldRotation() const;
+    Vec2 WorldToLocal(Vec2 world) const;
+
+    std::optional<SpriteRenderer> sprite;
+    std::optional<ClickArea> clickArea;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // On this object or, depth first, on one of its descendants.
+    template <class T>
+    T* GetComponentInChildren() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    void Attach(std::unique_ptr<Component> component);
+
+private:
+    friend class Scene;
+    Scene* scene_;
+    ObjectRef self_;
+    std::string name_;
+    bool active_ = true;
+    ObjectRef parent_;
+    std::vector<ObjectRef> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* SceneObject::GetComponentInChildren() const {
+    if (T* t = GetComponent<T>()) return t;
+    for (const ObjectRef& child : children_)
+        if (child)
+            if (T* t = child->GetComponentInChildren<T>()) return t;
+    return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Math.h"
+#include "platform/scene/Sprite.h"
+
+namespace platform {
+
+// Draws a sprite at its object's world transform. Sprites are owned by the scene's asset table
+// and outlive every renderer.
+struct SpriteRenderer {
+    const Sprite* sprite = nullptr;
+    Color tint{};
+    std::string sortingLayer = "Default";  // a named draw layer; the scene orders the names
+    int orderInLayer = 0;
+    Vec2 size{1.0f, 1.0f};                  // in local units, centred on the object
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sequence/Sequence.h"
+
+namespace platform {
+
+// Owns every pending sequence and the game clock.
+//
+// Sequences belong to a scope (a match, say). Cancelling a scope destroys the frames of all
+// its sequences, so nothing pending from one match acts on the next. Due sequences resume in
+// (due time, start order) order.
+class Scheduler {
+public:
+    using Scope = std::uint32_t;
+    static constexpr Scope kDefaultScope = 0;
+
+    Scheduler();
+    ~Scheduler();  // destroys every pending frame
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // A fresh scope id.
+    Scope NewScope();
+    // Runs the sequence at once up to its first wait (or its end).
+    void Start(Scope scope, Sequence sequence);
+    void Start(Sequence sequence) { Start(kDefaultScope, std::move(sequence)); }
+    void CancelScope(Scope scope);
+    void CancelAll();
+
+    double Now() const { return now_; }
+    // Advances the clock by dt and resumes every sequence due by then, in order; while one
+    // runs, Now() is its due time. A sequence resumed here that waits again is resumed again
+    // within the same call if due.
+    void Advance(double dt);
+    // Manual clock: jumps to each next due time and resumes, until nothing is pending or
+    // `maxSeconds` of game time have passed. Returns the game time consumed.
+    double RunUntilIdle(double maxSeconds = 1e9);
+
+    std::size_t PendingCount() const { return pending_.size(); }
+    std::size_t PendingCount(Scope scope) const;
+    // The scope of the sequence currently running, for helpers that start more of the same.
+    Scope CurrentScope() const { return currentScope_; }
+
+private:
+    friend struct Wait;
+    struct Entry {
+        double due;
+        std::uint64_t order;
+        Scope scope;
+        Sequence::Handle handle;
+    };
+    void Schedule(Sequence::Handle handle, double seconds);
+    void Resume(Sequence::Handle handle);
+    void ResumeDue(double until);
+
+    std::vector<Entry> pending_;  // binary heap on (due, order)
+    double now_ = 0.0;
+    std::uint64_t nextOrder_ = 1;
+    Scope nextScope_ = 1;
+    Scope currentScope_ = kDefaultScope;
+};
+
+}  // namespace platform

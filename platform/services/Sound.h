@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// A sound effect by its asset path (without extension, under assets/).
+struct SoundClip {
+    std::string path;
+};
+
+// One-shot playback over whatever is playing, and one global volume.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void PlayOneShot(const SoundClip& clip) = 0;
+    virtual void SetMasterVolume(float volume) = 0;  // 0 to 1
+    virtual float MasterVolume() const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+// Leaving the game for the outside world: the browser and quitting.
+class System {
+public:
+    virtual ~System() = default;
+    // Opens the link in the system's browser. Only http and https links are opened; anything
+    // else is refused with a log line. Returns whether it was opened.
+    virtual bool OpenUrl(std::string_view url) = 0;
+    virtual void Quit() = 0;
+};
+
+// True for a link the browser may be given: scheme http or https (any letter case), then "://"
+// and a non-empty rest without control characters or spaces.
+bool IsWebLink(std::string_view url);
+
+}  // namespace platform

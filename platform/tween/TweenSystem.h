@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/scene/Math.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/tween/Easing.h"
+
+namespace platform {
+
+// How one tween runs. Durations and delays are seconds of game time.
+struct TweenSpec {
+    float duration = 0.0f;
+    Ease ease = Ease::Linear;
+    float delay = 0.0f;
+    int repeat = 0;                    // extra cycles; -1 endless. Each cycle starts again from
+                                       // the value the tween began with.
+    std::function<void()> onComplete;  // after the last cycle, or on CancelAll(true)
+};
+
+enum class TweenProperty { Position, Scale, Rotation, Color };
+
+// Identifies one started tween; a stale id (finished or cancelled) does nothing.
+struct TweenId {
+    std::uint64_t value = 0;
+    friend bool operator==(TweenId, TweenId) = default;
+};
+
+// Tweens of scene objects. They belong to the object they animate. Rules written once here:
+// - A tween reads its start value when it first advances after its delay (so it starts from
+//   wherever the object is then) and writes its value on every advance.
+// - Tweens advance in the order they were started, so the one started later on the same
+//   property of the same object decides the value.
+// - A tween started while tweens are advancing (from a completion action) first advances on
+//   the next Update.
+// - A zero duration completes on its first advance.
+// - A tween whose object was destroyed ends silently.
+class TweenSystem {
+public:
+    TweenSystem();
+
+    // Local position (depth kept from the target).
+    TweenId Move(ObjectRef object, Vec3 target, TweenSpec spec);
+    TweenId Scale(ObjectRef object, Vec2 target, TweenSpec spec);
+    // Rotation about z to an absolute angle by the nearest-angle rule: from the current angle
+    // read in [0, 360), of target, target + 360 and target - 360 the nearest is taken, the
+    // target itself only when strictly nearest.
+    TweenId RotateZ(ObjectRef object, float targetDegrees, TweenSpec spec);
+    // Rotation about a local axis by a relative angle. In 2D only the z component of the axis
+    // counts: (0, 0, 1) turns by +degrees, (0, 0, -1) by -degrees.
+    TweenId RotateAround(ObjectRef object, Vec3 axis, float degrees, TweenSpec spec);
+    // Tint of the object's sprite renderer.
+    TweenId Tint(ObjectRef object, Color target, TweenSpec spec);
+
+    // Cancels every running tween; with `runCompletions`, the completion actions of the
+    // cancelled tweens then run in start order (tweens they start are kept).
+    void CancelAll(bool runCompletions);
+    // Cancels every tween of one object, without completion actions.
+    void Cancel(ObjectRef object);
+    void Cancel(TweenId id);
+    bool IsTweening(ObjectRef object) const;
+    std::size_t RunningCount() const;
+
+    // Instant mode: a started tween sets its end value at once and runs its completion action
+    // (endless tweens set their first cycle's end value and stay running until cancelled, so
+    // IsTweening still answers as it would). For headless simulation.
+    void SetInstant(bool instant) { instant_ = instant; }
+    bool Instant() const { return instant_; }
+
+    void Update(float dt);
+
+private:
+    struct Tween {
+        std::uint64_t id = 0;
+        ObjectRef object;
+        TweenProperty property = TweenProperty::Position;
+        float from[4] = {};
+        float to[4] = {};      // for RotateAround: to[0] is the relative angle
+        bool relative = false;
+        bool started = false;
+        bool alive = true;
+        float elapsed = 0.0f;  // seconds into the current cycle, delay included at first
+        int repeatsLeft = 0;
+        TweenSpec spec;
+    };
+    TweenId Start(ObjectRef object, TweenProperty property, const float* target, bool relative,
+                  TweenSpec spec);
+    void ReadValue(const Tween& tween, float* out) const;
+    void WriteValue(Tween& tween, float fraction);
+    void Compact();
+
+    std::vector<Tween> tweens_;
+    std::vector<std::function<void()>> pendingCompletions_;
+    std::uint64_t nextId_ = 1;
+    bool updating_ = false;
+    bool instant_ = false;
+};
+
+}  // namespace platform
