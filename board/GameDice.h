@@ -46,6 +46,9 @@ public:
     void OnClick() override { HandleClick(); }
 
 private:
+    // Throws std::invalid_argument naming the first missing piece of scene data.
+    void CheckSceneData() const;
+
     platform::TweenSystem& tweens_;
     GameLogic* GameLogicRef = nullptr;
     SoundEffects* AudioFXRef = nullptr;

@@ -43,6 +43,9 @@ public:
     void OnClick() override { HandleClick(); }
 
 private:
+    // Throws std::invalid_argument naming the first missing piece of template data.
+    void CheckSceneData() const;
+
     platform::TweenSystem& tweens_;
     platform::Vec2 homePosition{};
     GameLogic* GameLogicRef = nullptr;
