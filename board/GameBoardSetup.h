@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/GameDice.h"
+#include "board/PositionFiles.h"
+#include "core/GameLogic.h"
+#include "core/GameTypes.h"
+#include "core/Piece.h"
+#include "core/PositionRecords.h"
+#include "core/SoundEffects.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Sprite.h"
+#include "platform/services/Log.h"
+#include "platform/services/Resources.h"
+
+namespace ludo {
+
+// Turns the user's four selections into a ready match on the board-setup object (the origin
+// of board units and the parent of every piece), and takes the board down again.
+//
+// A match whose position files cannot be read or fail their checks is not started: every
+// piece made so far is destroyed, every die is hidden, the reason goes to the log and
+// SetupGameBoard returns false with LastError() naming the file.
+class GameBoardSetup final : public platform::Component {
+public:
+    GameBoardSetup(platform::Resources& resources, platform::Log& log)
+        : resources_(resources), log_(log) {}
+
+    // Scene data.
+    GameLogic* GameLogicRef = nullptr;
+    SoundEffects* AudioFXRef = nullptr;
+    platform::ObjectRef pieceTemplate;
+    platform::ObjectRef boardTransform;        // has a sprite renderer: the board picture
+    std::array<GameDice*, 4> gameDice{};       // die k belongs to seat k + 1
+    std::array<const platform::Sprite*, 4> themeBrightPieceColorSprites{};
+    const platform::Sprite* themeBrightBoardSprite = nullptr;
+    std::array<const platform::Sprite*, 4> themeBrightBoardSpriteArrayRef{};
+    std::array<const platform::Sprite*, 4> themeGooglePieceColorSprites{};
+    const platform::Sprite* themeGoogletBoardSprite = nullptr;
+
+    bool SetupGameBoard(PlayerColor _playerColor, GameType _gameType, PlayerCount _playerCount,
+                        GameTheme _gameTheme);
+    void ClearGameBoard();
+    // The text of a position file by its lookup name ("01", "MovableBoardPositions"); nothing
+    // when there is no such file.
+    std::optional<std::string> ReadJson(std::string_view filename) const;
+
+    // Why the last SetupGameBoard failed; empty after a success.
+    const std::string& LastError() const { return lastError_; }
+
+    const std::vector<std::vector<platform::Vec2>>& CurrentPlayerHomePositions() const {
+        return currentPlayerHomePositions;
+    }
+    const std::vector<std::array<Piece*, 4>>& CurrentPlayerPieces() const {
+        return currentPlayerPieces;
+    }
+    const std::vector<GameDice*>& CurrentGameDice() const { return currentGameDice; }
+
+    std::unique_ptr<platform::Component> Clone(const platform::RefMap& map) const override;
+
+private:
+    void InitializeGameDice();
+    void InitializeGameTheme();
+    bool PieceColorSetup();
+    void DisableAllDice();
+    bool ApplyUserSelection();
+    bool PrepareGameBoard();
+
+    // Reads and parses one position file; on failure records why and gives nothing.
+    template <class Record, class Parser>
+    std::optional<Record> ReadRecord(const std::string& lookupName, Parser parse);
+    // Leaves nothing of a match that cannot start, and says why.
+    bool Fail(std::string message);
+    void DestroyPieces();
+
+    platform::Resources& resources_;
+    platform::Log& log_;
+
+    // The match being set up.
+    PlayerColor currentUserColor = PlayerColor::Red;
+    GameType currentGameType = GameType::Local;
+    PlayerCount currentPlayerCount = PlayerCount::Four;
+    GameTheme currentGameTheme = GameTheme::Bright;
+    std::vector<std::vector<platform::Vec2>> currentPlayerHomePositions;
+    std::vector<std::array<Piece*, 4>> currentPlayerPieces;
+    std::vector<PlayerPath> playerPath;
+    std::vector<GameDice*> currentGameDice;
+    std::array<const platform::Sprite*, 4> currentPieceColorSprites{};
+
+public:
+    // The colour of player k, as a PlayerColor value; read by the game-over screen.
+    std::array<int, 4> pieceColorSpritesIndex{0, 1, 2, 3};
+
+private:
+    int CURRENT_PLAYER_COUNT = 0;
+    std::string lastError_;
+};
+
+}  // namespace ludo
