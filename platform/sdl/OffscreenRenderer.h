@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/scene/Math.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/services/Log.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace platform {
+
+// Draws a scene into a picture in memory, with no window, and saves it as PNG.
+class OffscreenRenderer {
+public:
+    OffscreenRenderer(int width, int height, std::filesystem::path assetRoot, Log& log);
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    // Empty when the picture could be made; otherwise why not.
+    const std::string& Error() const { return error_; }
+
+    // False when a picture could not be drawn (see SceneDrawer).
+    bool Draw(const Scene& scene, const View& view, Color background);
+    // False, with Error() set, when the file cannot be written.
+    bool SavePng(const std::filesystem::path& file);
+
+    SDL_Surface* Surface() const { return surface_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneDrawer> drawer_;
+    std::string error_;
+};
+
+}  // namespace platform
