@@ -1,0 +1,217 @@
+#include "board/PositionFiles.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace ludo {
+
+namespace {
+
+using nlohmann::json;
+
+// Entries 0 to 56 are the local indices a piece can stand on; later entries are never read.
+constexpr std::size_t ROUTE_LENGTH = 57;
+constexpr std::size_t YARD_SPOTS = 4;
+
+// Either the parsed document or the reason it is not one.
+struct Document {
+    json value;
+    std::string fault;
+};
+
+Document Parse(std::string_view text) {
+    try {
+        return {json::parse(text.begin(), text.end()), {}};
+    } catch (const json::parse_error& error) {
+        return {{}, "not JSON (parse error at byte " + std::to_string(error.byte) + ")"};
+    }
+}
+
+// The one array member that every position file holds; null and a fault when it is missing.
+const json* ArrayMember(const json& document, const char* name, std::string& fault) {
+    const std::string quoted = std::string("\"") + name + "\"";
+    if (!document.is_object() || !document.contains(name)) {
+        fault = "missing member " + quoted;
+        return nullptr;
+    }
+    const json& member = document[name];
+    if (!member.is_array()) {
+        fault = "member " + quoted + " is not an array";
+        return nullptr;
+    }
+    return &member;
+}
+
+// A coordinate: any JSON number that is finite as a 32-bit float.
+bool ReadCoordinate(const json& entry, const char* axis, float& out, std::string& fault) {
+    if (!entry.contains(axis)) {
+        fault = std::string("missing member \"") + axis + "\"";
+        return false;
+    }
+    const json& value = entry[axis];
+    if (!value.is_number()) {
+        fault = std::string("\"") + axis + "\" is not a number";
+        return false;
+    }
+    out = value.get<float>();
+    if (!std::isfinite(out)) {
+        fault = std::string("\"") + axis + "\" is too large for a float";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<CustomVector>> ReadPoints(const json& array, const char* name,
+                                                    std::string& fault) {
+    std::vector<CustomVector> points;
+    points.reserve(array.size());
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        const json& entry = array[i];
+        CustomVector point;
+        std::string entryFault;
+        if (!entry.is_object())
+            entryFault = "not an object with \"x\" and \"y\"";
+        else if (ReadCoordinate(entry, "x", point.x, entryFault))
+            ReadCoordinate(entry, "y", point.y, entryFault);
+        if (!entryFault.empty()) {
+            fault = "entry " + std::to_string(i) + " of \"" + name + "\": " + entryFault;
+            return std::nullopt;
+        }
+        points.push_back(point);
+    }
+    return points;
+}
+
+// A route entry that can index a cell: a non-negative integer that fits 32 bits. The parser
+// keeps every non-negative integer as unsigned.
+std::optional<std::int32_t> CellIndex(const json& entry) {
+    if (!entry.is_number_unsigned()) return std::nullopt;
+    const auto value = entry.get<std::uint64_t>();
+    if (value > std::uint64_t{std::numeric_limits<std::int32_t>::max()}) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+template <class Record>
+PositionFileResult<Record> Failure(std::string_view file, std::string reason) {
+    return PositionFileError{std::string(file), std::move(reason)};
+}
+
+void AppendNumber(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+        // No JSON number stands for it; the reader reports the null as not a number.
+        out += "null";
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+std::string PointsToCompactJson(const char* name, const std::vector<CustomVector>& points) {
+    std::string out = std::string("{\"") + name + "\":[";
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) out += ',';
+        out += "{\"x\":";
+        AppendNumber(out, points[i].x);
+        out += ",\"y\":";
+        AppendNumber(out, points[i].y);
+        out += '}';
+    }
+    out += "]}";
+    return out;
+}
+
+}  // namespace
+
+PositionFileResult<MovablePositionsOnBoard> ParseMovablePositions(std::string_view text,
+                                                                  std::string_view file) {
+    using Result = MovablePositionsOnBoard;
+    const Document document = Parse(text);
+    if (!document.fault.empty()) return Failure<Result>(file, document.fault);
+    std::string fault;
+    const json* array = ArrayMember(document.value, "movablePositions", fault);
+    if (!array) return Failure<Result>(file, fault);
+    std::optional<std::vector<CustomVector>> cells = ReadPoints(*array, "movablePositions", fault);
+    if (!cells) return Failure<Result>(file, fault);
+    return Result{std::move(*cells)};
+}
+
+PositionFileResult<HomePositionsOnBoard> ParseHomePositions(std::string_view text,
+                                                            std::string_view file) {
+    using Result = HomePositionsOnBoard;
+    const Document document = Parse(text);
+    if (!document.fault.empty()) return Failure<Result>(file, document.fault);
+    std::string fault;
+    const json* array = ArrayMember(document.value, "homePositions", fault);
+    if (!array) return Failure<Result>(file, fault);
+    std::optional<std::vector<CustomVector>> spots = ReadPoints(*array, "homePositions", fault);
+    if (!spots) return Failure<Result>(file, fault);
+    if (spots->size() < YARD_SPOTS)
+        return Failure<Result>(file, "yard has " + std::to_string(spots->size()) +
+                                         " spots, needs at least " + std::to_string(YARD_SPOTS));
+    return Result{std::move(*spots)};
+}
+
+PositionFileResult<PlayerPath> ParsePlayerPath(std::string_view text, std::string_view file) {
+    using Result = PlayerPath;
+    const Document document = Parse(text);
+    if (!document.fault.empty()) return Failure<Result>(file, document.fault);
+    std::string fault;
+    const json* array = ArrayMember(document.value, "movablePositionIndex", fault);
+    if (!array) return Failure<Result>(file, fault);
+    if (array->size() < ROUTE_LENGTH)
+        return Failure<Result>(file, "route has " + std::to_string(array->size()) +
+                                         " entries, needs at least " +
+                                         std::to_string(ROUTE_LENGTH));
+    Result route;
+    route.movablePositionIndex.reserve(ROUTE_LENGTH);
+    for (std::size_t k = 0; k < ROUTE_LENGTH; ++k) {
+        const json& entry = (*array)[k];
+        const std::string name = "route entry " + std::to_string(k);
+        if (!entry.is_number_integer()) return Failure<Result>(file, name + " is not an integer");
+        const std::optional<std::int32_t> cell = CellIndex(entry);
+        if (!cell) return Failure<Result>(file, name + " is " + entry.dump() + ", not a cell index");
+        route.movablePositionIndex.push_back(*cell);
+    }
+    return route;
+}
+
+std::optional<PositionFileError> CheckRouteAgainstCells(const PlayerPath& route,
+                                                        std::size_t cellCount,
+                                                        std::string_view file) {
+    const std::size_t read = std::min(route.movablePositionIndex.size(), ROUTE_LENGTH);
+    for (std::size_t k = 0; k < read; ++k) {
+        const std::int32_t cell = route.movablePositionIndex[k];
+        if (cell < 0 || static_cast<std::size_t>(cell) >= cellCount)
+            return PositionFileError{std::string(file),
+                                     "route entry " + std::to_string(k) + " is " +
+                                         std::to_string(cell) + ", outside the " +
+                                         std::to_string(cellCount) + " cells"};
+    }
+    return std::nullopt;
+}
+
+std::string ToCompactJson(const HomePositionsOnBoard& record) {
+    return PointsToCompactJson("homePositions", record.homePositions);
+}
+
+std::string ToCompactJson(const MovablePositionsOnBoard& record) {
+    return PointsToCompactJson("movablePositions", record.movablePositions);
+}
+
+std::string ToCompactJson(const PlayerPath& record) {
+    std::string out = "{\"movablePositionIndex\":[";
+    for (std::size_t k = 0; k < record.movablePositionIndex.size(); ++k) {
+        if (k > 0) out += ',';
+        out += std::to_string(record.movablePositionIndex[k]);
+    }
+    out += "]}";
+    return out;
+}
+
+}  // namespace ludo
