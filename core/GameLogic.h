@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Die.h"
@@ -137,13 +138,31 @@ private:
     void PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged);
     void PieceArrangmentOfHighlightedPieces(int globalIndexToRemove);
 
+    // Starts a sequence in the match's scope, so leaving the match cancels it.
     void StartSequence(platform::Sequence sequence);
+    void CancelMatchSequences();
+    // A bot rolls by itself and chooses by the bot rule; so does player 0 when simulated.
+    bool IsBot(int player) const;
+    bool IsSafeCell(int globalIndex) const;
+    platform::Vec2 CellPoint(int globalIndex) const;
+    // One step of a walk: the piece's own object glides to the cell's point.
+    void TweenPieceTo(const Piece& piece, int globalIndex, float duration, platform::Ease ease);
+    // Puts the piece's inner visual at `at` with `scale` on `layer`; half size marks it shrunk.
+    void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale, std::string_view layer);
+    // candidates_ = the player's pieces movable with the value, in piece order.
+    void CollectCandidates(int player, int diceCount);
 
     platform::Scheduler& scheduler_;
     platform::TweenSystem& tweens_;
     platform::Random& random_;
     platform::Log& log_;
     platform::Scheduler::Scope matchScope_ = platform::Scheduler::kDefaultScope;
+    // Walks back of the running capture still under way; the last one to end ends the turn.
+    int walksBackRunning_ = 0;
+    // Scratch lists, reused every turn so a turn allocates nothing.
+    std::vector<Piece*> candidates_;
+    std::vector<Piece*> cellPieces_;
+    std::vector<Piece*> capturedPieces_;
 };
 
 }  // namespace ludo

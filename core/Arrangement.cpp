@@ -1,0 +1,72 @@
+#include <algorithm>
+#include <cassert>
+
+#include "core/GameLogic.h"
+
+namespace ludo {
+
+namespace {
+
+// Pattern THREE serves three to nine pieces: eight slots and the centre.
+constexpr std::size_t MOST_PIECES_ON_A_CELL = 9;
+// Of two pieces the second takes the diagonal slot, and the layer of that slot.
+constexpr std::size_t SECOND_OF_TWO = 2;
+
+}  // namespace
+
+void GameLogic::Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
+                      std::string_view layer) {
+    const platform::TweenSpec spec{SPEED_FOR_SCALEUPDOWN, platform::Ease::OutCirc, 0.0f, 0, {}};
+    tweens_.Move(piece.transformToScale, {at.x, at.y, 0.0f}, spec);
+    tweens_.Scale(piece.transformToScale, scale, spec);
+    piece.SetSortingLayerTo(layer);
+    piece.isScaleDown = !(scale == noramlScale);
+}
+
+void GameLogic::PieceArrangmentOnGrid(int movableGlobalPositionIndex) {
+    cellPieces_.clear();
+    for (Piece* piece : globalPieces)
+        if (piece->currentGlobalIndex == movableGlobalPositionIndex) cellPieces_.push_back(piece);
+    if (cellPieces_.size() == 1) {
+        PieceArrangmentPatternONE(cellPieces_);
+    } else if (cellPieces_.size() == 2) {
+        PieceArrangmentPatternTWO(cellPieces_);
+    } else if (cellPieces_.size() >= 3 && cellPieces_.size() <= MOST_PIECES_ON_A_CELL) {
+        PieceArrangmentPatternTHREE(cellPieces_);
+    }
+}
+
+void GameLogic::PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged) {
+    assert(pieceToBeArranged.size() == 1);
+    Place(*pieceToBeArranged[0], normalPos, noramlScale, normalPieceSortingLayerName);
+}
+
+void GameLogic::PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged) {
+    assert(pieceToBeArranged.size() == 2);
+    Place(*pieceToBeArranged[0], localPosOnScaleDown[0], downScale,
+          scaledPieceSortingLayerNames[0]);
+    Place(*pieceToBeArranged[1], localPosOnScaleDown[SECOND_OF_TWO], downScale,
+          scaledPieceSortingLayerNames[SECOND_OF_TWO]);
+}
+
+void GameLogic::PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged) {
+    assert(pieceToBeArranged.size() >= 3 && pieceToBeArranged.size() <= MOST_PIECES_ON_A_CELL);
+    const std::size_t n = std::min(pieceToBeArranged.size(), MOST_PIECES_ON_A_CELL);
+    // An odd count from five up puts its last piece in the centre.
+    const bool centre = n >= 5 && n % 2 == 1;
+    const std::size_t inSlots = centre ? n - 1 : n;
+    for (std::size_t k = 0; k < inSlots; ++k)
+        Place(*pieceToBeArranged[k], localPosOnScaleDown[k], downScale,
+              scaledPieceSortingLayerNames[k]);
+    if (centre)
+        Place(*pieceToBeArranged[n - 1], normalPos, downScale, scaledPieceSortingLayerNames[n - 1]);
+}
+
+void GameLogic::PieceArrangmentOfHighlightedPieces(int globalIndexToRemove) {
+    std::vector<int>& listed = highlightedPieceGlobalIndexList;
+    const auto found = std::find(listed.begin(), listed.end(), globalIndexToRemove);
+    if (found != listed.end()) listed.erase(found);
+    for (const int cell : listed) PieceArrangmentOnGrid(cell);
+}
+
+}  // namespace ludo

@@ -1,0 +1,136 @@
+#include <cassert>
+
+#include "core/GameLogic.h"
+
+namespace ludo {
+
+void GameLogic::MovePiece(int playerId, int pieceId) {
+    assert(playerId >= 0 && playerId < static_cast<int>(currentPlayerPieces.size()));
+    assert(pieceId >= 0 && pieceId < 4);
+    assert(currentPlayerPieces[playerId][pieceId]->IsMovable(CURRENT_DICE_COUNT));
+    DisableClickOfAllPiece();
+    DisableIndicationOfAllPiece();
+    StartSequence(Move(playerId, pieceId, CURRENT_DICE_COUNT));
+}
+
+void GameLogic::TweenPieceTo(const Piece& piece, int globalIndex, float duration,
+                             platform::Ease ease) {
+    const platform::Vec2 point = CellPoint(globalIndex);
+    tweens_.Move(piece.transformToMove, {point.x, point.y, 0.0f}, {duration, ease, 0.0f, 0, {}});
+}
+
+platform::Sequence GameLogic::Move(int player_id, int piece_id, int rolledDiceFaceCount) {
+    Piece& piece = *currentPlayerPieces[player_id][piece_id];
+
+    if (piece.IsOnHome()) {
+        const int entry = LocalIndexToGlobalIndex(player_id, 0);
+        TweenPieceTo(piece, entry, SPEED_FOR_PIECEMOVE, platform::Ease::OutCirc);
+        piece.currentIndex = 0;
+        piece.currentGlobalIndex = entry;
+        if (AudioFXRef != nullptr) AudioFXRef->PieceMove();
+        co_await platform::Wait(WAITTIME_FOR_PIECEMOVE);
+        PieceArrangmentOnGrid(entry);
+        FinishPlayerTurn(player_id);
+        co_return;
+    }
+
+    const int currentMoveIndexStart = piece.currentIndex + 1;
+    const int currentMoveIndexStop = piece.currentIndex + rolledDiceFaceCount;
+    const int tempGlobalIndex = piece.currentGlobalIndex;
+    assert(currentMoveIndexStop <= Piece::kFinish);
+
+    PieceArrangmentOfHighlightedPieces(tempGlobalIndex);
+    if (piece.isScaleDown) {
+        Place(piece, normalPos, noramlScale, movingPieceSortingLayerName);
+        co_await platform::Wait(WAITTIME_FOR_SCALEUPDOWN);
+    } else {
+        piece.SetSortingLayerTo(movingPieceSortingLayerName);
+    }
+
+    for (int step = currentMoveIndexStart; step <= currentMoveIndexStop; ++step) {
+        const int cell = LocalIndexToGlobalIndex(player_id, step);
+        TweenPieceTo(piece, cell, SPEED_FOR_PIECEMOVE, platform::Ease::OutCirc);
+        ++piece.currentIndex;
+        piece.currentGlobalIndex = cell;
+        if (AudioFXRef != nullptr) AudioFXRef->PieceMove();
+        // The mover already stands on its next cell: only those left behind are re-placed.
+        if (step == currentMoveIndexStart) PieceArrangmentOnGrid(tempGlobalIndex);
+        co_await platform::Wait(WAITTIME_FOR_PIECEMOVE);
+    }
+
+    if (piece.IsReachedOnDestination()) {
+        if (AudioFXRef != nullptr) AudioFXRef->PieceAtFinalHome();
+        isApplicableForSequentialTurn = true;
+    }
+    DiscoverKillPossibilities(player_id, piece.currentGlobalIndex);
+}
+
+void GameLogic::DiscoverKillPossibilities(int player_id, int global_index) {
+    if (IsSafeCell(global_index)) {
+        PieceArrangmentOnGrid(global_index);
+        FinishPlayerTurn(player_id);
+        return;
+    }
+
+    cellPieces_.clear();
+    capturedPieces_.clear();
+    for (Piece* piece : globalPieces) {
+        if (piece->currentGlobalIndex != global_index) continue;
+        (piece->playerID == player_id ? cellPieces_ : capturedPieces_).push_back(piece);
+    }
+    if (cellPieces_.size() == 1) {
+        PieceArrangmentPatternONE(cellPieces_);
+    } else if (cellPieces_.size() == 2) {
+        PieceArrangmentPatternTWO(cellPieces_);
+    } else {
+        PieceArrangmentPatternTHREE(cellPieces_);
+    }
+
+    if (capturedPieces_.empty()) {
+        FinishPlayerTurn(player_id);
+        return;
+    }
+    // The turn ends with the last walk back, so the next move never meets a piece that is
+    // still on its way to the yard.
+    assert(walksBackRunning_ == 0);
+    walksBackRunning_ = static_cast<int>(capturedPieces_.size());
+    for (std::size_t k = 0; k < capturedPieces_.size(); ++k) {
+        Piece& captured = *capturedPieces_[k];
+        if (captured.isScaleDown) {
+            Place(captured, normalPos, noramlScale, movingPieceSortingLayerName);
+        } else {
+            captured.SetSortingLayerTo(movingPieceSortingLayerName);
+        }
+        StartSequence(k == 0 ? BackwardMove(captured.playerID, captured.pieceID)
+                             : BackwardMoveWhenKillCountMoreThenOne(captured.playerID,
+                                                                    captured.pieceID));
+    }
+}
+
+platform::Sequence GameLogic::BackwardMove(int player_id, int piece_id) {
+    Piece& piece = *currentPlayerPieces[player_id][piece_id];
+    const int currentMoveIndexStop = 0;
+
+    if (AudioFXRef != nullptr) AudioFXRef->PieceCaptured();
+    for (int step = piece.currentIndex - 1; step >= currentMoveIndexStop; --step) {
+        const int cell = LocalIndexToGlobalIndex(player_id, step);
+        TweenPieceTo(piece, cell, SPEED_FOR_PIECEMOVE_BACKWARD, platform::Ease::Linear);
+        --piece.currentIndex;
+        piece.currentGlobalIndex = cell;
+        co_await platform::Wait(WAITTIME_FOR_PIECEMOVE_BACKWARD);
+    }
+    piece.ResetPiecePropertiesOnKill();
+    co_await platform::Wait(WAITTIME_FOR_PIECEMOVE_BACKWARD);
+    isApplicableForSequentialTurn = true;
+    // Whichever walk back of the capture ends last ends the turn.
+    assert(walksBackRunning_ > 0);
+    if (--walksBackRunning_ == 0) FinishPlayerTurn(player_id);
+}
+
+// Every walk back of a capture is counted, so a further captured piece walks back exactly as
+// the first does.
+platform::Sequence GameLogic::BackwardMoveWhenKillCountMoreThenOne(int player_id, int piece_id) {
+    return BackwardMove(player_id, piece_id);
+}
+
+}  // namespace ludo
