@@ -1,0 +1,89 @@
+#include "app/sim/SimReport.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "app/sim/BoardData.h"
+
+namespace ludo {
+
+namespace {
+
+constexpr int P50 = 50;
+constexpr int P99 = 99;
+const char* const PLACE_NAMES[] = {"1st", "2nd", "3rd", "4th"};
+
+std::string Format(const char* format, auto... values) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, values...);
+    return line;
+}
+
+unsigned long long Wide(std::uint64_t value) { return value; }
+
+std::string PerMatch(std::uint64_t total, std::uint64_t matches) {
+    const double mean = matches == 0 ? 0.0 : static_cast<double>(total) / static_cast<double>(matches);
+    return Format("%llu (%.2f per match)", Wide(total), mean);
+}
+
+}  // namespace
+
+double SimReport::MatchesPerSecond() const {
+    return seconds > 0.0 ? static_cast<double>(totals.Matches()) / seconds : 0.0;
+}
+
+std::string SimReport::Text() const {
+    const int players = totals.Players();
+    std::string text;
+    text += Format("%-22s%llu\n", "matches played", Wide(totals.Matches()));
+    text += Format("%-22s%d\n", "players", players);
+    text += Format("%-22s%llu\n", "seed", Wide(seed));
+    text += Format("%-22s%d\n", "threads", threads);
+    text += Format("%-22s", "finishing places");
+    for (int place = 0; place < players; ++place) text += Format("%10s", PLACE_NAMES[place]);
+    text += "\n";
+    for (int player = 0; player < players; ++player) {
+        text += Format("  player %d (seat %d)   ", player, SeatOfPlayer(player, players));
+        for (int place = 0; place < players; ++place)
+            text += Format("%10llu", Wide(totals.Places(player, place)));
+        text += "\n";
+    }
+    text += Format("%-22smean %.2f, p50 %d, p99 %d\n", "turns per match", totals.MeanTurns(),
+                   totals.TurnPercentile(P50), totals.TurnPercentile(P99));
+    text += Format("%-22s", "captures") + PerMatch(totals.Captures(), totals.Matches()) + "\n";
+    text += Format("%-22s", "sixes") + PerMatch(totals.Sixes(), totals.Matches()) + "\n";
+    text += Format("%-22s", "passed turns") + PerMatch(totals.Passes(), totals.Matches()) + "\n";
+    text += Format("%-22s%.3f\n", "seconds", seconds);
+    text += Format("%-22s%.0f (%.0f per thread)\n", "matches per second", MatchesPerSecond(),
+                   MatchesPerSecond() / threads);
+    return text;
+}
+
+std::string SimReport::Json() const {
+    const int players = totals.Players();
+    nlohmann::ordered_json places = nlohmann::ordered_json::array();
+    for (int player = 0; player < players; ++player) {
+        nlohmann::ordered_json row = nlohmann::ordered_json::array();
+        for (int place = 0; place < players; ++place) row.push_back(totals.Places(player, place));
+        places.push_back(std::move(row));
+    }
+    const nlohmann::ordered_json report = {
+        {"matches", totals.Matches()},
+        {"players", players},
+        {"seed", seed},
+        {"threads", threads},
+        {"places", std::move(places)},
+        {"turns",
+         {{"mean", totals.MeanTurns()},
+          {"p50", totals.TurnPercentile(P50)},
+          {"p99", totals.TurnPercentile(P99)}}},
+        {"captures", totals.Captures()},
+        {"sixes", totals.Sixes()},
+        {"passes", totals.Passes()},
+        {"seconds", seconds},
+        {"matchesPerSecond", MatchesPerSecond()},
+    };
+    return report.dump() + "\n";
+}
+
+}  // namespace ludo

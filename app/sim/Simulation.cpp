@@ -1,0 +1,112 @@
+#include "app/sim/Simulation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "app/sim/MatchTable.h"
+
+namespace ludo {
+
+namespace {
+
+// Matches a thread takes at once: large enough that threads rarely meet at the counter,
+// small enough that they finish together.
+constexpr std::uint64_t BATCH = 64;
+constexpr std::chrono::milliseconds PROGRESS_PERIOD{100};
+
+// What the threads of one run share.
+struct Run {
+    const BoardData& board;
+    std::uint64_t matches;
+    std::uint64_t seed;
+    std::atomic<std::uint64_t> next{0};
+    std::atomic<std::uint64_t> done{0};
+    std::atomic<bool> stop{false};
+
+    std::mutex mutex;  // guards everything below
+    std::condition_variable finished;
+    int running = 0;
+    SimTotals totals;
+    std::optional<SimViolation> violation;
+    std::exception_ptr error;
+
+    Run(const BoardData& board, std::uint64_t matches, std::uint64_t seed)
+        : board(board), matches(matches), seed(seed), totals(board.playerCount) {}
+
+    void Report(SimViolation found) {
+        std::lock_guard lock(mutex);
+        if (!violation || found.matchIndex < violation->matchIndex) violation = std::move(found);
+        stop = true;
+    }
+};
+
+void PlayBatches(Run& run) {
+    SimTotals totals(run.board.playerCount);
+    try {
+        MatchTable table(run.board, run.seed);
+        while (!run.stop) {
+            const std::uint64_t first = run.next.fetch_add(BATCH);
+            if (first >= run.matches) break;
+            const std::uint64_t last = std::min(first + BATCH, run.matches);
+            for (std::uint64_t match = first; match < last; ++match) {
+                const MatchRecorder& recorder = table.Play(match);
+                if (recorder.Failed()) {
+                    run.Report({match, recorder.Violation()});
+                    break;
+                }
+                totals.Add(recorder.Result());
+            }
+            run.done += last - first;
+        }
+    } catch (...) {
+        std::lock_guard lock(run.mutex);
+        if (!run.error) run.error = std::current_exception();
+        run.stop = true;
+    }
+    std::lock_guard lock(run.mutex);
+    run.totals.Merge(totals);
+    if (--run.running == 0) run.finished.notify_all();
+}
+
+}  // namespace
+
+SimOutcome RunSimulation(const BoardData& board, std::uint64_t matches, std::uint64_t seed,
+                         int threads, const std::function<void(std::uint64_t done)>& progress) {
+    Run run(board, matches, seed);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        std::lock_guard lock(run.mutex);
+        ++run.running;
+        try {
+            workers.emplace_back(PlayBatches, std::ref(run));
+        } catch (...) {
+            // No thread to be had: stop the others and say why.
+            --run.running;
+            run.stop = true;
+            if (!run.error) run.error = std::current_exception();
+            break;
+        }
+    }
+    {
+        std::unique_lock lock(run.mutex);
+        while (!run.finished.wait_for(lock, PROGRESS_PERIOD, [&] { return run.running == 0; }))
+            if (progress) {
+                lock.unlock();
+                progress(run.done);
+                lock.lock();
+            }
+    }
+    for (std::thread& worker : workers) worker.join();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if (run.error) std::rethrow_exception(run.error);
+    return SimOutcome{std::move(run.totals), elapsed.count(), std::move(run.violation)};
+}
+
+}  // namespace ludo
