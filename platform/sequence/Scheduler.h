@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/sequence/Sequence.h"
@@ -12,6 +13,10 @@ namespace platform {
 // Sequences belong to a scope (a match, say). Cancelling a scope destroys the frames of all
 // its sequences, so nothing pending from one match acts on the next. Due sequences resume in
 // (due time, start order) order.
+//
+// The clock counts whole nanoseconds, so waits that add up to the same time are equal (three
+// waits of 0.1 s end together with one of 0.3 s) and a 0.3 s wait is due after eighteen
+// frames of 1/60 s, whatever the rounding of the seconds given.
 class Scheduler {
 public:
     using Scope = std::uint32_t;
@@ -27,10 +32,13 @@ public:
     // Runs the sequence at once up to its first wait (or its end).
     void Start(Scope scope, Sequence sequence);
     void Start(Sequence sequence) { Start(kDefaultScope, std::move(sequence)); }
+    // Destroys the frames of the scope's sequences. A sequence of the scope that is running
+    // at the time (the caller itself, or one that started the caller) runs on to its next
+    // wait and is destroyed there.
     void CancelScope(Scope scope);
     void CancelAll();
 
-    double Now() const { return now_; }
+    double Now() const { return static_cast<double>(now_) / TICKS_PER_SECOND; }
     // Advances the clock by dt and resumes every sequence due by then, in order; while one
     // runs, Now() is its due time. A sequence resumed here that waits again is resumed again
     // within the same call if due.
@@ -46,18 +54,34 @@ public:
 
 private:
     friend struct Wait;
+    using Ticks = std::int64_t;
+    static constexpr double TICKS_PER_SECOND = 1e9;
+
     struct Entry {
-        double due;
+        Ticks due;
         std::uint64_t order;
         Scope scope;
         Sequence::Handle handle;
     };
+    // One per sequence being resumed, innermost first; lives on the stack of Resume.
+    struct Running {
+        Sequence::Handle handle;
+        bool cancelled;
+        Running* outer;
+    };
+
+    static Ticks ToTicks(double seconds);
+    static bool DueAfter(const Entry& a, const Entry& b);
     void Schedule(Sequence::Handle handle, double seconds);
     void Resume(Sequence::Handle handle);
-    void ResumeDue(double until);
+    void ResumeDue(Ticks until);
+    template <class Matches>
+    void CancelWhere(Matches matches);
 
     std::vector<Entry> pending_;  // binary heap on (due, order)
-    double now_ = 0.0;
+    std::vector<Entry> doomed_;   // kept for its capacity: frames being cancelled
+    Running* running_ = nullptr;
+    Ticks now_ = 0;
     std::uint64_t nextOrder_ = 1;
     Scope nextScope_ = 1;
     Scope currentScope_ = kDefaultScope;

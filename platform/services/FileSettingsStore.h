@@ -20,6 +20,7 @@ public:
     void SetInt(std::string_view key, int value) override;
 
 private:
+    void Load();
     void Save();
     std::filesystem::path file_;
     Log& log_;

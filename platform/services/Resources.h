@@ -15,9 +15,13 @@ public:
     virtual std::optional<std::string> LoadText(std::string_view path) const = 0;
 };
 
-// Resources from a data folder on disk: "<root>/<path>.json", then "<root>/<path>.txt". Paths
-// are relative names of letters, digits, '_', '-' and '/' only; anything else (an absolute path,
-// "..", a dot) is not found, so a lookup cannot leave the folder.
+// A resource path: names of ASCII letters, digits, '_' and '-' joined by single '/'. Anything
+// else (an absolute path, "..", a dot, an empty name) is no resource, so a lookup cannot leave
+// the data folder, whatever the backend.
+bool IsResourcePath(std::string_view path);
+
+// Resources from a data folder on disk: "<root>/<path>.json", then "<root>/<path>.txt", for a
+// path that IsResourcePath; any other path is not found.
 class FolderResources final : public Resources {
 public:
     explicit FolderResources(std::filesystem::path root);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/services/Log.h"
+
 namespace platform {
 
 // Leaving the game for the outside world: the browser and quitting.
@@ -17,5 +19,9 @@ public:
 // True for a link the browser may be given: scheme http or https (any letter case), then "://"
 // and a non-empty rest without control characters or spaces.
 bool IsWebLink(std::string_view url);
+
+// IsWebLink, and when it is not, the refusal line every backend writes:
+// "Refused to open link (not http or https): <url>", control characters shown as '?'.
+bool AllowWebLink(std::string_view url, Log& log);
 
 }  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/services/Random.h"
+
+namespace platform {
+
+namespace {
+
+std::uint64_t SplitMix64(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+}  // namespace
+
+SeededRandom::SeededRandom(std::uint64_t seed) { Seed(seed); }
+
+// splitmix64 spreads any seed, zero included, over the whole state. xoshiro needs a state that
+// is not all zero; splitmix64 gives zero for one counter value only, so four words never are.
+void SeededRandom::Seed(std::uint64_t seed) {
+    for (std::uint64_t& word : state_) word = SplitMix64(seed);
+}
+
+// xoshiro256**
+std::uint64_t SeededRandom::Next() {
+    const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
+    const std::uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = RotateLeft(state_[3], 45);
+    return result;
+}
+
+// Lemire's multiply-and-reject on the high 32 bits: unbiased, and usually one draw.
+int SeededRandom::Range(int a, int b) {
+    if (b <= a) return a;
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(b) - a);
+    std::uint64_t product = (Next() >> 32) * span;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < span) {
+        const std::uint32_t threshold = static_cast<std::uint32_t>(-span) % span;
+        while (low < threshold) {
+            product = (Next() >> 32) * span;
+            low = static_cast<std::uint32_t>(product);
+        }
+    }
+    return static_cast<int>(a + static_cast<std::int64_t>(product >> 32));
+}
+
+}  // namespace platform
