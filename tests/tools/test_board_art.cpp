@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "board/PositionFiles.h"
+#include "tests/tools/ShippedFile.h"
+#include "tools/BoardArt.h"
+#include "tools/GeneratedFiles.h"
+
+namespace ludo {
+namespace {
+
+constexpr int SEATS = 4;
+constexpr float HALF_BOARD = 2.7f;  // 15 cells of 0.36
+constexpr int TOLERANCE = 4;        // per channel, for the rasteriser's rounding
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A shipped picture rasterised as the game does it, in 32-bit RGBA.
+Surface Rasterise(const std::string& path, int size) {
+    Surface none(nullptr, SDL_FreeSurface);
+    const std::optional<std::string> text = ReadShippedFile(path);
+    if (!text) return none;
+    SDL_RWops* source = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+    Surface loaded(IMG_LoadSizedSVG_RW(source, size, size), SDL_FreeSurface);
+    SDL_RWclose(source);
+    if (!loaded) return none;
+    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+}
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel At(const SDL_Surface& surface, int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    const std::uint8_t* p = row + 4 * x;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool Near(Pixel pixel, Rgb color) {
+    return pixel.a == 255 && std::abs(pixel.r - color.r) <= TOLERANCE &&
+           std::abs(pixel.g - color.g) <= TOLERANCE && std::abs(pixel.b - color.b) <= TOLERANCE;
+}
+
+std::string Describe(Pixel pixel) {
+    return "rgba(" + std::to_string(pixel.r) + "," + std::to_string(pixel.g) + "," +
+           std::to_string(pixel.b) + "," + std::to_string(pixel.a) + ")";
+}
+
+template <class Record, class Parser>
+Record ReadPositions(const std::string& name, Parser parse) {
+    const std::optional<std::string> text = ReadShippedFile("data/PositionsData/" + name + ".json");
+    if (!text) return {};
+    PositionFileResult<Record> result = parse(*text, name);
+    if (std::holds_alternative<PositionFileError>(result)) return {};
+    return std::get<Record>(std::move(result));
+}
+
+TEST(ShippedArt, IsWhatTheGeneratorDraws) {
+    for (const GeneratedFile& file : GenerateArtFiles()) {
+        const std::optional<std::string> shipped = ReadShippedFile("assets/" + file.path);
+        ASSERT_TRUE(shipped) << file.path << " is missing; run ludo-board-gen";
+        EXPECT_EQ(*shipped, file.content) << file.path << " differs; run ludo-board-gen";
+    }
+}
+
+TEST(ShippedArt, EveryPictureRasterisesWithinTheRasterisersLimits) {
+    for (const GeneratedFile& file : GenerateArtFiles()) {
+        for (const char* unsupported : {"<text", "<use", "filter", "<image", "href"})
+            EXPECT_EQ(file.content.find(unsupported), std::string::npos) << file.path;
+        const Surface picture = Rasterise("assets/" + file.path, 64);
+        ASSERT_TRUE(picture) << file.path << ": " << IMG_GetError();
+        EXPECT_EQ(picture->w, 64);
+        EXPECT_EQ(picture->h, 64);
+        int drawn = 0;
+        for (int y = 0; y < picture->h; ++y)
+            for (int x = 0; x < picture->w; ++x) drawn += At(*picture, x, y).a > 0;
+        EXPECT_GT(drawn, 64 * 64 / 20) << file.path << " is all but empty";
+    }
+}
+
+struct BoardPicture {
+    std::string path;
+    GameTheme theme;
+    int userColor;
+};
+
+void PrintTo(const BoardPicture& picture, std::ostream* out) { *out << picture.path; }
+
+class BoardPictures : public ::testing::TestWithParam<BoardPicture> {
+protected:
+    static constexpr int PIXELS = 540;
+
+    void SetUp() override {
+        picture = Rasterise("assets/" + GetParam().path, PIXELS);
+        ASSERT_TRUE(picture) << IMG_GetError();
+        style = MakeBoardStyle(GetParam().theme, static_cast<PlayerColor>(GetParam().userColor));
+        cells = ReadPositions<MovablePositionsOnBoard>("MovableBoardPositions", ParseMovablePositions)
+                    .movablePositions;
+        ASSERT_EQ(cells.size(), 76u);
+    }
+
+    // Seat k + 1 shows colour (c + k) mod 4 of the theme, the user's colour at seat 1.
+    Rgb SeatColor(int seat) const {
+        return ThemeColors(GetParam().theme)[(GetParam().userColor + seat - 1) % 4];
+    }
+
+    // The point and the pixels a little around it all show `color`.
+    void ExpectColorAround(CustomVector point, Rgb color, const std::string& what) const {
+        const int px = static_cast<int>(std::lround((point.x + HALF_BOARD) / (2 * HALF_BOARD) * PIXELS));
+        const int py = static_cast<int>(std::lround((HALF_BOARD - point.y) / (2 * HALF_BOARD) * PIXELS));
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const Pixel pixel = At(*picture, px + dx, py + dy);
+                if (!Near(pixel, color)) {
+                    ADD_FAILURE() << GetParam().path << ": " << what << " at (" << point.x << ", "
+                                  << point.y << ") shows " << Describe(pixel) << ", expected "
+                                  << Hex(color);
+                    return;
+                }
+            }
+    }
+
+    Surface picture{nullptr, SDL_FreeSurface};
+    BoardStyle style;
+    std::vector<CustomVector> cells;
+};
+
+TEST_P(BoardPictures, EveryCellOfThePositionFileIsDrawnWhereItLies) {
+    for (int cell = 0; cell < 52; ++cell) {
+        const int step = cell % 13;
+        // The cell two steps before an entry is the last before that seat's home column.
+        const bool beforeHome = (cell + 2) % 13 == 0;
+        if (step == 0)
+            ExpectColorAround(cells[cell], style.entryStar, "entry cell " + std::to_string(cell));
+        else if (step == 8)
+            ExpectColorAround(cells[cell], style.star, "star cell " + std::to_string(cell));
+        else if (beforeHome)
+            ExpectColorAround(cells[cell], SeatColor((cell + 2) % 52 / 13 + 1),
+                              "arrow into the home column on cell " + std::to_string(cell));
+        else
+            ExpectColorAround(cells[cell], style.tile, "track cell " + std::to_string(cell));
+    }
+    // Home columns and final cells, six a seat, in the seat's colour.
+    for (int cell = 52; cell < 76; ++cell)
+        ExpectColorAround(cells[cell], SeatColor((cell - 52) / 6 + 1),
+                          "home cell " + std::to_string(cell));
+}
+
+TEST_P(BoardPictures, EveryYardSpotIsDrawnInItsSeatsYard) {
+    for (int seat = 1; seat <= SEATS; ++seat) {
+        const std::vector<CustomVector> spots =
+            ReadPositions<HomePositionsOnBoard>("0" + std::to_string(seat), ParseHomePositions)
+                .homePositions;
+        ASSERT_EQ(spots.size(), 4u);
+        CustomVector centre;
+        for (const CustomVector& spot : spots) {
+            ExpectColorAround(spot, style.spotColors[seat - 1], "yard spot of seat " + std::to_string(seat));
+            centre = {centre.x + spot.x / 4, centre.y + spot.y / 4};
+        }
+        // The yard around the spots is in the seat's colour.
+        ExpectColorAround({centre.x, centre.y + 0.9f}, SeatColor(seat), "yard of seat " + std::to_string(seat));
+        ExpectColorAround({centre.x - 0.9f, centre.y}, SeatColor(seat), "yard of seat " + std::to_string(seat));
+    }
+}
+
+TEST_P(BoardPictures, TheRimShowsTheThemesBackground) {
+    const Pixel rim = At(*picture, PIXELS / 2, 0);
+    const double lightness = (0.3 * rim.r + 0.59 * rim.g + 0.11 * rim.b) / 255.0;
+    if (GetParam().theme == GameTheme::Dark)
+        EXPECT_LT(lightness, 0.2) << Describe(rim);
+    else
+        EXPECT_GT(lightness, 0.75) << Describe(rim);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BoardPictures,
+    ::testing::Values(BoardPicture{"board/board_red.svg", GameTheme::Bright, 0},
+                      BoardPicture{"board/board_green.svg", GameTheme::Bright, 1},
+                      BoardPicture{"board/board_yellow.svg", GameTheme::Bright, 2},
+                      BoardPicture{"board/board_blue.svg", GameTheme::Bright, 3},
+                      BoardPicture{"board/board_bright.svg", GameTheme::Bright, 0},
+                      BoardPicture{"board/board_dark.svg", GameTheme::Dark, 0}),
+    [](const ::testing::TestParamInfo<BoardPicture>& info) {
+        std::string name = info.param.path.substr(info.param.path.find('_') + 1);
+        return name.substr(0, name.find('.'));
+    });
+
+}  // namespace
+}  // namespace ludo

@@ -1,0 +1,147 @@
+#include "tools/BoardArt.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "tools/BoardGeometry.h"
+#include "tools/Svg.h"
+
+namespace ludo {
+
+namespace {
+
+namespace geo = geometry;
+using Kind = geo::CellRole::Kind;
+
+constexpr double PIXELS = BOARD_PICTURE_PIXELS;
+constexpr double CELL = PIXELS / geo::GRID_SIZE;  // 36
+constexpr double GAP = 1.5;                       // half the width of a grid line
+constexpr double TILE_RADIUS = 6.0;
+constexpr double RIM_RADIUS = 20.0;
+constexpr double YARD_INSET = 3.0;
+constexpr double YARD_RADIUS = 18.0;
+constexpr double PANEL_HALF = 2.0 * CELL;
+constexpr double PANEL_RADIUS = 22.0;
+constexpr double SPOT_RADIUS = 22.0;
+constexpr double SPOT_RING = 3.5;
+constexpr double SHADOW_DROP = 4.0;
+constexpr double STAR_OUTER = 12.5;
+constexpr double STAR_INNER = 5.6;
+constexpr double HUB_RADIUS = 15.0;
+constexpr Rgb BLACK{0, 0, 0};
+constexpr Rgb WHITE{0xFF, 0xFF, 0xFF};
+
+SvgPoint ToPicture(platform::Vec2 point) {
+    const double scale = CELL / geo::CELL_PITCH;
+    return {PIXELS / 2.0 + point.x * scale, PIXELS / 2.0 - point.y * scale};
+}
+
+SvgPoint Offset(SvgPoint point, double dx, double dy) { return {point.x + dx, point.y + dy}; }
+
+std::vector<SvgPoint> Star(SvgPoint centre) {
+    std::vector<SvgPoint> points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -std::numbers::pi / 2.0 + i * std::numbers::pi / 5.0;
+        const double radius = i % 2 == 0 ? STAR_OUTER : STAR_INNER;
+        points.push_back(Offset(centre, radius * std::cos(angle), radius * std::sin(angle)));
+    }
+    return points;
+}
+
+// An arrowhead on the seat's last track cell, pointing into its home column.
+std::vector<SvgPoint> Arrow(int seat, SvgPoint centre) {
+    const platform::Vec2 seatOne[] = {{0.0f, 0.11f}, {0.1f, -0.05f}, {-0.1f, -0.05f}};
+    std::vector<SvgPoint> points;
+    for (platform::Vec2 corner : seatOne) {
+        const SvgPoint turned = ToPicture(geo::TurnToSeat(corner, seat));
+        points.push_back(Offset(centre, turned.x - PIXELS / 2.0, turned.y - PIXELS / 2.0));
+    }
+    return points;
+}
+
+void DrawYard(Svg& svg, const BoardStyle& style, int seat) {
+    const SvgPoint centre = ToPicture(geo::YardCentre(seat));
+    const double half = geo::YARD_SIZE * CELL / 2.0 - YARD_INSET;
+    svg.Rect(centre.x - half, centre.y - half, 2 * half, 2 * half, YARD_RADIUS,
+             Paint::Fill(style.seatColors[seat - 1]));
+    svg.Rect(centre.x - PANEL_HALF, centre.y - PANEL_HALF + SHADOW_DROP, 2 * PANEL_HALF,
+             2 * PANEL_HALF, PANEL_RADIUS, Paint::Fill(BLACK, style.shadowOpacity));
+    svg.Rect(centre.x - PANEL_HALF, centre.y - PANEL_HALF, 2 * PANEL_HALF, 2 * PANEL_HALF,
+             PANEL_RADIUS, Paint::Fill(style.panel));
+    for (const platform::Vec2& spot : geo::YardSpots(seat)) {
+        const SvgPoint at = ToPicture(spot);
+        svg.Circle(Offset(at, 0, SHADOW_DROP / 2), SPOT_RADIUS, Paint::Fill(BLACK, style.shadowOpacity));
+        svg.Circle(at, SPOT_RADIUS - SPOT_RING / 2,
+                   Paint::Outlined(style.spotColors[seat - 1], style.seatColors[seat - 1], SPOT_RING));
+    }
+}
+
+void DrawCell(Svg& svg, const BoardStyle& style, int global) {
+    const geo::CellRole role = geo::RoleOfCell(global);
+    const geo::Square square = geo::SquareOfCell(global);
+    const Rgb seatColor = role.seat > 0 ? style.seatColors[role.seat - 1] : style.tile;
+    const bool coloured = role.kind == Kind::Entry || role.kind == Kind::HomeColumn;
+    svg.Rect(square.col * CELL + GAP, square.row * CELL + GAP, CELL - 2 * GAP, CELL - 2 * GAP,
+             TILE_RADIUS, Paint::Fill(coloured ? seatColor : style.tile));
+
+    const SvgPoint centre = ToPicture(geo::CellPosition(global));
+    if (role.kind == Kind::Star) svg.Polygon(Star(centre), Paint::Fill(style.star));
+    if (role.kind == Kind::Entry)
+        svg.Polygon(Star(centre), Paint::Outlined(style.entryStar, Mix(seatColor, BLACK, 0.25), 1.5));
+    for (int seat = 1; seat <= geo::SEATS; ++seat)
+        if (global == geo::LastTrackCell(seat))
+            svg.Polygon(Arrow(seat, centre), Paint::Outlined(style.seatColors[seat - 1],
+                                                             style.seatColors[seat - 1], 3.0));
+}
+
+void DrawCentre(Svg& svg, const BoardStyle& style) {
+    const auto corner = static_cast<float>(1.5 * geo::CELL_PITCH - GAP * geo::CELL_PITCH / CELL);
+    for (int seat = 1; seat <= geo::SEATS; ++seat) {
+        std::vector<SvgPoint> triangle;
+        for (platform::Vec2 point : {platform::Vec2{-corner, -corner}, platform::Vec2{corner, -corner},
+                                     platform::Vec2{0.0f, 0.0f}})
+            triangle.push_back(ToPicture(geo::TurnToSeat(point, seat)));
+        svg.Polygon(triangle, Paint::Fill(style.seatColors[seat - 1]));
+    }
+    const double reach = 1.5 * CELL - GAP;
+    const SvgPoint middle{PIXELS / 2.0, PIXELS / 2.0};
+    svg.Path("M" + Svg::Number(middle.x - reach) + "," + Svg::Number(middle.y - reach) + " L" +
+                 Svg::Number(middle.x + reach) + "," + Svg::Number(middle.y + reach) + " M" +
+                 Svg::Number(middle.x + reach) + "," + Svg::Number(middle.y - reach) + " L" +
+                 Svg::Number(middle.x - reach) + "," + Svg::Number(middle.y + reach),
+             Paint::Line(style.base, 2 * GAP));
+    svg.Circle(Offset(middle, 0, SHADOW_DROP / 2), HUB_RADIUS, Paint::Fill(BLACK, style.shadowOpacity));
+    svg.Circle(middle, HUB_RADIUS, Paint::Fill(style.panel));
+}
+
+}  // namespace
+
+BoardStyle MakeBoardStyle(GameTheme theme, PlayerColor userColor) {
+    const bool dark = theme == GameTheme::Dark;
+    BoardStyle style;
+    style.base = dark ? Rgb{0x14, 0x18, 0x22} : Rgb{0xE0, 0xDA, 0xD0};
+    style.tile = dark ? Rgb{0x2A, 0x30, 0x40} : WHITE;
+    style.star = dark ? Rgb{0x8A, 0x93, 0xA8} : Rgb{0x9C, 0xA3, 0xB4};
+    style.entryStar = WHITE;
+    style.panel = dark ? Rgb{0x22, 0x27, 0x35} : WHITE;
+    style.shadowOpacity = dark ? 0.35 : 0.14;
+    const std::array<Rgb, 4>& colors = ThemeColors(theme);
+    for (int k = 0; k < geo::SEATS; ++k) {
+        style.seatColors[k] = colors[(static_cast<int>(userColor) + k) % 4];
+        style.spotColors[k] = Mix(style.seatColors[k], style.panel, dark ? 0.7 : 0.72);
+    }
+    return style;
+}
+
+std::string BoardSvg(const BoardStyle& style) {
+    Svg svg(PIXELS);
+    svg.Rect(0, 0, PIXELS, PIXELS, RIM_RADIUS, Paint::Fill(style.base));
+    for (int seat = 1; seat <= geo::SEATS; ++seat) DrawYard(svg, style, seat);
+    for (int global = 0; global < geo::CELL_COUNT; ++global)
+        if (geo::RoleOfCell(global).kind != Kind::Final) DrawCell(svg, style, global);
+    DrawCentre(svg, style);
+    return svg.Text();
+}
+
+}  // namespace ludo

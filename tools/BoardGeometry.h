@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+
+#include "core/PositionRecords.h"
+#include "platform/scene/Math.h"
+
+namespace ludo {
+
+// The traditional 15 x 15 board in board units: centred on the origin, y up. The one source of
+// the position files and the board pictures, so the two always agree.
+//
+// Seats: 1 bottom left, 2 top left, 3 top right, 4 bottom right; pieces walk clockwise. Seat
+// s + 1 is seat s turned a quarter clockwise about the centre.
+namespace geometry {
+
+constexpr int GRID_SIZE = 15;
+constexpr double CELL_PITCH = 0.36;
+constexpr int SEATS = 4;
+constexpr int TRACK_CELLS = 52;        // globals 0 to 51, in walking order from seat 1's entry
+constexpr int CELLS_PER_SEAT_ARM = 13; // track cells from one seat's entry to the next
+constexpr int HOME_CELLS_PER_SEAT = 6; // five of the home column and the final cell
+constexpr int CELL_COUNT = TRACK_CELLS + SEATS * HOME_CELLS_PER_SEAT;  // 76
+constexpr int ROUTE_LENGTH = 57;       // local indices 0 to 56
+constexpr int STAR_STEP = 8;           // a star cell lies this far past each entry cell
+constexpr int YARD_SIZE = 6;           // a yard fills the 6 x 6 corner of its seat
+constexpr int YARD_SPOTS = 4;
+// Yard spots sit on a 2 x 2 grid about the yard's centre, this far out on each axis.
+constexpr double YARD_SPOT_OFFSET = CELL_PITCH;
+
+// A square of the grid: column from the left, row from the top, both 0 to 14.
+struct Square {
+    int col = 0;
+    int row = 0;
+    friend bool operator==(const Square&, const Square&) = default;
+};
+
+// What a cell is to the game; `seat` is 0 for plain track and star cells.
+struct CellRole {
+    enum class Kind { Track, Entry, Star, HomeColumn, Final } kind = Kind::Track;
+    int seat = 0;
+};
+
+platform::Vec2 SquareCentre(Square square);
+// Turns a square of seat 1's quarter into the same square of `seat`'s quarter.
+Square TurnToSeat(Square square, int seat);
+platform::Vec2 TurnToSeat(platform::Vec2 point, int seat);
+
+int EntryCell(int seat);        // the cell a piece enters when it leaves the yard
+int LastTrackCell(int seat);    // the track cell before the seat's home column
+int HomeCell(int seat, int j);  // j 0 to 4 the home column from the track inwards, 5 the final
+bool IsSafeCell(int global);
+CellRole RoleOfCell(int global);
+
+// The square of a track cell (0 to 51) or a home-column cell; the final cells have none.
+Square SquareOfCell(int global);
+platform::Vec2 CellPosition(int global);
+
+// The centre of the seat's 6 x 6 corner.
+platform::Vec2 YardCentre(int seat);
+std::array<platform::Vec2, YARD_SPOTS> YardSpots(int seat);
+
+// The records of the nine position files.
+MovablePositionsOnBoard BoardCells();
+HomePositionsOnBoard SeatYard(int seat);
+PlayerPath SeatRoute(int seat);
+
+}  // namespace geometry
+}  // namespace ludo

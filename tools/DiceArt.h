@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace ludo {
+
+// The die: six faces and the blank one, all on the same white body, and the crown icon that
+// sits on the blank face.
+constexpr int DIE_PICTURE_PIXELS = 100;
+std::string DieFaceSvg(int value);  // 1 to 6
+std::string BlankDieSvg();
+std::string DieIconSvg();
+
+}  // namespace ludo

@@ -1,0 +1,54 @@
+#include "tools/GeneratedFiles.h"
+
+#include <array>
+
+#include "board/PositionFiles.h"
+#include "tools/BoardArt.h"
+#include "tools/BoardGeometry.h"
+#include "tools/DiceArt.h"
+#include "tools/PieceArt.h"
+
+namespace ludo {
+
+namespace {
+
+constexpr std::array<const char*, 4> COLOR_NAMES{"red", "green", "yellow", "blue"};
+
+}  // namespace
+
+std::vector<GeneratedFile> GeneratePositionFiles() {
+    std::vector<GeneratedFile> files;
+    files.push_back({"MovableBoardPositions.json", ToCompactJson(geometry::BoardCells())});
+    for (int seat = 1; seat <= geometry::SEATS; ++seat) {
+        const std::string number = std::to_string(seat);
+        files.push_back({"0" + number + ".json", ToCompactJson(geometry::SeatYard(seat))});
+        files.push_back({number + ".json", ToCompactJson(geometry::SeatRoute(seat))});
+    }
+    return files;
+}
+
+std::vector<GeneratedFile> GenerateArtFiles() {
+    std::vector<GeneratedFile> files;
+    for (int c = 0; c < 4; ++c) {
+        const BoardStyle style = MakeBoardStyle(GameTheme::Bright, static_cast<PlayerColor>(c));
+        files.push_back({std::string("board/board_") + COLOR_NAMES[c] + ".svg", BoardSvg(style)});
+    }
+    files.push_back({"board/board_bright.svg",
+                     BoardSvg(MakeBoardStyle(GameTheme::Bright, PlayerColor::Red))});
+    files.push_back({"board/board_dark.svg",
+                     BoardSvg(MakeBoardStyle(GameTheme::Dark, PlayerColor::Red))});
+    for (const auto& [theme, name] : {std::pair{GameTheme::Bright, "bright"},
+                                      std::pair{GameTheme::Dark, "dark"}})
+        for (int c = 0; c < 4; ++c)
+            files.push_back({std::string("pieces/") + name + "_" + COLOR_NAMES[c] + ".svg",
+                             PieceSvg(ThemeColors(theme)[c])});
+    files.push_back({"pieces/shadow.svg", PieceShadowSvg()});
+    files.push_back({"pieces/plus.svg", PlusSignSvg()});
+    for (int value = 1; value <= 6; ++value)
+        files.push_back({"dice/face" + std::to_string(value) + ".svg", DieFaceSvg(value)});
+    files.push_back({"dice/blank.svg", BlankDieSvg()});
+    files.push_back({"dice/icon.svg", DieIconSvg()});
+    return files;
+}
+
+}  // namespace ludo

@@ -1,0 +1,28 @@
+#include "tools/Palette.h"
+
+#include <cmath>
+
+namespace ludo {
+
+const std::array<Rgb, 4>& ThemeColors(GameTheme theme) {
+    return theme == GameTheme::Dark ? DARK_COLORS : BRIGHT_COLORS;
+}
+
+std::string Hex(Rgb color) {
+    static constexpr char DIGITS[] = "0123456789ABCDEF";
+    std::string out = "#";
+    for (const std::uint8_t channel : {color.r, color.g, color.b}) {
+        out += DIGITS[channel >> 4];
+        out += DIGITS[channel & 0x0F];
+    }
+    return out;
+}
+
+Rgb Mix(Rgb from, Rgb to, double share) {
+    const auto channel = [share](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
+}
+
+}  // namespace ludo
