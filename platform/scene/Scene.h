@@ -22,11 +22,15 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
+    // A new object as the last child of `parent` (top level when empty). Throws
+    // std::invalid_argument for a parent that is destroyed or of another scene.
     ObjectRef Create(std::string name, ObjectRef parent = {});
     // Deep copy of `original` and its descendants, components cloned with every reference
-    // into the copied subtree remapped to the copy. The copy is placed under `parent`.
+    // into the copied subtree remapped to the copy. The copy is placed under `parent`, keeping
+    // the original's local values. Throws std::invalid_argument for a destroyed original.
     ObjectRef Copy(ObjectRef original, ObjectRef parent = {});
-    // Destroys the object and all its descendants; references to them read as empty after.
+    // Destroys the object and all its descendants; references to them read as empty after,
+    // already while their components are destroyed. An empty reference does nothing.
     void Destroy(ObjectRef object);
 
     SceneObject* Get(ObjectRef ref) const;
@@ -37,7 +41,7 @@ public:
     // Sprites live as long as the scene; the same path gives the same sprite.
     const Sprite* LoadSprite(std::string_view path);
 
-    // Draw layers from back to front. Unknown names draw at the back.
+    // Draw layers from back to front. Unknown names draw at the back (order -1).
     void SetSortingLayers(std::vector<std::string> backToFront);
     int SortingLayerOrder(std::string_view name) const;
 
@@ -54,12 +58,16 @@ private:
         std::uint32_t generation = 1;
     };
     ObjectRef Allocate(std::string name);
+    void Adopt(SceneObject& object, ObjectRef parent);
     void DetachFromParent(SceneObject& object);
+    SceneObject& Checked(ObjectRef ref, const std::string& what) const;
+    void CheckParent(ObjectRef parent, const std::string& what) const;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<ObjectRef> roots_;
     std::size_t liveCount_ = 0;
+    std::uint64_t nextCreationOrder_ = 1;
     std::vector<std::unique_ptr<Sprite>> sprites_;
     std::vector<std::string> sortingLayers_;
 };

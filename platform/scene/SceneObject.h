@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,17 +38,22 @@ public:
     void SetActive(bool active) { active_ = active; }
 
     ObjectRef Parent() const { return parent_; }
-    // Re-parents keeping the local values (not the world placement). An empty ref detaches.
+    // Re-parents keeping the local values (not the world placement), as the last child. An
+    // empty ref detaches. Throws std::invalid_argument for a destroyed parent, one of another
+    // scene, or the object itself or one of its descendants.
     void SetParent(ObjectRef parent);
     const std::vector<ObjectRef>& Children() const { return children_; }
 
-    // Child lookup by a slash-separated path of names, e.g. "Background/Checkmark".
+    // Child lookup by a slash-separated path of names, e.g. "Background/Checkmark"; the first
+    // child of each name, inactive ones included. Empty when any step is missing.
     ObjectRef Find(std::string_view path) const;
 
     // World transform, composed up the parent chain.
     Vec2 WorldPosition() const;
     Vec2 WorldScale() const;
     float WorldRotation() const;
+    // Inverse of the world transform (scale and rotation included); a point at infinity when
+    // the object is scaled to nothing.
     Vec2 WorldToLocal(Vec2 world) const;
 
     std::optional<SpriteRenderer> sprite;
@@ -70,12 +76,14 @@ public:
     template <class T>
     T* GetComponentInChildren() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Takes the component and makes this object its owner. Throws on a null component.
     void Attach(std::unique_ptr<Component> component);
 
 private:
     friend class Scene;
     Scene* scene_;
     ObjectRef self_;
+    std::uint64_t creationOrder_ = 0;  // breaks hit-test ties: later created is on top
     std::string name_;
     bool active_ = true;
     ObjectRef parent_;

@@ -33,10 +33,17 @@ struct TweenId {
 //   wherever the object is then) and writes its value on every advance.
 // - Tweens advance in the order they were started, so the one started later on the same
 //   property of the same object decides the value.
-// - A tween started while tweens are advancing (from a completion action) first advances on
-//   the next Update.
-// - A zero duration completes on its first advance.
-// - A tween whose object was destroyed ends silently.
+// - A cycle that ends within a frame carries the rest of the frame into the next cycle.
+// - Completion actions of the tweens that end in an Update run after every tween has
+//   advanced, in start order. A tween started while tweens are advancing (from a completion
+//   action) first advances on the next Update.
+// - A zero duration completes on its first advance. Negative or non-finite durations and
+//   delays count as zero, any negative repeat as endless.
+// - A tween whose object was destroyed (or, for a tint, has no sprite renderer) ends
+//   silently, without its completion action; one started on such an object does nothing and
+//   returns an empty id.
+// Nothing here allocates per Update in steady state: tweens live in one vector, reserved up
+// front and compacted in place.
 class TweenSystem {
 public:
     TweenSystem();
@@ -44,12 +51,13 @@ public:
     // Local position (depth kept from the target).
     TweenId Move(ObjectRef object, Vec3 target, TweenSpec spec);
     TweenId Scale(ObjectRef object, Vec2 target, TweenSpec spec);
-    // Rotation about z to an absolute angle by the nearest-angle rule: from the current angle
+    // Rotation about z to an absolute angle on the screen (the world angle; the local rotation
+    // is written so the world angle follows) by the nearest-angle rule: from the current angle
     // read in [0, 360), of target, target + 360 and target - 360 the nearest is taken, the
-    // target itself only when strictly nearest.
+    // target itself only when strictly nearest. Each cycle goes from that start to that end.
     TweenId RotateZ(ObjectRef object, float targetDegrees, TweenSpec spec);
     // Rotation about a local axis by a relative angle. In 2D only the z component of the axis
-    // counts: (0, 0, 1) turns by +degrees, (0, 0, -1) by -degrees.
+    // counts: (0, 0, 1) turns by +degrees, (0, 0, -1) by -degrees, no z component not at all.
     TweenId RotateAround(ObjectRef object, Vec3 axis, float degrees, TweenSpec spec);
     // Tint of the object's sprite renderer.
     TweenId Tint(ObjectRef object, Color target, TweenSpec spec);
@@ -65,7 +73,11 @@ public:
 
     // Instant mode: a started tween sets its end value at once and runs its completion action
     // (endless tweens set their first cycle's end value and stay running until cancelled, so
-    // IsTweening still answers as it would). For headless simulation.
+    // IsTweening still answers as it would). Delays are skipped. For headless simulation.
+    // A tween started from a completion action sets its value at once too, but if it has a
+    // completion action of its own it stays running until the next Update, which completes
+    // it: so a chain of tweens that restarts itself advances one link per Update instead of
+    // never returning.
     void SetInstant(bool instant) { instant_ = instant; }
     bool Instant() const { return instant_; }
 
@@ -77,24 +89,32 @@ private:
         ObjectRef object;
         TweenProperty property = TweenProperty::Position;
         float from[4] = {};
-        float to[4] = {};      // for RotateAround: to[0] is the relative angle
+        float to[4] = {};      // as given until the tween begins; RotateAround: the angle
         bool relative = false;
-        bool started = false;
+        bool started = false;  // start values read, targets resolved
+        bool settled = false;  // instant mode: the end value is set
         bool alive = true;
-        float elapsed = 0.0f;  // seconds into the current cycle, delay included at first
-        int repeatsLeft = 0;
+        double elapsed = 0.0;  // seconds into the current cycle; negative during the delay
+        int repeatsLeft = 0;   // -1 endless
         TweenSpec spec;
     };
     TweenId Start(ObjectRef object, TweenProperty property, const float* target, bool relative,
                   TweenSpec spec);
-    void ReadValue(const Tween& tween, float* out) const;
-    void WriteValue(Tween& tween, float fraction);
+    // Reads the start values; false when there is nothing to animate.
+    bool Begin(Tween& tween) const;
+    // Writes from + (to - from) * fraction; false when there is nothing to animate.
+    bool Write(Tween& tween, float fraction) const;
+    void Step(Tween& tween, double dt);
+    void Settle(Tween& tween, bool complete);
+    void Finish(Tween& tween);
+    void RunCompletions();
     void Compact();
 
     std::vector<Tween> tweens_;
     std::vector<std::function<void()>> pendingCompletions_;
     std::uint64_t nextId_ = 1;
     bool updating_ = false;
+    bool runningCompletions_ = false;
     bool instant_ = false;
 };
 
