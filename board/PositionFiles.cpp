@@ -175,7 +175,8 @@ PositionFileResult<PlayerPath> ParsePlayerPath(std::string_view text, std::strin
         const std::string name = "route entry " + std::to_string(k);
         if (!entry.is_number_integer()) return Failure<Result>(file, name + " is not an integer");
         const std::optional<std::int32_t> cell = CellIndex(entry);
-        if (!cell) return Failure<Result>(file, name + " is " + entry.dump() + ", not a cell index");
+        if (!cell)
+            return Failure<Result>(file, name + " is " + entry.dump() + ", not a cell index");
         route.movablePositionIndex.push_back(*cell);
     }
     return route;
@@ -188,10 +189,10 @@ std::optional<PositionFileError> CheckRouteAgainstCells(const PlayerPath& route,
     for (std::size_t k = 0; k < read; ++k) {
         const std::int32_t cell = route.movablePositionIndex[k];
         if (cell < 0 || static_cast<std::size_t>(cell) >= cellCount)
-            return PositionFileError{std::string(file),
-                                     "route entry " + std::to_string(k) + " is " +
-                                         std::to_string(cell) + ", outside the " +
-                                         std::to_string(cellCount) + " cells"};
+            return PositionFileError{std::string(file), "route entry " + std::to_string(k) +
+                                                            " is " + std::to_string(cell) +
+                                                            ", outside the " +
+                                                            std::to_string(cellCount) + " cells"};
     }
     return std::nullopt;
 }

@@ -29,12 +29,17 @@ constexpr double SHADOW_DROP = 4.0;
 constexpr double STAR_OUTER = 12.5;
 constexpr double STAR_INNER = 5.6;
 constexpr double HUB_RADIUS = 15.0;
-constexpr Rgb BLACK{0, 0, 0};
-constexpr Rgb WHITE{0xFF, 0xFF, 0xFF};
 
+// Board units to pixels, y down.
 SvgPoint ToPicture(platform::Vec2 point) {
     const double scale = CELL / geo::CELL_PITCH;
     return {PIXELS / 2.0 + point.x * scale, PIXELS / 2.0 - point.y * scale};
+}
+
+// A shape's corner, given in board units from `centre`.
+SvgPoint Around(SvgPoint centre, platform::Vec2 offset) {
+    const SvgPoint at = ToPicture(offset);
+    return {centre.x + at.x - PIXELS / 2.0, centre.y + at.y - PIXELS / 2.0};
 }
 
 SvgPoint Offset(SvgPoint point, double dx, double dy) { return {point.x + dx, point.y + dy}; }
@@ -53,10 +58,8 @@ std::vector<SvgPoint> Star(SvgPoint centre) {
 std::vector<SvgPoint> Arrow(int seat, SvgPoint centre) {
     const platform::Vec2 seatOne[] = {{0.0f, 0.11f}, {0.1f, -0.05f}, {-0.1f, -0.05f}};
     std::vector<SvgPoint> points;
-    for (platform::Vec2 corner : seatOne) {
-        const SvgPoint turned = ToPicture(geo::TurnToSeat(corner, seat));
-        points.push_back(Offset(centre, turned.x - PIXELS / 2.0, turned.y - PIXELS / 2.0));
-    }
+    for (platform::Vec2 corner : seatOne)
+        points.push_back(Around(centre, geo::TurnToSeat(corner, seat)));
     return points;
 }
 
@@ -71,24 +74,26 @@ void DrawYard(Svg& svg, const BoardStyle& style, int seat) {
              PANEL_RADIUS, Paint::Fill(style.panel));
     for (const platform::Vec2& spot : geo::YardSpots(seat)) {
         const SvgPoint at = ToPicture(spot);
-        svg.Circle(Offset(at, 0, SHADOW_DROP / 2), SPOT_RADIUS, Paint::Fill(BLACK, style.shadowOpacity));
-        svg.Circle(at, SPOT_RADIUS - SPOT_RING / 2,
-                   Paint::Outlined(style.spotColors[seat - 1], style.seatColors[seat - 1], SPOT_RING));
+        svg.Circle(Offset(at, 0, SHADOW_DROP / 2), SPOT_RADIUS,
+                   Paint::Fill(BLACK, style.shadowOpacity));
+        svg.Circle(
+            at, SPOT_RADIUS - SPOT_RING / 2,
+            Paint::Outlined(style.spotColors[seat - 1], style.seatColors[seat - 1], SPOT_RING));
     }
 }
 
 void DrawCell(Svg& svg, const BoardStyle& style, int global) {
     const geo::CellRole role = geo::RoleOfCell(global);
     const geo::Square square = geo::SquareOfCell(global);
-    const Rgb seatColor = role.seat > 0 ? style.seatColors[role.seat - 1] : style.tile;
-    const bool coloured = role.kind == Kind::Entry || role.kind == Kind::HomeColumn;
+    const bool seatTile = role.kind == Kind::Entry || role.kind == Kind::HomeColumn;
+    const Rgb fill = seatTile ? style.seatColors[role.seat - 1] : style.tile;
     svg.Rect(square.col * CELL + GAP, square.row * CELL + GAP, CELL - 2 * GAP, CELL - 2 * GAP,
-             TILE_RADIUS, Paint::Fill(coloured ? seatColor : style.tile));
+             TILE_RADIUS, Paint::Fill(fill));
 
     const SvgPoint centre = ToPicture(geo::CellPosition(global));
     if (role.kind == Kind::Star) svg.Polygon(Star(centre), Paint::Fill(style.star));
     if (role.kind == Kind::Entry)
-        svg.Polygon(Star(centre), Paint::Outlined(style.entryStar, Mix(seatColor, BLACK, 0.25), 1.5));
+        svg.Polygon(Star(centre), Paint::Outlined(style.entryStar, Mix(fill, BLACK, 0.25), 1.5));
     for (int seat = 1; seat <= geo::SEATS; ++seat)
         if (global == geo::LastTrackCell(seat))
             svg.Polygon(Arrow(seat, centre), Paint::Outlined(style.seatColors[seat - 1],
@@ -96,22 +101,22 @@ void DrawCell(Svg& svg, const BoardStyle& style, int global) {
 }
 
 void DrawCentre(Svg& svg, const BoardStyle& style) {
-    const auto corner = static_cast<float>(1.5 * geo::CELL_PITCH - GAP * geo::CELL_PITCH / CELL);
+    const SvgPoint middle{PIXELS / 2.0, PIXELS / 2.0};
+    const double reach = 1.5 * CELL - GAP;  // to the corners of the centre's 3 x 3 square
+    const auto corner = static_cast<float>(reach * geo::CELL_PITCH / CELL);
     for (int seat = 1; seat <= geo::SEATS; ++seat) {
         std::vector<SvgPoint> triangle;
-        for (platform::Vec2 point : {platform::Vec2{-corner, -corner}, platform::Vec2{corner, -corner},
-                                     platform::Vec2{0.0f, 0.0f}})
-            triangle.push_back(ToPicture(geo::TurnToSeat(point, seat)));
+        for (platform::Vec2 point : {platform::Vec2{-corner, -corner},
+                                     platform::Vec2{corner, -corner}, platform::Vec2{0.0f, 0.0f}})
+            triangle.push_back(Around(middle, geo::TurnToSeat(point, seat)));
         svg.Polygon(triangle, Paint::Fill(style.seatColors[seat - 1]));
     }
-    const double reach = 1.5 * CELL - GAP;
-    const SvgPoint middle{PIXELS / 2.0, PIXELS / 2.0};
-    svg.Path("M" + Svg::Number(middle.x - reach) + "," + Svg::Number(middle.y - reach) + " L" +
-                 Svg::Number(middle.x + reach) + "," + Svg::Number(middle.y + reach) + " M" +
-                 Svg::Number(middle.x + reach) + "," + Svg::Number(middle.y - reach) + " L" +
-                 Svg::Number(middle.x - reach) + "," + Svg::Number(middle.y + reach),
-             Paint::Line(style.base, 2 * GAP));
-    svg.Circle(Offset(middle, 0, SHADOW_DROP / 2), HUB_RADIUS, Paint::Fill(BLACK, style.shadowOpacity));
+    // Thin lines between the triangles, like the grid between the cells.
+    for (const double side : {-1.0, 1.0})
+        svg.Line(Offset(middle, -reach, -side * reach), Offset(middle, reach, side * reach),
+                 Paint::Line(style.base, 2 * GAP));
+    svg.Circle(Offset(middle, 0, SHADOW_DROP / 2), HUB_RADIUS,
+               Paint::Fill(BLACK, style.shadowOpacity));
     svg.Circle(middle, HUB_RADIUS, Paint::Fill(style.panel));
 }
 

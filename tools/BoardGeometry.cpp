@@ -8,11 +8,12 @@ constexpr int MIDDLE = GRID_SIZE / 2;
 
 // Seat 1's stretch of the track, from its entry cell up to the next seat's: up column 6, round
 // the corner of the centre, west along row 8 and up the outer edge.
+// clang-format off
 constexpr std::array<Square, CELLS_PER_SEAT_ARM> SEAT_ONE_ARM{{
     {6, 13}, {6, 12}, {6, 11}, {6, 10}, {6, 9},
     {5, 8}, {4, 8}, {3, 8}, {2, 8}, {1, 8}, {0, 8},
-    {0, 7}, {0, 6},
-}};
+    {0, 7}, {0, 6}}};
+// clang-format on
 // Seat 1's home column runs up the middle column from the bottom edge; its final cell is the
 // square of the centre on its side, inside seat 1's triangle.
 constexpr Square SeatOneHomeSquare(int j) { return {MIDDLE, GRID_SIZE - 2 - j}; }
@@ -44,12 +45,6 @@ int EntryCell(int seat) { return CELLS_PER_SEAT_ARM * (seat - 1); }
 int LastTrackCell(int seat) { return (EntryCell(seat) + TRACK_CELLS - 2) % TRACK_CELLS; }
 
 int HomeCell(int seat, int j) { return TRACK_CELLS + HOME_CELLS_PER_SEAT * (seat - 1) + j; }
-
-bool IsSafeCell(int global) {
-    if (global < 0 || global >= TRACK_CELLS) return false;
-    const int step = global % CELLS_PER_SEAT_ARM;
-    return step == 0 || step == STAR_STEP;
-}
 
 CellRole RoleOfCell(int global) {
     using Kind = CellRole::Kind;
@@ -83,8 +78,8 @@ std::array<platform::Vec2, YARD_SPOTS> YardSpots(int seat) {
     // Piece 0 to 3: upper left, upper right, lower left, lower right, as seen from seat 1.
     const auto low = static_cast<float>(YARD_CENTRE - YARD_SPOT_OFFSET);
     const auto high = static_cast<float>(YARD_CENTRE + YARD_SPOT_OFFSET);
-    const std::array<platform::Vec2, YARD_SPOTS> seatOne{{{low, high}, {high, high},
-                                                          {low, low}, {high, low}}};
+    const std::array<platform::Vec2, YARD_SPOTS> seatOne{
+        {{low, high}, {high, high}, {low, low}, {high, low}}};
     std::array<platform::Vec2, YARD_SPOTS> spots{};
     for (int i = 0; i < YARD_SPOTS; ++i) spots[i] = TurnToSeat(seatOne[i], seat);
     return spots;
@@ -110,7 +105,8 @@ PlayerPath SeatRoute(int seat) {
     route.movablePositionIndex.reserve(ROUTE_LENGTH);
     for (int k = 0; k < ON_TRACK; ++k)
         route.movablePositionIndex.push_back((EntryCell(seat) + k) % TRACK_CELLS);
-    for (int j = 0; j < HOME_CELLS_PER_SEAT; ++j) route.movablePositionIndex.push_back(HomeCell(seat, j));
+    for (int j = 0; j < HOME_CELLS_PER_SEAT; ++j)
+        route.movablePositionIndex.push_back(HomeCell(seat, j));
     return route;
 }
 

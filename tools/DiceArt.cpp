@@ -11,8 +11,6 @@ namespace ludo {
 namespace {
 
 constexpr double SIZE = DIE_PICTURE_PIXELS;
-constexpr Rgb BLACK{0, 0, 0};
-constexpr Rgb WHITE{0xFF, 0xFF, 0xFF};
 constexpr Rgb EDGE{0xD9, 0xDE, 0xE8};
 constexpr Rgb PIP{0x2B, 0x2F, 0x3A};
 constexpr Rgb ACE{0xEA, 0x43, 0x35};

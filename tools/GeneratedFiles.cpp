@@ -33,12 +33,12 @@ std::vector<GeneratedFile> GenerateArtFiles() {
         const BoardStyle style = MakeBoardStyle(GameTheme::Bright, static_cast<PlayerColor>(c));
         files.push_back({std::string("board/board_") + COLOR_NAMES[c] + ".svg", BoardSvg(style)});
     }
-    files.push_back({"board/board_bright.svg",
-                     BoardSvg(MakeBoardStyle(GameTheme::Bright, PlayerColor::Red))});
-    files.push_back({"board/board_dark.svg",
-                     BoardSvg(MakeBoardStyle(GameTheme::Dark, PlayerColor::Red))});
-    for (const auto& [theme, name] : {std::pair{GameTheme::Bright, "bright"},
-                                      std::pair{GameTheme::Dark, "dark"}})
+    files.push_back(
+        {"board/board_bright.svg", BoardSvg(MakeBoardStyle(GameTheme::Bright, PlayerColor::Red))});
+    files.push_back(
+        {"board/board_dark.svg", BoardSvg(MakeBoardStyle(GameTheme::Dark, PlayerColor::Red))});
+    for (const auto& [theme, name] :
+         {std::pair{GameTheme::Bright, "bright"}, std::pair{GameTheme::Dark, "dark"}})
         for (int c = 0; c < 4; ++c)
             files.push_back({std::string("pieces/") + name + "_" + COLOR_NAMES[c] + ".svg",
                              PieceSvg(ThemeColors(theme)[c])});

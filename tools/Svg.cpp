@@ -1,14 +1,13 @@
 #include "tools/Svg.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 namespace ludo {
 
 Svg::Svg(double size) : size_(size) {}
 
-Svg& Svg::Rect(double x, double y, double width, double height, double radius,
-               const Paint& paint) {
+Svg& Svg::Rect(double x, double y, double width, double height, double radius, const Paint& paint) {
     body_ += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) +
              "\" height=\"" + Number(height) + "\"";
     if (radius > 0.0) body_ += " rx=\"" + Number(radius) + "\"";
@@ -26,6 +25,13 @@ Svg& Svg::Circle(SvgPoint centre, double radius, const Paint& paint) {
 Svg& Svg::Ellipse(SvgPoint centre, double rx, double ry, const Paint& paint) {
     body_ += "<ellipse cx=\"" + Number(centre.x) + "\" cy=\"" + Number(centre.y) + "\" rx=\"" +
              Number(rx) + "\" ry=\"" + Number(ry) + "\"";
+    Close(paint);
+    return *this;
+}
+
+Svg& Svg::Line(SvgPoint from, SvgPoint to, const Paint& paint) {
+    body_ += "<line x1=\"" + Number(from.x) + "\" y1=\"" + Number(from.y) + "\" x2=\"" +
+             Number(to.x) + "\" y2=\"" + Number(to.y) + "\"";
     Close(paint);
     return *this;
 }
@@ -70,7 +76,8 @@ void Svg::Close(const Paint& paint) {
     body_ += " fill=\"" + (paint.fill ? Hex(*paint.fill) : std::string("none")) + "\"";
     if (paint.stroke) {
         body_ += " stroke=\"" + Hex(*paint.stroke) + "\" stroke-width=\"" +
-                 Number(paint.strokeWidth) + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+                 Number(paint.strokeWidth) +
+                 "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
     }
     if (paint.opacity < 1.0) body_ += " opacity=\"" + Number(paint.opacity) + "\"";
     body_ += "/>\n";

@@ -39,6 +39,7 @@ public:
     Svg& Rect(double x, double y, double width, double height, double radius, const Paint& paint);
     Svg& Circle(SvgPoint centre, double radius, const Paint& paint);
     Svg& Ellipse(SvgPoint centre, double rx, double ry, const Paint& paint);
+    Svg& Line(SvgPoint from, SvgPoint to, const Paint& paint);
     Svg& Polygon(const std::vector<SvgPoint>& points, const Paint& paint);
     // Path data in absolute commands, numbers written with `Number`.
     Svg& Path(std::string_view data, const Paint& paint);

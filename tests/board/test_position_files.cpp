@@ -36,8 +36,8 @@ std::string ErrorOf(const PositionFileResult<Record>& result) {
 }
 
 TEST(PositionFilesRead, AcceptsEveryNumberFormAndLayout) {
-    const std::vector<CustomVector> expected{{-1.98f, 1.26f}, {2.0f, -0.0f}, {1.5e-3f, 250.0f},
-                                             {-0.36f, 1e-7f}};
+    const std::vector<CustomVector> expected{
+        {-1.98f, 1.26f}, {2.0f, -0.0f}, {1.5e-3f, 250.0f}, {-0.36f, 1e-7f}};
     const std::string texts[] = {
         R"({"homePositions":[{"x":-1.98,"y":1.26},{"x":2,"y":-0},{"x":0.0015,"y":250},)"
         R"({"x":-0.36,"y":1e-7}]})",
@@ -78,12 +78,15 @@ TEST(PositionFilesRead, ExtraEntriesBeyondWhatIsUsed) {
 
 TEST(PositionFilesRead, ReportsTheFileAndTheFault) {
     using Parser = std::function<std::string(std::string_view)>;
-    const Parser yard = [](std::string_view t) { return ErrorOf(ParseHomePositions(t, FILE_NAME)); };
+    const Parser yard = [](std::string_view t) {
+        return ErrorOf(ParseHomePositions(t, FILE_NAME));
+    };
     const Parser cells = [](std::string_view t) {
         return ErrorOf(ParseMovablePositions(t, FILE_NAME));
     };
     const Parser route = [](std::string_view t) { return ErrorOf(ParsePlayerPath(t, FILE_NAME)); };
-    const std::string threeSpots = R"({"homePositions":[{"x":1,"y":1},{"x":2,"y":2},{"x":3,"y":3}]})";
+    const std::string threeSpots =
+        R"({"homePositions":[{"x":1,"y":1},{"x":2,"y":2},{"x":3,"y":3}]})";
     std::string negativeEntry = RouteText(57);
     negativeEntry.replace(negativeEntry.find("[0,") + 1, 1, "-3");
     std::string decimalEntry = RouteText(57);
@@ -104,7 +107,8 @@ TEST(PositionFilesRead, ReportsTheFileAndTheFault) {
         {yard, threeSpots, "yard has 3 spots, needs at least 4"},
         {yard, R"({"homePositions":[{"x":1,"y":1},{"x":"2","y":2}]})",
          "entry 1 of \"homePositions\": \"x\" is not a number"},
-        {yard, R"({"homePositions":[{"x":1}]})", "entry 0 of \"homePositions\": missing member \"y\""},
+        {yard, R"({"homePositions":[{"x":1}]})",
+         "entry 0 of \"homePositions\": missing member \"y\""},
         {yard, R"({"homePositions":[[1,2]]})",
          "entry 0 of \"homePositions\": not an object with \"x\" and \"y\""},
         {cells, R"({"movablePositions":[{"x":1,"y":null}]})",
@@ -124,7 +128,8 @@ TEST(PositionFilesRead, RouteEntriesMustIndexACell) {
     for (int k = 0; k < 57; ++k) route.movablePositionIndex.push_back(k);
     EXPECT_FALSE(CheckRouteAgainstCells(route, 57, "PositionsData/1"));
     route.movablePositionIndex[12] = 80;
-    const std::optional<PositionFileError> error = CheckRouteAgainstCells(route, 76, "PositionsData/1");
+    const std::optional<PositionFileError> error =
+        CheckRouteAgainstCells(route, 76, "PositionsData/1");
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Message(), "PositionsData/1: route entry 12 is 80, outside the 76 cells");
     // Only the entries that are read count.
@@ -143,8 +148,8 @@ TEST(PositionFilesWrite, CompactFormExactly) {
 }
 
 TEST(PositionFilesWrite, EveryFloatReadsBackToTheSameValue) {
-    const float awkward[] = {0.1f,  -2.52f, 1e-7f, 1.0f / 3.0f, -0.0f, 16777217.0f,
-                             3.4028235e38f, 1.17549435e-38f, 1.4e-45f, -1.0799999f};
+    const float awkward[] = {0.1f,        -2.52f,        1e-7f,           1.0f / 3.0f, -0.0f,
+                             16777217.0f, 3.4028235e38f, 1.17549435e-38f, 1.4e-45f,    -1.0799999f};
     HomePositionsOnBoard yard;
     for (float value : awkward) yard.homePositions.push_back({value, -value});
     const std::string text = ToCompactJson(yard);
@@ -161,8 +166,8 @@ TEST(PositionFilesWrite, EveryFloatReadsBackToTheSameValue) {
 }
 
 TEST(PositionFilesWrite, NonFiniteValuesAreRefusedOnReading) {
-    const std::string text = ToCompactJson(HomePositionsOnBoard{
-        {{1, 1}, {2, 2}, {3, 3}, {std::nanf(""), 4}}});
+    const std::string text =
+        ToCompactJson(HomePositionsOnBoard{{{1, 1}, {2, 2}, {3, 3}, {std::nanf(""), 4}}});
     EXPECT_EQ(ErrorOf(ParseHomePositions(text, FILE_NAME)),
               std::string(FILE_NAME) + ": entry 3 of \"homePositions\": \"x\" is not a number");
 }

@@ -33,7 +33,8 @@ Surface Rasterise(const std::string& path, int size) {
     Surface loaded(IMG_LoadSizedSVG_RW(source, size, size), SDL_FreeSurface);
     SDL_RWclose(source);
     if (!loaded) return none;
-    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                   SDL_FreeSurface);
 }
 
 struct Pixel {
@@ -104,8 +105,9 @@ protected:
         picture = Rasterise("assets/" + GetParam().path, PIXELS);
         ASSERT_TRUE(picture) << IMG_GetError();
         style = MakeBoardStyle(GetParam().theme, static_cast<PlayerColor>(GetParam().userColor));
-        cells = ReadPositions<MovablePositionsOnBoard>("MovableBoardPositions", ParseMovablePositions)
-                    .movablePositions;
+        cells =
+            ReadPositions<MovablePositionsOnBoard>("MovableBoardPositions", ParseMovablePositions)
+                .movablePositions;
         ASSERT_EQ(cells.size(), 76u);
     }
 
@@ -116,8 +118,10 @@ protected:
 
     // The point and the pixels a little around it all show `color`.
     void ExpectColorAround(CustomVector point, Rgb color, const std::string& what) const {
-        const int px = static_cast<int>(std::lround((point.x + HALF_BOARD) / (2 * HALF_BOARD) * PIXELS));
-        const int py = static_cast<int>(std::lround((HALF_BOARD - point.y) / (2 * HALF_BOARD) * PIXELS));
+        const int px =
+            static_cast<int>(std::lround((point.x + HALF_BOARD) / (2 * HALF_BOARD) * PIXELS));
+        const int py =
+            static_cast<int>(std::lround((HALF_BOARD - point.y) / (2 * HALF_BOARD) * PIXELS));
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const Pixel pixel = At(*picture, px + dx, py + dy);
@@ -164,12 +168,15 @@ TEST_P(BoardPictures, EveryYardSpotIsDrawnInItsSeatsYard) {
         ASSERT_EQ(spots.size(), 4u);
         CustomVector centre;
         for (const CustomVector& spot : spots) {
-            ExpectColorAround(spot, style.spotColors[seat - 1], "yard spot of seat " + std::to_string(seat));
+            ExpectColorAround(spot, style.spotColors[seat - 1],
+                              "yard spot of seat " + std::to_string(seat));
             centre = {centre.x + spot.x / 4, centre.y + spot.y / 4};
         }
         // The yard around the spots is in the seat's colour.
-        ExpectColorAround({centre.x, centre.y + 0.9f}, SeatColor(seat), "yard of seat " + std::to_string(seat));
-        ExpectColorAround({centre.x - 0.9f, centre.y}, SeatColor(seat), "yard of seat " + std::to_string(seat));
+        ExpectColorAround({centre.x, centre.y + 0.9f}, SeatColor(seat),
+                          "yard of seat " + std::to_string(seat));
+        ExpectColorAround({centre.x - 0.9f, centre.y}, SeatColor(seat),
+                          "yard of seat " + std::to_string(seat));
     }
 }
 

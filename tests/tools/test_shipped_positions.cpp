@@ -52,8 +52,8 @@ protected:
         ASSERT_FALSE(HasFailure());
         for (int seat = 1; seat <= SEATS; ++seat) {
             const PlayerPath route{routes[seat - 1]};
-            const auto error =
-                CheckRouteAgainstCells(route, cells.size(), "PositionsData/" + std::to_string(seat));
+            const auto error = CheckRouteAgainstCells(route, cells.size(),
+                                                      "PositionsData/" + std::to_string(seat));
             ASSERT_FALSE(error) << error->Message();
         }
     }
@@ -69,7 +69,8 @@ TEST(ShippedPositionFiles, AreWhatTheGeneratorWrites) {
     const std::vector<GeneratedFile> files = GeneratePositionFiles();
     EXPECT_EQ(files.size(), 9u);
     for (const GeneratedFile& file : files) {
-        const std::optional<std::string> shipped = ReadShippedFile("data/PositionsData/" + file.path);
+        const std::optional<std::string> shipped =
+            ReadShippedFile("data/PositionsData/" + file.path);
         ASSERT_TRUE(shipped) << file.path << " is missing; run ludo-board-gen";
         EXPECT_EQ(*shipped, file.content) << file.path << " differs; run ludo-board-gen";
     }
@@ -107,7 +108,8 @@ TEST_F(ShippedPositions, PiecesStepToANeighbouringCellAndWalkClockwise) {
             const CustomVector to = At(seat, k);
             const float step = std::hypot(to.x - from.x, to.y - from.y);
             // Straight on, or diagonally round a corner of the centre.
-            EXPECT_TRUE(std::abs(step - PITCH) < 1e-4f || std::abs(step - PITCH * std::sqrt(2.0f)) < 1e-4f)
+            EXPECT_TRUE(std::abs(step - PITCH) < 1e-4f ||
+                        std::abs(step - PITCH * std::sqrt(2.0f)) < 1e-4f)
                 << "seat " << seat << " step " << k << " is " << step;
             if (k < TRACK_STEPS) {
                 EXPECT_LT(from.x * to.y - from.y * to.x, 0.0f)
@@ -136,7 +138,8 @@ TEST_F(ShippedPositions, HomeColumnsAndFinalCellsBelongToOneSeat) {
             const int cell = routes[seat - 1][k];
             for (int other = 1; other <= SEATS; ++other)
                 if (other != seat) {
-                    EXPECT_EQ(std::count(routes[other - 1].begin(), routes[other - 1].end(), cell), 0)
+                    EXPECT_EQ(std::count(routes[other - 1].begin(), routes[other - 1].end(), cell),
+                              0)
                         << "seat " << other << " enters cell " << cell << " of seat " << seat;
                 }
         }
