@@ -31,15 +31,22 @@ public:
     std::vector<std::string> played;
 };
 
-// A small hand-made board of the traditional shape: 52 track cells in a row, then six cells
-// (home column and finish) per seat. Seat s enters the track at cell 13 (s - 1), so the safe
-// cells of the rules fall on the entry cells.
-struct SmallBoard {
-    static constexpr int TRACK = 52;
-
+// Where a match is played: the cells, each seat's route and each seat's yard spots.
+struct BoardLayout {
     MovablePositionsOnBoard cells;
     std::array<PlayerPath, 4> routes;                   // by seat - 1
     std::array<std::array<platform::Vec2, 4>, 4> yards;  // by seat - 1, then piece
+
+    platform::Vec2 CellPoint(int globalIndex) const {
+        return cells.movablePositions[static_cast<std::size_t>(globalIndex)].Position();
+    }
+};
+
+// A small hand-made board of the traditional shape: 52 track cells in a row, then six cells
+// (home column and finish) per seat. Seat s enters the track at cell 13 (s - 1), so the safe
+// cells of the rules fall on the entry cells.
+struct SmallBoard : BoardLayout {
+    static constexpr int TRACK = 52;
 
     SmallBoard() {
         for (int g = 0; g < TRACK; ++g) cells.movablePositions.emplace_back(0.2f * g, 0.0f);
@@ -54,10 +61,6 @@ struct SmallBoard {
                 yards[seat][i] = {-1.0f - 0.4f * static_cast<float>(i),
                                   -1.0f - static_cast<float>(seat)};
         }
-    }
-
-    platform::Vec2 CellPoint(int globalIndex) const {
-        return cells.movablePositions[static_cast<std::size_t>(globalIndex)].Position();
     }
 };
 
@@ -193,7 +196,7 @@ protected:
     platform::Scene scene;
     GameLogic logic{scheduler, tweens, random, log};
     RecordingEffects effects;
-    SmallBoard layout;
+    BoardLayout layout = SmallBoard();
 
     platform::ObjectRef board;
     platform::ObjectRef pieceTemplate;
