@@ -15,8 +15,12 @@ const char* const FILE_NAME = "PositionsData/03";
 
 std::string RouteText(int entries, int first = 0) {
     std::string text = "{\"movablePositionIndex\":[";
-    for (int k = 0; k < entries; ++k) text += (k ? "," : "") + std::to_string(first + k);
-    return text + "]}";
+    for (int k = 0; k < entries; ++k) {
+        if (k > 0) text += ',';
+        text += std::to_string(first + k);
+    }
+    text += "]}";
+    return text;
 }
 
 // The record, or an empty one after reporting the error.

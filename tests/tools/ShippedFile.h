@@ -16,4 +16,7 @@ inline std::optional<std::string> ReadShippedFile(const std::string& path) {
     return text.str();
 }
 
+// The lookup name of a seat's yard file: "01" to "04".
+inline std::string YardFileName(int seat) { return {'0', static_cast<char>('0' + seat)}; }
+
 }  // namespace ludo

@@ -163,7 +163,7 @@ TEST_P(BoardPictures, EveryCellOfThePositionFileIsDrawnWhereItLies) {
 TEST_P(BoardPictures, EveryYardSpotIsDrawnInItsSeatsYard) {
     for (int seat = 1; seat <= SEATS; ++seat) {
         const std::vector<CustomVector> spots =
-            ReadPositions<HomePositionsOnBoard>("0" + std::to_string(seat), ParseHomePositions)
+            ReadPositions<HomePositionsOnBoard>(YardFileName(seat), ParseHomePositions)
                 .homePositions;
         ASSERT_EQ(spots.size(), 4u);
         CustomVector centre;

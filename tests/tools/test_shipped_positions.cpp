@@ -44,7 +44,7 @@ protected:
                     .movablePositions;
         for (int seat = 1; seat <= SEATS; ++seat) {
             yards[seat - 1] =
-                ReadShipped<HomePositionsOnBoard>("0" + std::to_string(seat), ParseHomePositions)
+                ReadShipped<HomePositionsOnBoard>(YardFileName(seat), ParseHomePositions)
                     .homePositions;
             routes[seat - 1] =
                 ReadShipped<PlayerPath>(std::to_string(seat), ParsePlayerPath).movablePositionIndex;
