@@ -98,18 +98,23 @@ void MatchRecorder::Fail(const std::string& what) {
 
 void MatchRecorder::CheckPieces() {
     for (const Piece* piece : logic_->globalPieces) {
+        const int player = piece->playerID;
         const int local = piece->currentIndex;
-        const int cell = piece->currentGlobalIndex;
-        if (piece->playerID < 0 || piece->playerID >= result_.players) {
+        if (player < 0 || player >= result_.players) {
             Fail(PieceName(*piece) + " belongs to no player of the match");
-        } else if (local < Piece::kYard || local > Piece::kFinish) {
-            Fail(PieceName(*piece) + " has local index " + std::to_string(local));
-        } else if (local == Piece::kYard ? cell != Piece::kYard
-                                         : cell != logic_->LocalIndexToGlobalIndex(
-                                                       piece->playerID, local)) {
-            Fail(PieceName(*piece) + " at local index " + std::to_string(local) +
-                 " stands on cell " + std::to_string(cell) + ", not on its route's cell");
+            continue;
         }
+        if (local < Piece::kYard || local > Piece::kFinish) {
+            Fail(PieceName(*piece) + " has local index " + std::to_string(local));
+            continue;
+        }
+        const int routeCell = local == Piece::kYard
+                                  ? Piece::kYard
+                                  : logic_->playerPath[player].movablePositionIndex[local];
+        if (piece->currentGlobalIndex != routeCell)
+            Fail(PieceName(*piece) + " at local index " + std::to_string(local) +
+                 " stands on cell " + std::to_string(piece->currentGlobalIndex) +
+                 ", not on its route's cell");
     }
 }
 

@@ -8,7 +8,11 @@ namespace ludo {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text).push_back('\'');
+    return quoted;
+}
 
 // A whole decimal number in [low, high], or the reason it is not one.
 std::variant<std::uint64_t, ArgumentError> ParseCount(std::string_view option,

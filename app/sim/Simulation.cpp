@@ -15,9 +15,9 @@ namespace ludo {
 
 namespace {
 
-// Matches a thread takes at once: large enough that threads rarely meet at the counter,
-// small enough that they finish together.
-constexpr std::uint64_t BATCH = 64;
+// Matches a thread takes at once: a match takes far longer than taking a batch, so batches
+// can be small, and threads finish together.
+constexpr std::uint64_t BATCH = 16;
 constexpr std::chrono::milliseconds PROGRESS_PERIOD{100};
 
 // What the threads of one run share.
@@ -61,8 +61,8 @@ void PlayBatches(Run& run) {
                     break;
                 }
                 totals.Add(recorder.Result());
+                run.done.fetch_add(1, std::memory_order_relaxed);
             }
-            run.done += last - first;
         }
     } catch (...) {
         std::lock_guard lock(run.mutex);
@@ -81,7 +81,9 @@ SimOutcome RunSimulation(const BoardData& board, std::uint64_t matches, std::uin
     Run run(board, matches, seed);
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t) {
+    // More threads than matches would only build tables that play nothing.
+    const auto workersWanted = static_cast<int>(std::min<std::uint64_t>(threads, matches));
+    for (int t = 0; t < workersWanted; ++t) {
         std::lock_guard lock(run.mutex);
         ++run.running;
         try {

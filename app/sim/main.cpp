@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -89,10 +91,13 @@ int main(int argc, char** argv) {
 
     try {
         const bool showProgress = isatty(STDERR_FILENO) == 1;
+        std::uint64_t shown = UINT64_MAX;
         const ludo::SimOutcome outcome = ludo::RunSimulation(
             std::get<ludo::BoardData>(board), options.matches, options.seed, options.threads,
             [&](std::uint64_t done) {
-                if (showProgress) DrawProgress(done, options.matches);
+                if (!showProgress || done == shown) return;
+                DrawProgress(done, options.matches);
+                shown = done;
             });
         if (showProgress) ClearProgress();
         if (outcome.violation)

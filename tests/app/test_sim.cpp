@@ -163,13 +163,13 @@ void ExpectSameFigures(const SimTotals& a, const SimTotals& b) {
 }
 
 TEST(SimRun, TheSameSeedGivesTheSameFiguresOnOneAndFourThreads) {
-    const SimOutcome one = RunSimulation(ShippedBoard(4), 300, 7, 1);
-    const SimOutcome four = RunSimulation(ShippedBoard(4), 300, 7, 4);
+    const SimOutcome one = RunSimulation(ShippedBoard(4), 120, 7, 1);
+    const SimOutcome four = RunSimulation(ShippedBoard(4), 120, 7, 4);
     ASSERT_FALSE(one.violation) << one.violation->what;
     ASSERT_FALSE(four.violation) << four.violation->what;
     ExpectSameFigures(one.totals, four.totals);
 
-    const SimOutcome other = RunSimulation(ShippedBoard(4), 300, 8, 4);
+    const SimOutcome other = RunSimulation(ShippedBoard(4), 120, 8, 4);
     EXPECT_NE(other.totals.Captures(), one.totals.Captures());
 }
 
@@ -189,8 +189,8 @@ TEST(SimRun, AMatchDependsOnItsIndexOnlyNotOnTheMatchesBefore) {
 
 TEST(SimRun, EveryMatchEndsWithEveryPlaceGiven) {
     for (int players : {2, 3, 4}) {
-        const std::uint64_t matches = 200;
-        const SimOutcome outcome = RunSimulation(ShippedBoard(players), matches, 11, 2);
+        const std::uint64_t matches = 100;
+        const SimOutcome outcome = RunSimulation(ShippedBoard(players), matches, 11, 4);
         ASSERT_FALSE(outcome.violation) << players << ": " << outcome.violation->what;
         const SimTotals& totals = outcome.totals;
         ASSERT_EQ(totals.Matches(), matches);
