@@ -29,6 +29,11 @@ Document Parse(std::string_view text) {
         return {json::parse(text.begin(), text.end()), {}};
     } catch (const json::parse_error& error) {
         return {{}, "not JSON (parse error at byte " + std::to_string(error.byte) + ")"};
+    } catch (const json::exception& error) {
+        // A number beyond double range: the library's own words, without its error code.
+        const std::string_view what = error.what();
+        const std::size_t code = what.find("] ");
+        return {{}, std::string(code == std::string_view::npos ? what : what.substr(code + 2))};
     }
 }
 

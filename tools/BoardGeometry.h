@@ -17,15 +17,19 @@ namespace geometry {
 constexpr int GRID_SIZE = 15;
 constexpr double CELL_PITCH = 0.36;
 constexpr int SEATS = 4;
-constexpr int TRACK_CELLS = 52;         // globals 0 to 51, in walking order from seat 1's entry
-constexpr int CELLS_PER_SEAT_ARM = 13;  // track cells from one seat's entry to the next
-constexpr int HOME_CELLS_PER_SEAT = 6;  // five of the home column and the final cell
-constexpr int CELL_COUNT = TRACK_CELLS + SEATS * HOME_CELLS_PER_SEAT;  // 76
-constexpr int ROUTE_LENGTH = 57;                                       // local indices 0 to 56
-constexpr int STAR_STEP = 8;  // a star cell lies this far past each entry cell
-constexpr int YARD_SIZE = 6;  // a yard fills the 6 x 6 corner of its seat
+// Globals 0 to 51 are the track, in walking order from seat 1's entry cell; each seat's stretch
+// runs 13 cells from its entry to the next seat's, with a star cell 8 past the entry.
+constexpr int TRACK_CELLS = 52;
+constexpr int CELLS_PER_SEAT_ARM = 13;
+constexpr int STAR_STEP = 8;
+// Then six cells a seat: five of its home column and its final cell.
+constexpr int HOME_CELLS_PER_SEAT = 6;
+constexpr int CELL_COUNT = TRACK_CELLS + SEATS * HOME_CELLS_PER_SEAT;
+constexpr int ROUTE_LENGTH = 57;
+// A yard fills the 6 x 6 corner of its seat; its four spots sit on a 2 x 2 grid about the
+// yard's centre, this far out on each axis.
+constexpr int YARD_SIZE = 6;
 constexpr int YARD_SPOTS = 4;
-// Yard spots sit on a 2 x 2 grid about the yard's centre, this far out on each axis.
 constexpr double YARD_SPOT_OFFSET = CELL_PITCH;
 
 // A square of the grid: column from the left, row from the top, both 0 to 14.
@@ -51,7 +55,8 @@ int LastTrackCell(int seat);    // the track cell before the seat's home column
 int HomeCell(int seat, int j);  // j 0 to 4 the home column from the track inwards, 5 the final
 CellRole RoleOfCell(int global);
 
-// The square of a track cell (0 to 51) or a home-column cell; the final cells have none.
+// The square a cell lies on. A final cell has the square of the centre on its seat's side,
+// inside that seat's triangle.
 Square SquareOfCell(int global);
 platform::Vec2 CellPosition(int global);
 

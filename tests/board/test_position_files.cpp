@@ -119,6 +119,7 @@ TEST(PositionFilesRead, ReportsTheFileAndTheFault) {
          "entry 0 of \"movablePositions\": \"y\" is not a number"},
         {cells, R"({"movablePositions":[{"x":1e39,"y":0}]})",
          "entry 0 of \"movablePositions\": \"x\" is too large for a float"},
+        {cells, R"({"movablePositions":[{"x":1e400,"y":0}]})", "number overflow parsing '1e400'"},
         {route, RouteText(40), "route has 40 entries, needs at least 57"},
         {route, negativeEntry, "route entry 0 is -3, not a cell index"},
         {route, decimalEntry, "route entry 12 is not an integer"},
