@@ -1,0 +1,113 @@
+// One frame of the platform in steady state: the scheduler resumes what is due among 50
+// pending sequences, then 200 endless tweens advance. Global operator new is replaced by a
+// counting one, so the "allocs/frame" counter shows any heap allocation made per frame.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sequence/Scheduler.h"
+#include "platform/sequence/Sequence.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+// Kept out of line, so the compiler pairs every delete with its new rather than with malloc.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int TWEENS = 200;
+constexpr int SEQUENCES = 50;
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr int WARM_UP_FRAMES = 600;  // every sequence has resumed, every vector has its size
+
+// A piece walking one cell per wait, the way the rules step a move.
+platform::Sequence Walk(platform::ObjectRef piece, double seconds) {
+    for (;;) {
+        co_await platform::Wait(seconds);
+        piece->localPosition.x += 0.36f;
+        if (piece->localPosition.x > 5.0f) piece->localPosition.x = -5.0f;
+    }
+}
+
+// The kinds of endless tween the game runs: pulses, spins, colour fades, hops.
+void StartTween(platform::TweenSystem& tweens, platform::ObjectRef object, int i) {
+    const float seconds = 0.5f + 0.01f * static_cast<float>(i % 50);
+    switch (i % 5) {
+        case 0: tweens.Scale(object, {0.4f, 0.4f}, {seconds, platform::Ease::Punch, 0.0f, -1, {}}); break;
+        case 1:
+            tweens.RotateAround(object, {0.0f, 0.0f, 1.0f}, 180.0f,
+                                {seconds, platform::Ease::OutCubic, 0.0f, -1, {}});
+            break;
+        case 2: tweens.RotateZ(object, -720.0f, {seconds, platform::Ease::OutQuart, 0.0f, -1, {}}); break;
+        case 3:
+            tweens.Tint(object, {0.2f, 0.8f, 0.4f, 1.0f}, {seconds, platform::Ease::Linear, 0.1f, -1, {}});
+            break;
+        default:
+            tweens.Move(object, {1.0f, 2.0f, 0.0f}, {seconds, platform::Ease::OutCirc, 0.0f, -1, {}});
+            break;
+    }
+}
+
+void BM_PlatformFrame(benchmark::State& state) {
+    const std::uint64_t atStart = allocations.load(std::memory_order_relaxed);
+    platform::Scene scene;
+    platform::Scheduler scheduler;
+    platform::TweenSystem tweens;
+    scene.SetSortingLayers({"Board", "Dice", "PlayerNormal", "Moving"});
+    const platform::ObjectRef board = scene.Create("Board");
+    for (int i = 0; i < TWEENS; ++i) {
+        const platform::ObjectRef object = scene.Create("Tweened" + std::to_string(i), board);
+        object->sprite.emplace().sprite = scene.LoadSprite("pieces/red");
+        StartTween(tweens, object, i);
+    }
+    for (int i = 0; i < SEQUENCES; ++i) {
+        const platform::ObjectRef piece = scene.Create("Walker" + std::to_string(i), board);
+        scheduler.Start(Walk(piece, 0.05 + 0.02 * i));
+    }
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        scheduler.Advance(FRAME);
+        tweens.Update(FRAME);
+    }
+    if (allocations.load(std::memory_order_relaxed) == atStart) {
+        state.SkipWithError("the counting operator new is not in use: setting up allocated nothing");
+        return;
+    }
+
+    std::uint64_t allocated = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+        scheduler.Advance(FRAME);
+        tweens.Update(FRAME);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
+    state.counters["tweens"] = static_cast<double>(tweens.RunningCount());
+    state.counters["sequences"] = static_cast<double>(scheduler.PendingCount());
+    if (allocated != 0) state.SkipWithError("the frame allocated on the heap");
+}
+BENCHMARK(BM_PlatformFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
