@@ -9,7 +9,6 @@ namespace ludo {
 namespace {
 
 const std::string FOLDER = "PositionsData/";
-constexpr std::size_t PIECES_PER_PLAYER = 4;
 
 template <class Record, class Parser>
 std::variant<Record, PositionFileError> Read(const platform::Resources& resources,
@@ -34,13 +33,7 @@ std::variant<BoardData, PositionFileError> LoadBoardData(const platform::Resourc
         const std::string seat = std::to_string(SeatOfPlayer(player, playerCount));
         auto yard = Read<HomePositionsOnBoard>(resources, "0" + seat, ParseHomePositions);
         if (auto* error = std::get_if<PositionFileError>(&yard)) return std::move(*error);
-        auto& spots = std::get<HomePositionsOnBoard>(yard);
-        // The table puts every piece on its own yard spot.
-        if (spots.homePositions.size() < PIECES_PER_PLAYER)
-            return PositionFileError{FOLDER + "0" + seat,
-                                     "yard has " + std::to_string(spots.homePositions.size()) +
-                                         " spots, needs 4"};
-        board.yards.push_back(std::move(spots));
+        board.yards.push_back(std::move(std::get<HomePositionsOnBoard>(yard)));
 
         auto route = Read<PlayerPath>(resources, seat, ParsePlayerPath);
         if (auto* error = std::get_if<PositionFileError>(&route)) return std::move(*error);
