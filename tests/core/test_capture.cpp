@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/core/MatchFixture.h"
+
+namespace ludo::coretest {
+namespace {
+
+using CaptureTest = MatchFixture;
+
+// The user walks 43 -> 46 onto an opponent at its local index 20: 20 hops back, one every
+// 0.05 s, then the hop into the yard, then the extra turn.
+TEST_F(CaptureTest, ACapturedPieceRetracesItsRouteToTheYard) {
+    StartMatch(2);
+    PutAt(0, 0, 43);
+    PutAt(1, 0, 20);
+    ASSERT_EQ(PieceOf(1, 0).currentGlobalIndex, 46);
+    MoveBy(0, 0, 3);
+
+    const double capture = 3 * logic.WAITTIME_FOR_PIECEMOVE;
+    const double hop = logic.WAITTIME_FOR_PIECEMOVE_BACKWARD;
+    FakePiece& victim = PieceOf(1, 0);
+    RunUntil(capture - EPS);
+    EXPECT_EQ(sounds.Count("PieceCaptured"), 0);
+    for (int k = 0; k < 20; ++k) {
+        SCOPED_TRACE(k);
+        RunUntil(capture + k * hop + EPS);
+        EXPECT_EQ(victim.currentIndex, 19 - k);
+        EXPECT_EQ(victim.currentGlobalIndex, logic.LocalIndexToGlobalIndex(1, 19 - k));
+        EXPECT_TRUE(Near(victim.Drawn(), board.Point(victim.currentGlobalIndex)));
+        EXPECT_EQ(victim.layer, "Moving");
+    }
+    EXPECT_EQ(sounds.Count("PieceCaptured"), 1);
+    EXPECT_EQ(PieceOf(0, 0).layer, "PlayerNormal");
+    EXPECT_EQ(victim.kills, 0);
+
+    RunUntil(capture + 20 * hop + EPS);
+    EXPECT_EQ(victim.kills, 1);
+    EXPECT_TRUE(victim.IsOnHome());
+    EXPECT_EQ(victim.currentGlobalIndex, Piece::kYard);
+    EXPECT_TRUE(Near(victim.Drawn(), victim.Home()));
+    EXPECT_FALSE(logic.isApplicableForSequentialTurn);
+
+    RunUntil(capture + 21 * hop + EPS);
+    EXPECT_TRUE(logic.isApplicableForSequentialTurn) << "a capture earns another turn";
+    RunUntil(capture + 21 * hop + logic.WAITTIME_FOR_TURNCHANGE + EPS);
+    EXPECT_EQ(logic.TURN_INDEX, 0);
+    EXPECT_EQ(DieOf(0).showCount, 2);
+    EXPECT_EQ(victim.layer, "Moving") << "it keeps the layer in its yard";
+}
+
+// Two pieces of one opponent, drawn side by side, do not protect each other: both grow back,
+// walk back together and the turn ends once.
+TEST_F(CaptureTest, TwoPiecesOfOneOpponentAreBothCaptured) {
+    StartMatch(2);
+    PutAt(0, 0, 43);
+    PutAt(1, 0, 20);
+    PutAt(1, 2, 20);
+    Shrink(1, 0, 0);
+    Shrink(1, 2, 2);
+    MoveBy(0, 0, 3);
+    RunUntil(3 * logic.WAITTIME_FOR_PIECEMOVE + EPS);
+
+    EXPECT_EQ(sounds.Count("PieceCaptured"), 2);
+    for (int i : {0, 2}) {
+        SCOPED_TRACE(i);
+        const FakePiece& victim = PieceOf(1, i);
+        EXPECT_FALSE(victim.isScaleDown);
+        EXPECT_TRUE(Near(victim.VisualOffset(), logic.normalPos));
+        EXPECT_TRUE(Near(victim.VisualScale(), logic.noramlScale));
+        EXPECT_EQ(victim.layer, "Moving");
+        EXPECT_EQ(victim.currentIndex, 19);
+    }
+    Run(21 * logic.WAITTIME_FOR_PIECEMOVE_BACKWARD + logic.WAITTIME_FOR_TURNCHANGE);
+    EXPECT_TRUE(PieceOf(1, 0).IsOnHome());
+    EXPECT_TRUE(PieceOf(1, 2).IsOnHome());
+    EXPECT_EQ(DieOf(0).showCount, 2) << "one turn change for the capture";
+    EXPECT_EQ(Pending(), 0u);
+}
+
+// Pieces of two opponents meet on cell 19: player 1's at its local index 6, player 2's at 45.
+// Both are captured, and the turn ends only when the longer walk back is over.
+TEST_F(CaptureTest, TheTurnEndsWhenTheLastWalkBackEnds) {
+    StartMatch(3);
+    PutAt(0, 0, 16);
+    PutOnCell(1, 0, 19);
+    PutOnCell(2, 0, 19);
+    ASSERT_EQ(PieceOf(1, 0).currentIndex, 6);
+    ASSERT_EQ(PieceOf(2, 0).currentIndex, 45);
+    MoveBy(0, 0, 3);
+
+    const double capture = 3 * logic.WAITTIME_FOR_PIECEMOVE;
+    const double hop = logic.WAITTIME_FOR_PIECEMOVE_BACKWARD;
+    const double turn = logic.WAITTIME_FOR_TURNCHANGE;
+    RunUntil(capture + EPS);
+    EXPECT_EQ(sounds.Count("PieceCaptured"), 2);
+
+    RunUntil(capture + 7 * hop + turn + EPS);
+    EXPECT_TRUE(PieceOf(1, 0).IsOnHome());
+    EXPECT_TRUE(logic.isApplicableForSequentialTurn);
+    EXPECT_FALSE(PieceOf(2, 0).IsOnHome());
+    EXPECT_EQ(DieOf(0).showCount, 1) << "the turn waits for every captured piece";
+
+    RunUntil(capture + 46 * hop + EPS);
+    EXPECT_TRUE(PieceOf(2, 0).IsOnHome());
+    EXPECT_EQ(DieOf(0).showCount, 1);
+    RunUntil(capture + 46 * hop + turn + EPS);
+    EXPECT_EQ(DieOf(0).showCount, 2);
+    EXPECT_EQ(logic.TURN_INDEX, 0) << "the capture plays again";
+    EXPECT_EQ(Pending(), 0u);
+}
+
+TEST_F(CaptureTest, NothingIsCapturedOnASafeCellAndEveryoneThereIsPlaced) {
+    StartMatch(3);
+    PutAt(0, 0, 5);
+    PutOnCell(1, 0, 8);
+    PutOnCell(2, 0, 8);
+    MoveBy(0, 0, 3);
+    RunUntil(3 * logic.WAITTIME_FOR_PIECEMOVE + EPS);
+
+    EXPECT_EQ(sounds.Count("PieceCaptured"), 0);
+    const FakePiece* onCell[] = {&PieceOf(0, 0), &PieceOf(1, 0), &PieceOf(2, 0)};
+    const char* layers[] = {"Player1", "Player2", "Player3"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(onCell[k]->currentGlobalIndex, 8);
+        EXPECT_TRUE(onCell[k]->isScaleDown);
+        EXPECT_EQ(onCell[k]->layer, layers[k]);
+    }
+    Run(logic.WAITTIME_FOR_TURNCHANGE);
+    EXPECT_EQ(logic.TURN_INDEX, 1);
+}
+
+// The mover joins its own piece on a cell that also holds an opponent: the two own pieces
+// are placed side by side, only the opponent goes back.
+TEST_F(CaptureTest, OwnPiecesOnTheCellStayAndAreDrawnSideBySide) {
+    StartMatch(2);
+    PutAt(0, 0, 10);
+    PutAt(0, 1, 14);
+    PutOnCell(1, 0, 14);
+    MoveBy(0, 0, 4);
+    RunUntil(4 * logic.WAITTIME_FOR_PIECEMOVE + EPS);
+
+    EXPECT_EQ(sounds.Count("PieceCaptured"), 1);
+    EXPECT_EQ(PieceOf(0, 1).currentIndex, 14);
+    EXPECT_EQ(PieceOf(0, 0).layer, "Player1");
+    EXPECT_TRUE(Near(PieceOf(0, 0).VisualOffset(), platform::Vec2{-0.07f, -0.08f}));
+    EXPECT_EQ(PieceOf(0, 1).layer, "Player3");
+    EXPECT_TRUE(Near(PieceOf(0, 1).VisualOffset(), platform::Vec2{0.08f, 0.075f}));
+    EXPECT_TRUE(Near(PieceOf(0, 1).VisualScale(), platform::Vec2{0.5f, 0.5f}));
+    EXPECT_NE(PieceOf(1, 0).currentGlobalIndex, 14);
+}
+
+}  // namespace
+}  // namespace ludo::coretest
