@@ -63,7 +63,8 @@ public:
     TweenId Tint(ObjectRef object, Color target, TweenSpec spec);
 
     // Cancels every running tween; with `runCompletions`, the completion actions of the
-    // cancelled tweens then run in start order (tweens they start are kept).
+    // cancelled tweens then run in start order (tweens they start are kept). Called from a
+    // completion action, they run right after that action returns.
     void CancelAll(bool runCompletions);
     // Cancels every tween of one object, without completion actions.
     void Cancel(ObjectRef object);
