@@ -137,7 +137,7 @@ bool TweenSystem::Begin(Tween& tween) const {
     return true;
 }
 
-bool TweenSystem::Write(Tween& tween, float fraction) const {
+bool TweenSystem::Write(const Tween& tween, float fraction) const {
     SceneObject* object = tween.object.Get();
     if (!object) return false;
     const auto at = [&](int k) { return std::lerp(tween.from[k], tween.to[k], fraction); };

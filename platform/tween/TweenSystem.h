@@ -57,7 +57,8 @@ public:
     // target itself only when strictly nearest. Each cycle goes from that start to that end.
     TweenId RotateZ(ObjectRef object, float targetDegrees, TweenSpec spec);
     // Rotation about a local axis by a relative angle. In 2D only the z component of the axis
-    // counts: (0, 0, 1) turns by +degrees, (0, 0, -1) by -degrees, no z component not at all.
+    // counts: (0, 0, 1) turns by +degrees, (0, 0, -1) by -degrees; an axis in the plane does
+    // not turn the object.
     TweenId RotateAround(ObjectRef object, Vec3 axis, float degrees, TweenSpec spec);
     // Tint of the object's sprite renderer.
     TweenId Tint(ObjectRef object, Color target, TweenSpec spec);
@@ -104,7 +105,7 @@ private:
     // Reads the start values; false when there is nothing to animate.
     bool Begin(Tween& tween) const;
     // Writes from + (to - from) * fraction; false when there is nothing to animate.
-    bool Write(Tween& tween, float fraction) const;
+    bool Write(const Tween& tween, float fraction) const;
     void Step(Tween& tween, double dt);
     void Settle(Tween& tween, bool complete);
     void Finish(Tween& tween);
