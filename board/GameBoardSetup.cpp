@@ -126,7 +126,8 @@ bool GameBoardSetup::PrepareGameBoard() {
     // Routes come before the cell file, so their entries are checked against it only now.
     for (int j = 0; j < n; ++j) {
         const std::string route = FOLDER + std::to_string(SeatOfPlayer(j, n));
-        if (auto error = CheckRouteAgainstCells(playerPath[j], cells->movablePositions.size(), route))
+        if (auto error =
+                CheckRouteAgainstCells(playerPath[j], cells->movablePositions.size(), route))
             return Fail(error->Message());
     }
 

@@ -49,8 +49,9 @@ GameScene::GameScene(const platform::Services& services)
     screenFit_->gameboard = gameBoard_;
 
     boardSetupObject_ = scene.Create("BoardSetup", gameBoard_);
-    boardPicture_ = CreateSpriteObject(scene, boardSetupObject_, "Board",
-                                       {"board/board_bright", "Board", 0, {BOARD_SIZE, BOARD_SIZE}});
+    boardPicture_ =
+        CreateSpriteObject(scene, boardSetupObject_, "Board",
+                           {"board/board_bright", "Board", 0, {BOARD_SIZE, BOARD_SIZE}});
 
     for (int k = 0; k < 4; ++k)
         dice_[k] = BuildDie(scene, services.tweens, gameBoard_, "Dice" + std::to_string(k + 1),

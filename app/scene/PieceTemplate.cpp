@@ -27,8 +27,8 @@ platform::ObjectRef BuildPieceTemplate(platform::Scene& scene, platform::TweenSy
         CreateSpriteObject(scene, scale, "Shadow", {"pieces/shadow", PIECE_LAYER, 0, pieceSize});
     shadow->localPosition = {0.0f, -SHADOW_DROP, 0.0f};
     // The colour picture is set per piece; the template shows the first one.
-    platform::ObjectRef color = CreateSpriteObject(scene, scale, "Color",
-                                                   {"pieces/bright_red", PIECE_LAYER, 1, pieceSize});
+    platform::ObjectRef color =
+        CreateSpriteObject(scene, scale, "Color", {"pieces/bright_red", PIECE_LAYER, 1, pieceSize});
     platform::ObjectRef plus = CreateSpriteObject(
         scene, scale, "PlusSign", {"pieces/plus", PIECE_LAYER, 2, {PLUS_SIZE, PLUS_SIZE}});
     plus->SetActive(false);

@@ -1,5 +1,6 @@
 #include "app/snapshot/SnapshotOptions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -10,6 +11,8 @@ namespace ludo {
 namespace {
 
 constexpr int MAX_SIDE = 8192;
+constexpr std::array<std::string_view, 7> VALUE_FLAGS = {
+    "--theme", "--players", "--color", "--size", "--out", "--data", "--assets"};
 
 constexpr std::string_view HELP =
     "Usage: ludo-snapshot --out FILE.png [options]\n"
@@ -47,13 +50,17 @@ SnapshotArguments ParseSnapshotArguments(const std::vector<std::string>& argumen
         const std::string_view flag = arguments[i];
         if (flag == "--help") return SnapshotInfo{std::string(HELP)};
         if (flag == "--version") return SnapshotInfo{"ludo-snapshot " LUDO_VERSION "\n"};
+        if (std::find(VALUE_FLAGS.begin(), VALUE_FLAGS.end(), flag) == VALUE_FLAGS.end())
+            return SnapshotUsageError{"unknown argument " + std::string(flag)};
         if (i + 1 == arguments.size())
-            return SnapshotUsageError{flag.starts_with("--") ? std::string(flag) + " needs a value"
-                                                             : "unknown argument " + std::string(flag)};
+            return SnapshotUsageError{std::string(flag) + " needs a value"};
         const std::string_view value = arguments[++i];
         if (flag == "--theme") {
-            auto theme = Lookup<GameTheme>(value, std::array<std::string_view, 2>{"bright", "dark"});
-            if (!theme) return SnapshotUsageError{"--theme must be bright or dark, not " + std::string(value)};
+            auto theme =
+                Lookup<GameTheme>(value, std::array<std::string_view, 2>{"bright", "dark"});
+            if (!theme)
+                return SnapshotUsageError{"--theme must be bright or dark, not " +
+                                          std::string(value)};
             options.theme = *theme;
         } else if (flag == "--players") {
             if (value != "2" && value != "3" && value != "4")
@@ -68,8 +75,10 @@ SnapshotArguments ParseSnapshotArguments(const std::vector<std::string>& argumen
             options.color = *color;
         } else if (flag == "--size") {
             const std::size_t x = value.find('x');
-            const auto width = x == std::string_view::npos ? std::nullopt : ParseSide(value.substr(0, x));
-            const auto height = x == std::string_view::npos ? std::nullopt : ParseSide(value.substr(x + 1));
+            const auto width =
+                x == std::string_view::npos ? std::nullopt : ParseSide(value.substr(0, x));
+            const auto height =
+                x == std::string_view::npos ? std::nullopt : ParseSide(value.substr(x + 1));
             if (!width || !height)
                 return SnapshotUsageError{"--size must be WxH with sides from 1 to " +
                                           std::to_string(MAX_SIDE) + ", not " + std::string(value)};
@@ -79,10 +88,8 @@ SnapshotArguments ParseSnapshotArguments(const std::vector<std::string>& argumen
             options.out = std::string(value);
         } else if (flag == "--data") {
             options.data = std::string(value);
-        } else if (flag == "--assets") {
+        } else {  // --assets
             options.assets = std::string(value);
-        } else {
-            return SnapshotUsageError{"unknown argument " + std::string(flag)};
         }
     }
     if (options.out.empty()) return SnapshotUsageError{"--out FILE.png is required"};

@@ -66,10 +66,13 @@ bool SceneDrawer::DrawItem(const SceneObject& object, const View& view, float pi
     if (!texture) return false;
 
     // World y points up, the target's down; angles turn the other way for the same reason.
-    const float x = 0.5f * static_cast<float>(targetWidth_) + (position.x - view.centre.x) * pixelsPerUnit;
-    const float y = 0.5f * static_cast<float>(targetHeight_) - (position.y - view.centre.y) * pixelsPerUnit;
+    const float x =
+        0.5f * static_cast<float>(targetWidth_) + (position.x - view.centre.x) * pixelsPerUnit;
+    const float y =
+        0.5f * static_cast<float>(targetHeight_) - (position.y - view.centre.y) * pixelsPerUnit;
     const SDL_FRect target{x - 0.5f * width, y - 0.5f * height, width, height};
-    const int flip = (scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    const int flip =
+        (scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, ToByte(renderer.tint.r), ToByte(renderer.tint.g),
                            ToByte(renderer.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(renderer.tint.a));

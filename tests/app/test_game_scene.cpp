@@ -64,10 +64,10 @@ TEST_F(GameSceneTest, BuildsTheBoardTheDiceAndAnInactivePieceTemplate) {
     EXPECT_TRUE(game.PieceTemplate()->GetComponent<GamePiece>());
     EXPECT_FALSE(game.PieceTemplate()->Find("Scale/PlusSign")->ActiveSelf());
 
-    const std::vector<std::string> layers{"Board",   "Dice",    "PlayerNormal", "Player1",
-                                          "Player2", "Player3", "Player4",      "Player5",
-                                          "Player6", "Player7", "Player8",      "Player9",
-                                          "Moving",  "Highlighted", "UI"};
+    const std::vector<std::string> layers{
+        "Board",   "Dice",    "PlayerNormal", "Player1",     "Player2",
+        "Player3", "Player4", "Player5",      "Player6",     "Player7",
+        "Player8", "Player9", "Moving",       "Highlighted", "UI"};
     for (std::size_t i = 1; i < layers.size(); ++i)
         EXPECT_LT(scene.SortingLayerOrder(layers[i - 1]), scene.SortingLayerOrder(layers[i]))
             << layers[i];
@@ -76,7 +76,8 @@ TEST_F(GameSceneTest, BuildsTheBoardTheDiceAndAnInactivePieceTemplate) {
     EXPECT_EQ(setup.GameLogicRef, &game.Logic());
     EXPECT_EQ(setup.boardTransform, game.BoardPicture());
     EXPECT_EQ(setup.pieceTemplate, game.PieceTemplate());
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(setup.gameDice[k], game.Dice()[k]->GetComponent<GameDice>());
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(setup.gameDice[k], game.Dice()[k]->GetComponent<GameDice>());
     EXPECT_EQ(setup.themeGooglePieceColorSprites[3]->path, "pieces/dark_blue");
     EXPECT_EQ(setup.themeBrightBoardSpriteArrayRef[2]->path, "board/board_yellow");
 }
@@ -123,7 +124,8 @@ TEST_F(GameSceneTest, AFourPlayerMatchSetsUpInEitherTheme) {
         ASSERT_EQ(pieces.size(), 16u);
         for (int j = 0; j < 4; ++j)
             for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(pieces[4 * j + i]->Name(), "Piece" + std::to_string(j) + std::to_string(i));
+                EXPECT_EQ(pieces[4 * j + i]->Name(),
+                          "Piece" + std::to_string(j) + std::to_string(i));
         const std::string prefix = theme == GameTheme::Bright ? "pieces/bright_" : "pieces/dark_";
         EXPECT_EQ(pieces[0]->Find("Scale/Color")->sprite->sprite->path, prefix + "blue");
         EXPECT_EQ(pieces[4]->Find("Scale/Color")->sprite->sprite->path, prefix + "red");

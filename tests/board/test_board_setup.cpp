@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -132,6 +133,10 @@ struct SeatRow {
     std::vector<std::string> filesRead;
 };
 
+void PrintTo(const SeatRow& row, std::ostream* out) {
+    *out << static_cast<int>(row.count) << " players";
+}
+
 class BoardSetupSeats : public BoardSetupTest, public ::testing::WithParamInterface<SeatRow> {};
 
 TEST_P(BoardSetupSeats, PlayersSitAtTheirSeatsWithTheSeatsDiceAndFiles) {
@@ -174,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
         SeatRow{PlayerCount::Three, {1, 2, 3},
                 {"01", "1", "02", "2", "03", "3", "MovableBoardPositions"}},
         SeatRow{PlayerCount::Four, {1, 2, 3, 4},
-                {"01", "1", "02", "2", "03", "3", "04", "4", "MovableBoardPositions"}}));
+                {"01", "1", "02", "2", "03", "3", "04", "4", "MovableBoardPositions"}}),
+    [](const ::testing::TestParamInfo<SeatRow>& info) {
+        return std::to_string(static_cast<int>(info.param.count)) + "Players";
+    });
 
 // --- colours and themes ---
 
@@ -301,6 +309,8 @@ struct DamagedFile {
     std::optional<std::string> text;   // nothing: the file is missing
     std::string blamed;                // the file the message must name
 };
+
+void PrintTo(const DamagedFile& damage, std::ostream* out) { *out << damage.what; }
 
 class BoardSetupDamaged : public BoardSetupTest,
                           public ::testing::WithParamInterface<DamagedFile> {};

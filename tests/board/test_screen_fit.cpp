@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "board/ScreenResolutionManager.h"
 #include "platform/scene/Scene.h"
@@ -15,6 +17,8 @@ struct ScreenRow {
     int height;
     std::optional<float> scale;  // nothing: the scene's own scale stays
 };
+
+void PrintTo(const ScreenRow& row, std::ostream* out) { *out << row.width << "x" << row.height; }
 
 class ScreenFit : public ::testing::TestWithParam<ScreenRow> {};
 
@@ -42,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenRow{1440, 3200, 0.8006f}, ScreenRow{720, 1520, 0.8428f},
                       ScreenRow{1080, 1920, std::nullopt}, ScreenRow{720, 1280, std::nullopt},
                       ScreenRow{768, 1024, std::nullopt}, ScreenRow{1920, 1080, std::nullopt},
-                      ScreenRow{0, 0, std::nullopt}));  // not a number
+                      ScreenRow{0, 0, std::nullopt}),  // not a number
+    [](const ::testing::TestParamInfo<ScreenRow>& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 // Single precision makes 480 / 854 over the reference exactly 1, and 1 still counts as narrow.
 TEST(ScreenFitReference, TheReferenceShapeSetsTheScaleToExactlyOne) {

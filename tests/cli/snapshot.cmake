@@ -32,9 +32,11 @@ if(TARGET ludo-snapshot)
   ludo_snapshot_test(bad_flag 2 "--out|x.png|--players|5" "-DEXPECT=--players must be 2, 3 or 4")
   ludo_snapshot_test(unknown_flag 2 "--out|x.png|--fast" "-DEXPECT=unknown argument --fast")
   ludo_snapshot_test(no_out 2 "--theme|dark" "-DEXPECT=--out FILE.png is required")
-  ludo_snapshot_test(missing_data 1 "--out|${CMAKE_CURRENT_BINARY_DIR}/snapshot_none.png|--data|${CMAKE_CURRENT_BINARY_DIR}/no-such-folder"
+  set(nowhere ${CMAKE_CURRENT_BINARY_DIR}/no-such-folder)
+  ludo_snapshot_test(missing_data 1 "--out|${nowhere}/x.png|--data|${nowhere}"
                      "-DEXPECT=PositionsData/01: file not found")
   set(png ${CMAKE_CURRENT_BINARY_DIR}/snapshot_smoke.png)
-  ludo_snapshot_test(draws_a_board 0 "--theme|dark|--players|4|--color|green|--size|270x480|--out|${png}"
+  ludo_snapshot_test(draws_a_board 0
+                     "--theme|dark|--players|4|--color|green|--size|270x480|--out|${png}"
                      -DPNG=${png})
 endif()
