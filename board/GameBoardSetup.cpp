@@ -89,11 +89,12 @@ bool GameBoardSetup::ApplyUserSelection() {
     for (int i = 0; i < n; ++i) {
         const int seat = SeatOfPlayer(i, n);
         currentGameDice[i] = gameDice[seat - 1];
+        // Routes are named by the seat number, yards by "0" and the seat number.
+        const std::string seatName = std::to_string(seat);
         const std::optional<HomePositionsOnBoard> yard =
-            ReadRecord<HomePositionsOnBoard>("0" + std::to_string(seat), ParseHomePositions);
+            ReadRecord<HomePositionsOnBoard>(std::string("0").append(seatName), ParseHomePositions);
         if (!yard) return false;
-        std::optional<PlayerPath> route =
-            ReadRecord<PlayerPath>(std::to_string(seat), ParsePlayerPath);
+        std::optional<PlayerPath> route = ReadRecord<PlayerPath>(seatName, ParsePlayerPath);
         if (!route) return false;
         playerPath[i] = std::move(*route);
         std::vector<platform::Vec2>& spots = currentPlayerHomePositions[i];
