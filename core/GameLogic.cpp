@@ -57,20 +57,23 @@ void GameLogic::ClearGameData() {
 
 void GameLogic::FillGlobalPieceList() {
     for (int p = 0; p < CURRENT_PLAYER_COUNT; ++p)
-        for (Piece* piece : currentPlayerPieces[p]) globalPieces.push_back(piece);
+        for (Piece* piece : currentPlayerPieces[p]) {
+            // PiecesOf relies on it: piece (p, i) is entry 4p + i.
+            assert(piece->playerID == p && piece->pieceID == static_cast<int>(globalPieces.size()) % 4);
+            globalPieces.push_back(piece);
+        }
 }
 
-int GameLogic::LocalIndexToGlobalIndex(int playerid, int localIndex) const {
-    assert(playerid >= 0 && playerid < static_cast<int>(playerPath.size()));
-    assert(localIndex >= 0 && localIndex <= Piece::kFinish);
-    return playerPath[playerid].movablePositionIndex[localIndex];
+std::span<Piece* const> GameLogic::PiecesOf(int player) const {
+    const auto first = static_cast<std::size_t>(player) * 4;
+    if (player < 0 || first + 4 > globalPieces.size()) return {};
+    return std::span<Piece* const>(globalPieces).subspan(first, 4);
 }
 
 bool GameLogic::IsAllPiecesAtHome(int playerid) const {
-    const auto inYard = std::count_if(globalPieces.begin(), globalPieces.end(), [&](const Piece* p) {
-        return p->playerID == playerid && p->IsOnHome();
-    });
-    return inYard == 4;
+    const std::span<Piece* const> own = PiecesOf(playerid);
+    return !own.empty() &&
+           std::all_of(own.begin(), own.end(), [](const Piece* p) { return p->IsOnHome(); });
 }
 
 void GameLogic::StartSequence(platform::Sequence sequence) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,7 +94,11 @@ public:
                        const std::vector<PlayerPath>& _playerPath,
                        const std::vector<Die*>& _currentGameDice, GameTheme _gameTheme);
     void ClearGameData();
-    int LocalIndexToGlobalIndex(int playerid, int localIndex) const;
+    int LocalIndexToGlobalIndex(int playerid, int localIndex) const {
+        assert(playerid >= 0 && playerid < static_cast<int>(playerPath.size()));
+        assert(localIndex >= 0 && localIndex <= Piece::kFinish);
+        return playerPath[playerid].movablePositionIndex[localIndex];
+    }
     bool IsAllPiecesAtHome(int playerid) const;
 
     // --- dice and turn cycle ---
@@ -151,6 +157,8 @@ private:
     void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale, std::string_view layer);
     // candidates_ = the player's pieces movable with the value, in piece order.
     void CollectCandidates(int player, int diceCount);
+    // The player's entries of globalPieces (4p to 4p + 3); none once the match is cleared.
+    std::span<Piece* const> PiecesOf(int player) const;
 
     platform::Scheduler& scheduler_;
     platform::TweenSystem& tweens_;

@@ -6,8 +6,8 @@ namespace ludo {
 
 void GameLogic::CollectCandidates(int player, int diceCount) {
     candidates_.clear();
-    for (Piece* piece : globalPieces)
-        if (piece->playerID == player && piece->IsMovable(diceCount)) candidates_.push_back(piece);
+    for (Piece* piece : PiecesOf(player))
+        if (piece->IsMovable(diceCount)) candidates_.push_back(piece);
 }
 
 void GameLogic::FindMovablePiece(int _playerID, int _currentRolledDice) {

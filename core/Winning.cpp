@@ -13,10 +13,10 @@ constexpr double GAME_OVER_SCREEN_DELAY = 1.0;
 }  // namespace
 
 bool GameLogic::IsUserWin(int playerid) const {
-    const auto home = std::count_if(globalPieces.begin(), globalPieces.end(), [&](const Piece* p) {
-        return p->playerID == playerid && p->IsReachedOnDestination();
+    const std::span<Piece* const> own = PiecesOf(playerid);
+    return !own.empty() && std::all_of(own.begin(), own.end(), [](const Piece* p) {
+        return p->IsReachedOnDestination();
     });
-    return home == 4;
 }
 
 void GameLogic::FinishPlayerTurn(int player_id) {
