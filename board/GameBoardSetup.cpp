@@ -187,8 +187,9 @@ std::unique_ptr<platform::Component> GameBoardSetup::Clone(const platform::RefMa
     copy->pieceTemplate = map.Map(pieceTemplate);
     copy->boardTransform = map.Map(boardTransform);
     for (std::size_t k = 0; k < gameDice.size(); ++k)
-        copy->gameDice[k] =
-            gameDice[k] ? map.Map(gameDice[k]->Owner())->GetComponent<GameDice>() : nullptr;
+        if (gameDice[k])
+            if (platform::ObjectRef die = map.Map(gameDice[k]->Owner()))
+                copy->gameDice[k] = die->GetComponent<GameDice>();
     copy->themeBrightPieceColorSprites = themeBrightPieceColorSprites;
     copy->themeBrightBoardSprite = themeBrightBoardSprite;
     copy->themeBrightBoardSpriteArrayRef = themeBrightBoardSpriteArrayRef;
