@@ -31,6 +31,7 @@ void GameLogic::SetupGameData(const std::vector<std::array<Piece*, 4>>& _playerp
     assert(currentPlayerPieces.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
     assert(playerPath.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
     assert(currentGameDice.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
+    assert(globalPieces.empty() && "ClearGameData ends a match before the next is set up");
 
     // Even a match that was never cleared has nothing pending act on this one.
     CancelMatchSequences();
