@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "board/GamePiece.h"
+#include "board/Seats.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -18,13 +19,6 @@ namespace {
 constexpr int COLOR_TABLE_THREE_OR_FOUR[4][4] = {
     {0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}};
 constexpr int COLOR_TABLE_TWO[4][4] = {{0, 2, 1, 3}, {1, 3, 0, 2}, {2, 0, 1, 3}, {3, 1, 0, 2}};
-
-int SeatOfPlayer(int player, int playerCount) {
-    return playerCount == 2 ? 2 * player + 1 : player + 1;
-}
-
-const std::string CELL_FILE = "MovableBoardPositions";
-const std::string FOLDER = "PositionsData/";
 
 }  // namespace
 
@@ -89,12 +83,11 @@ bool GameBoardSetup::ApplyUserSelection() {
     for (int i = 0; i < n; ++i) {
         const int seat = SeatOfPlayer(i, n);
         currentGameDice[i] = gameDice[seat - 1];
-        // Routes are named by the seat number, yards by "0" and the seat number.
-        const std::string seatName = std::to_string(seat);
         const std::optional<HomePositionsOnBoard> yard =
-            ReadRecord<HomePositionsOnBoard>(std::string("0").append(seatName), ParseHomePositions);
+            ReadRecord<HomePositionsOnBoard>(YardFileName(seat), ParseHomePositions);
         if (!yard) return false;
-        std::optional<PlayerPath> route = ReadRecord<PlayerPath>(seatName, ParsePlayerPath);
+        std::optional<PlayerPath> route =
+            ReadRecord<PlayerPath>(RouteFileName(seat), ParsePlayerPath);
         if (!route) return false;
         playerPath[i] = std::move(*route);
         std::vector<platform::Vec2>& spots = currentPlayerHomePositions[i];
@@ -122,11 +115,11 @@ bool GameBoardSetup::PrepareGameBoard() {
     }
 
     const std::optional<MovablePositionsOnBoard> cells =
-        ReadRecord<MovablePositionsOnBoard>(CELL_FILE, ParseMovablePositions);
+        ReadRecord<MovablePositionsOnBoard>(std::string(CELL_FILE_NAME), ParseMovablePositions);
     if (!cells) return false;
     // Routes come before the cell file, so their entries are checked against it only now.
     for (int j = 0; j < n; ++j) {
-        const std::string route = FOLDER + std::to_string(SeatOfPlayer(j, n));
+        const std::string route = PositionFilePath(RouteFileName(SeatOfPlayer(j, n)));
         if (auto error =
                 CheckRouteAgainstCells(playerPath[j], cells->movablePositions.size(), route))
             return Fail(error->Message());
@@ -145,18 +138,13 @@ void GameBoardSetup::ClearGameBoard() {
 }
 
 std::optional<std::string> GameBoardSetup::ReadJson(std::string_view filename) const {
-    return resources_.LoadText(FOLDER + std::string(filename));
+    return resources_.LoadText(PositionFilePath(filename));
 }
 
 template <class Record, class Parser>
 std::optional<Record> GameBoardSetup::ReadRecord(const std::string& lookupName, Parser parse) {
-    const std::string file = FOLDER + lookupName;
-    const std::optional<std::string> text = ReadJson(lookupName);
-    if (!text) {
-        Fail(PositionFileError{file, "file not found"}.Message());
-        return std::nullopt;
-    }
-    PositionFileResult<Record> result = parse(*text, file);
+    PositionFileResult<Record> result =
+        ParsePositionFile<Record>(ReadJson(lookupName), lookupName, parse);
     if (auto* error = std::get_if<PositionFileError>(&result)) {
         Fail(error->Message());
         return std::nullopt;

@@ -220,4 +220,14 @@ std::string ToCompactJson(const PlayerPath& record) {
     return out;
 }
 
+std::string YardFileName(int seat) { return "0" + std::to_string(seat); }
+
+std::string RouteFileName(int seat) { return std::to_string(seat); }
+
+std::string PositionFilePath(std::string_view lookupName) {
+    std::string path(POSITIONS_FOLDER);
+    path += lookupName;
+    return path;
+}
+
 }  // namespace ludo

@@ -33,6 +33,22 @@ std::optional<PositionFileError> CheckRouteAgainstCells(const PlayerPath& route,
                                                         std::size_t cellCount,
                                                         std::string_view file);
 
+// Where the position files stand among the resources, and their lookup names.
+inline constexpr std::string_view POSITIONS_FOLDER = "PositionsData/";
+inline constexpr std::string_view CELL_FILE_NAME = "MovableBoardPositions";
+std::string YardFileName(int seat);                         // "01" for seat 1
+std::string RouteFileName(int seat);                        // "1" for seat 1
+std::string PositionFilePath(std::string_view lookupName);  // "PositionsData/01"
+
+// Parses the text of the position file of that lookup name; no text is "file not found".
+template <class Record, class Parser>
+PositionFileResult<Record> ParsePositionFile(const std::optional<std::string>& text,
+                                             std::string_view lookupName, Parser parse) {
+    const std::string file = PositionFilePath(lookupName);
+    if (!text) return PositionFileError{file, "file not found"};
+    return parse(*text, file);
+}
+
 // The compact one-line form; numbers in the shortest form that reads back to the same float.
 std::string ToCompactJson(const HomePositionsOnBoard& record);
 std::string ToCompactJson(const MovablePositionsOnBoard& record);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/PositionFiles.h"
+#include "board/Seats.h"
 #include "core/PositionRecords.h"
 #include "platform/services/Resources.h"
 
@@ -17,9 +18,6 @@ struct BoardData {
     std::vector<HomePositionsOnBoard> yards;
     std::vector<PlayerPath> routes;
 };
-
-// The seat (1 to 4) of a player: two players sit opposite each other at seats 1 and 3.
-int SeatOfPlayer(int player, int playerCount);
 
 // Reads, for every player, the yard file and the route file of its seat, then the cell file,
 // from "PositionsData/" of `resources`, with the game's own parsers and checks.

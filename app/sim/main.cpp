@@ -17,6 +17,7 @@
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/Simulation.h"
+#include "app/scene/GameFolder.h"
 #include "platform/services/Resources.h"
 
 namespace {
@@ -31,18 +32,6 @@ namespace fs = std::filesystem;
 int Fail(int status, const std::string& reason) {
     std::fprintf(stderr, "ludo-sim: %s\n", reason.c_str());
     return status;
-}
-
-// The data folder next to the program or in a folder above it (a build tree or a checkout).
-std::optional<fs::path> FindDataDir(const char* argv0) {
-    std::error_code error;
-    fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error) program = fs::absolute(argv0, error);
-    for (fs::path dir = program.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "data" / "PositionsData", error)) return dir / "data";
-        if (dir == dir.parent_path()) break;
-    }
-    return std::nullopt;
 }
 
 // A bar on standard error, redrawn in place.
@@ -78,8 +67,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::optional<fs::path> dataDir =
-        options.dataDir ? options.dataDir : FindDataDir(argc > 0 ? argv[0] : "");
+    std::optional<fs::path> dataDir = options.dataDir;
+    if (!dataDir)
+        if (const auto folder = ludo::FindGameFolder(argc > 0 ? argv[0] : nullptr))
+            dataDir = *folder / "data";
     if (!dataDir)
         return Fail(EXIT_BAD_DATA,
                     "no data folder with PositionsData/ next to the program or above it; "

@@ -1,12 +1,11 @@
 // ludo-snapshot: builds the game scene headless, sets up a match and draws the board into a PNG.
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/scene/GameFolder.h"
 #include "app/scene/GameScene.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "platform/headless/HeadlessSystem.h"
@@ -24,31 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game's folder: the nearest one above the program that holds data/PositionsData, so a
-// program in any build folder of the repository finds it; else the working directory.
-fs::path FindGameFolder() {
-    fs::path folder = fs::current_path();
-    if (char* base = SDL_GetBasePath()) {
-        folder = base;
-        SDL_free(base);
-    }
-    std::error_code error;
-    for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
-        if (fs::is_directory(at / "data" / "PositionsData", error)) return at;
-        if (at == at.parent_path()) break;
-    }
-    return fs::current_path();
-}
-
 int Fail(const std::string& reason, const platform::MemoryLog& log) {
     for (const std::string& line : log.lines) std::cerr << line << '\n';
     std::cerr << "ludo-snapshot: " << reason << '\n';
     return 1;
 }
 
-int Run(ludo::SnapshotOptions options) {
+int Run(ludo::SnapshotOptions options, const char* argv0) {
     if (options.data.empty() || options.assets.empty()) {
-        const fs::path game = FindGameFolder();
+        const fs::path game = ludo::FindGameFolder(argv0).value_or(fs::current_path());
         if (options.data.empty()) options.data = game / "data";
         if (options.assets.empty()) options.assets = game / "assets";
     }
@@ -95,5 +78,5 @@ int main(int argc, char** argv) {
         std::cerr << "ludo-snapshot: " << error->reason << '\n';
         return 2;
     }
-    return Run(std::get<ludo::SnapshotOptions>(parsed));
+    return Run(std::get<ludo::SnapshotOptions>(parsed), argc > 0 ? argv[0] : nullptr);
 }
