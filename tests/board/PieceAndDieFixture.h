@@ -17,6 +17,7 @@
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Random.h"
 #include "platform/tween/TweenSystem.h"
+#include "tests/support/TraditionalBoard.h"
 
 namespace ludo::boardtest {
 
@@ -42,25 +43,16 @@ struct BoardLayout {
     }
 };
 
-// A small hand-made board of the traditional shape: 52 track cells in a row, then six cells
-// (home column and finish) per seat. Seat s enters the track at cell 13 (s - 1), so the safe
-// cells of the rules fall on the entry cells.
+// The traditional test board, with yard spots off to its side.
 struct SmallBoard : BoardLayout {
-    static constexpr int TRACK = 52;
+    static constexpr int TRACK = testsupport::TRACK_CELLS;
 
     SmallBoard() {
-        for (int g = 0; g < TRACK; ++g) cells.movablePositions.emplace_back(0.2f * g, 0.0f);
-        for (int seat = 0; seat < 4; ++seat) {
-            for (int k = 0; k < 6; ++k)
-                cells.movablePositions.emplace_back(0.2f * k, 1.0f + static_cast<float>(seat));
-            for (int k = 0; k <= Piece::kFinish; ++k) {
-                const int cell = k <= 50 ? (13 * seat + k) % TRACK : TRACK + 6 * seat + (k - 51);
-                routes[seat].movablePositionIndex.push_back(cell);
-            }
+        testsupport::BuildTraditionalBoard(cells, routes, 0.2f);
+        for (int seat = 0; seat < 4; ++seat)
             for (int i = 0; i < 4; ++i)
                 yards[seat][i] = {-1.0f - 0.4f * static_cast<float>(i),
                                   -1.0f - static_cast<float>(seat)};
-        }
     }
 };
 

@@ -27,6 +27,7 @@
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Random.h"
 #include "platform/tween/TweenSystem.h"
+#include "tests/support/TraditionalBoard.h"
 
 namespace ludo::coretest {
 
@@ -177,26 +178,14 @@ public:
     std::optional<platform::SeededRandom> fallback;
 };
 
-// A board of the traditional shape: 52 track cells, then a home column of five cells and a
-// finish per seat. Seat s enters the track at cell 13 s, so the safe cells fall on the
-// entry cells and eight cells past them.
+// The traditional test board, seats by index.
 struct TestBoard {
-    static constexpr int TRACK = 52;
+    static constexpr int TRACK = testsupport::TRACK_CELLS;
 
     MovablePositionsOnBoard cells;
     std::array<PlayerPath, 4> routes;  // by seat
 
-    TestBoard() {
-        for (int g = 0; g < TRACK; ++g) cells.movablePositions.emplace_back(0.1f * g, 0.0f);
-        for (int seat = 0; seat < 4; ++seat) {
-            for (int k = 0; k < 6; ++k)
-                cells.movablePositions.emplace_back(0.1f * k, 1.0f + static_cast<float>(seat));
-            for (int k = 0; k <= Piece::kFinish; ++k) {
-                const int cell = k <= 50 ? (13 * seat + k) % TRACK : TRACK + 6 * seat + (k - 51);
-                routes[seat].movablePositionIndex.push_back(cell);
-            }
-        }
-    }
+    TestBoard() { testsupport::BuildTraditionalBoard(cells, routes, 0.1f); }
     platform::Vec2 Point(int cell) const {
         return cells.movablePositions[static_cast<std::size_t>(cell)].Position();
     }
