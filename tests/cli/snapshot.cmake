@@ -1,30 +1,10 @@
-# Smoke tests of ludo-snapshot. Included by the tests' CMakeLists it registers the tests; run
-# with -P it is the check itself: run the program, compare its exit status and output, and
-# for a picture check the PNG signature.
-if(CMAKE_SCRIPT_MODE_FILE)
-  string(REPLACE "|" ";" arguments "${ARGS}")
-  execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE status
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status STREQUAL STATUS)
-    message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${out}${err}")
-  endif()
-  if(DEFINED EXPECT AND NOT "${out}${err}" MATCHES "${EXPECT}")
-    message(FATAL_ERROR "output does not match '${EXPECT}':\n${out}${err}")
-  endif()
-  if(DEFINED PNG)
-    file(READ ${PNG} signature LIMIT 8 HEX)
-    if(NOT signature STREQUAL "89504e470d0a1a0a")
-      message(FATAL_ERROR "${PNG} is not a PNG picture")
-    endif()
-  endif()
-  return()
-endif()
-
+# Smoke tests of ludo-snapshot's command line and one real drawing.
 if(TARGET ludo-snapshot)
   function(ludo_snapshot_test name status arguments)
     add_test(NAME snapshot.${name}
              COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:ludo-snapshot> "-DARGS=${arguments}"
-                     -DSTATUS=${status} ${ARGN} -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
+                     -DSTATUS=${status} ${ARGN}
+                     -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/scripts/RunProgram.cmake)
   endfunction()
 
   ludo_snapshot_test(help 0 "--help" "-DEXPECT=Usage: ludo-snapshot")
