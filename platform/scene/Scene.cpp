@@ -55,11 +55,11 @@ ObjectRef Scene::Allocate(std::string name) {
         index = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
+        index = static_cast<std::uint32_t>(objects_.slots.size());
+        objects_.slots.emplace_back();
     }
-    Slot& slot = slots_[index];
-    const ObjectRef ref(this, index, slot.generation);
+    ObjectSlots::Slot& slot = objects_.slots[index];
+    const ObjectRef ref(&objects_, index, slot.generation);
     slot.object = std::make_unique<SceneObject>(*this, ref, std::move(name));
     slot.object->creationOrder_ = nextCreationOrder_++;
     ++liveCount_;
@@ -127,7 +127,7 @@ void Scene::Destroy(ObjectRef ref) {
     // Every reference into the subtree reads empty before any component is destroyed.
     std::vector<std::unique_ptr<SceneObject>> doomed;
     auto take = [&](std::uint32_t index) {
-        Slot& slot = slots_[index];
+        ObjectSlots::Slot& slot = objects_.slots[index];
         doomed.push_back(std::move(slot.object));
         if (++slot.generation == 0) slot.generation = 1;  // 0 is never a live generation
         freeSlots_.push_back(index);
@@ -137,12 +137,6 @@ void Scene::Destroy(ObjectRef ref) {
     for (std::size_t i = 0; i < doomed.size(); ++i)
         for (const ObjectRef& child : doomed[i]->children_) take(child.Index());
     doomed.clear();
-}
-
-SceneObject* Scene::Get(ObjectRef ref) const {
-    if (ref.GetScene() != this || ref.Index() >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[ref.Index()];
-    return slot.generation == ref.Generation() ? slot.object.get() : nullptr;
 }
 
 const Sprite* Scene::LoadSprite(std::string_view path) {
@@ -164,7 +158,7 @@ int Scene::SortingLayerOrder(std::string_view name) const {
 ObjectRef Scene::HitTest(Vec2 worldPoint) const {
     const SceneObject* best = nullptr;
     std::tuple<int, int, std::uint64_t> bestKey{};
-    for (const Slot& slot : slots_) {
+    for (const ObjectSlots::Slot& slot : objects_.slots) {
         const SceneObject* object = slot.object.get();
         if (!object || !object->clickArea || !object->clickArea->enabled) continue;
         if (!object->ActiveInHierarchy()) continue;

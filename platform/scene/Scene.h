@@ -8,6 +8,7 @@
 
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/scene/ObjectSlots.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Sprite.h"
 
@@ -33,7 +34,7 @@ public:
     // already while their components are destroyed. An empty reference does nothing.
     void Destroy(ObjectRef object);
 
-    SceneObject* Get(ObjectRef ref) const;
+    SceneObject* Get(ObjectRef ref) const { return ref.GetScene() == this ? ref.Get() : nullptr; }
     // Top-level objects, in creation order.
     const std::vector<ObjectRef>& Roots() const { return roots_; }
     std::size_t ObjectCount() const { return liveCount_; }
@@ -53,17 +54,13 @@ public:
 
 private:
     friend class SceneObject;
-    struct Slot {
-        std::unique_ptr<SceneObject> object;
-        std::uint32_t generation = 1;
-    };
     ObjectRef Allocate(std::string name);
     void Adopt(SceneObject& object, ObjectRef parent);
     void DetachFromParent(SceneObject& object);
     SceneObject& Checked(ObjectRef ref, const std::string& what) const;
     void CheckParent(ObjectRef parent, const std::string& what) const;
 
-    std::vector<Slot> slots_;
+    ObjectSlots objects_{*this, {}};
     std::vector<std::uint32_t> freeSlots_;
     std::vector<ObjectRef> roots_;
     std::size_t liveCount_ = 0;
