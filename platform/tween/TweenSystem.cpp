@@ -83,12 +83,15 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
     tween.elapsed = -static_cast<double>(spec.delay);
     tween.spec = std::move(spec);
     const TweenId id{tween.id};
-    tweens_.push_back(std::move(tween));
-    if (instant_) {
-        Settle(tweens_.back(), !runningCompletions_);
-        Compact();
-        RunCompletions();
+    if (!instant_) {
+        tweens_.push_back(std::move(tween));
+        return id;
     }
+    // The end value is written now; only a tween that goes on running is kept: an endless
+    // one, or one started from a completion action, which completes on the next Update.
+    Settle(tween, !runningCompletions_);
+    if (tween.alive) tweens_.push_back(std::move(tween));
+    RunCompletions();
     return id;
 }
 
@@ -204,7 +207,8 @@ void TweenSystem::Finish(Tween& tween) {
 }
 
 void TweenSystem::RunCompletions() {
-    if (runningCompletions_) return;  // the loop further out runs what was added
+    // A loop further out runs what was added.
+    if (runningCompletions_ || pendingCompletions_.empty()) return;
     ScopedFlag running(runningCompletions_);
     try {
         // By index: an action may add more (CancelAll(true)), which run in turn.
