@@ -69,7 +69,7 @@ TweenId TweenSystem::Tint(ObjectRef object, Color target, TweenSpec spec) {
 
 TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float* target,
                            bool relative, TweenSpec spec) {
-    const SceneObject* animated = object.Get();
+    SceneObject* animated = object.Get();
     if (!animated || (property == TweenProperty::Color && !animated->sprite)) return {};
     Tween tween;
     tween.id = nextId_++;
@@ -89,28 +89,26 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
     }
     // The end value is written now; only a tween that goes on running is kept: an endless
     // one, or one started from a completion action, which completes on the next Update.
-    Settle(tween, !runningCompletions_);
+    Settle(animated, tween, !runningCompletions_);
     if (tween.alive) tweens_.push_back(std::move(tween));
-    RunCompletions();
+    if (!pendingCompletions_.empty()) RunCompletions();  // its completion, unless one is running
     return id;
 }
 
-bool TweenSystem::Begin(Tween& tween) const {
-    const SceneObject* object = tween.object.Get();
-    if (!object) return false;
+bool TweenSystem::Begin(const SceneObject& object, Tween& tween) {
     float* from = tween.from;
     switch (tween.property) {
         case TweenProperty::Position:
-            from[0] = object->localPosition.x;
-            from[1] = object->localPosition.y;
+            from[0] = object.localPosition.x;
+            from[1] = object.localPosition.y;
             break;
         case TweenProperty::Scale:
-            from[0] = object->localScale.x;
-            from[1] = object->localScale.y;
+            from[0] = object.localScale.x;
+            from[1] = object.localScale.y;
             break;
         case TweenProperty::Color: {
-            if (!object->sprite) return false;
-            const Color tint = object->sprite->tint;
+            if (!object.sprite) return false;
+            const Color tint = object.sprite->tint;
             from[0] = tint.r;
             from[1] = tint.g;
             from[2] = tint.b;
@@ -119,14 +117,14 @@ bool TweenSystem::Begin(Tween& tween) const {
         }
         case TweenProperty::Rotation: {
             if (tween.relative) {
-                from[0] = object->localRotation;
+                from[0] = object.localRotation;
                 tween.to[0] += from[0];
                 break;
             }
             // Nearest-angle rule on the world angle; the parents' share is taken back off so
             // the local rotation can be written.
-            const float world = object->WorldRotation();
-            const float parents = world - object->localRotation;
+            const float world = object.WorldRotation();
+            const float parents = world - object.localRotation;
             const float current = Folded(world);
             const float target = tween.to[0];
             float nearest = target;
@@ -140,17 +138,15 @@ bool TweenSystem::Begin(Tween& tween) const {
     return true;
 }
 
-bool TweenSystem::Write(const Tween& tween, float fraction) const {
-    SceneObject* object = tween.object.Get();
-    if (!object) return false;
+bool TweenSystem::Write(SceneObject& object, const Tween& tween, float fraction) {
     const auto at = [&](int k) { return std::lerp(tween.from[k], tween.to[k], fraction); };
     switch (tween.property) {
-        case TweenProperty::Position: object->localPosition = {at(0), at(1), tween.to[2]}; break;
-        case TweenProperty::Scale: object->localScale = {at(0), at(1)}; break;
-        case TweenProperty::Rotation: object->localRotation = at(0); break;
+        case TweenProperty::Position: object.localPosition = {at(0), at(1), tween.to[2]}; break;
+        case TweenProperty::Scale: object.localScale = {at(0), at(1)}; break;
+        case TweenProperty::Rotation: object.localRotation = at(0); break;
         case TweenProperty::Color:
-            if (!object->sprite) return false;
-            object->sprite->tint = {at(0), at(1), at(2), at(3)};
+            if (!object.sprite) return false;
+            object.sprite->tint = {at(0), at(1), at(2), at(3)};
             break;
     }
     return true;
@@ -159,13 +155,12 @@ bool TweenSystem::Write(const Tween& tween, float fraction) const {
 void TweenSystem::Step(Tween& tween, double dt) {
     tween.elapsed += dt;
     if (tween.elapsed < 0.0) return;  // still in its delay
-    if (!tween.started) {
-        if (!Begin(tween)) {
-            tween.alive = false;
-            return;
-        }
-        tween.started = true;
+    SceneObject* object = tween.object.Get();
+    if (!object || (!tween.started && !Begin(*object, tween))) {
+        tween.alive = false;
+        return;
     }
+    tween.started = true;
     const double duration = tween.spec.duration;
     const Ease ease = tween.spec.ease;
     if (tween.elapsed >= duration) {
@@ -173,29 +168,24 @@ void TweenSystem::Step(Tween& tween, double dt) {
         const bool last = tween.repeatsLeft == 0 || (tween.repeatsLeft > 0 && cycles > tween.repeatsLeft);
         if (last || duration <= 0.0) {
             // An endless tween of no duration stays at its end value until cancelled.
-            if (!Write(tween, Evaluate(ease, 1.0f))) tween.alive = false;
+            if (!Write(*object, tween, Evaluate(ease, 1.0f))) tween.alive = false;
             else if (tween.repeatsLeft >= 0) Finish(tween);
             return;
         }
         if (tween.repeatsLeft > 0) tween.repeatsLeft -= static_cast<int>(cycles);
         tween.elapsed -= cycles * duration;
     }
-    if (!Write(tween, Evaluate(ease, static_cast<float>(tween.elapsed / duration))))
+    if (!Write(*object, tween, Evaluate(ease, static_cast<float>(tween.elapsed / duration))))
         tween.alive = false;
 }
 
-void TweenSystem::Settle(Tween& tween, bool complete) {
-    if (!tween.started) {
-        if (!Begin(tween)) {
-            tween.alive = false;
-            return;
-        }
-        tween.started = true;
-    }
-    if (!Write(tween, Evaluate(tween.spec.ease, 1.0f))) {
+void TweenSystem::Settle(SceneObject* object, Tween& tween, bool complete) {
+    if (!object || (!tween.started && !Begin(*object, tween)) ||
+        !Write(*object, tween, Evaluate(tween.spec.ease, 1.0f))) {
         tween.alive = false;
         return;
     }
+    tween.started = true;
     tween.settled = true;
     if (tween.repeatsLeft < 0) return;  // endless: stays running
     if (complete || !tween.spec.onComplete) Finish(tween);
@@ -251,9 +241,10 @@ void TweenSystem::Cancel(TweenId id) {
 }
 
 bool TweenSystem::IsTweening(ObjectRef object) const {
-    if (!object) return false;
+    // Most objects have no tween: only a match needs to ask whether the object still exists.
     return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const Tween& tween) { return tween.alive && tween.object == object; });
+                       [&](const Tween& tween) { return tween.alive && tween.object == object; }) &&
+           object;
 }
 
 std::size_t TweenSystem::RunningCount() const {
@@ -274,7 +265,7 @@ void TweenSystem::Update(float dt) {
         if (tween.settled) {
             if (tween.repeatsLeft >= 0) Finish(tween);
         } else if (instant_) {
-            Settle(tween, true);
+            Settle(tween.object.Get(), tween, true);
         } else {
             Step(tween, step);
         }

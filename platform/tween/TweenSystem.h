@@ -103,11 +103,12 @@ private:
     TweenId Start(ObjectRef object, TweenProperty property, const float* target, bool relative,
                   TweenSpec spec);
     // Reads the start values; false when there is nothing to animate.
-    bool Begin(Tween& tween) const;
+    static bool Begin(const SceneObject& object, Tween& tween);
     // Writes from + (to - from) * fraction; false when there is nothing to animate.
-    bool Write(const Tween& tween, float fraction) const;
+    static bool Write(SceneObject& object, const Tween& tween, float fraction);
     void Step(Tween& tween, double dt);
-    void Settle(Tween& tween, bool complete);
+    // Instant mode: the end value, with `object` the tween's (null once destroyed).
+    void Settle(SceneObject* object, Tween& tween, bool complete);
     void Finish(Tween& tween);
     void RunCompletions();
     void Compact();
