@@ -1,7 +1,6 @@
 #include "platform/sequence/Scheduler.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -34,7 +33,11 @@ Scheduler::Scope Scheduler::NewScope() {
 
 Scheduler::Ticks Scheduler::ToTicks(double seconds) {
     if (!(seconds > 0.0)) return 0;  // negative and NaN waits are no wait
-    return std::llround(std::min(seconds, MAX_SECONDS) * TICKS_PER_SECOND);
+    // Rounded half away from zero, as std::llround does, without a library call per wait.
+    // The fraction is exact: a positive double minus its whole part loses nothing.
+    const double ticks = std::min(seconds, MAX_SECONDS) * TICKS_PER_SECOND;
+    const auto whole = static_cast<Ticks>(ticks);
+    return ticks - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
 bool Scheduler::DueAfter(const Entry& a, const Entry& b) {
