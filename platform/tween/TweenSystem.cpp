@@ -95,7 +95,8 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
     return id;
 }
 
-bool TweenSystem::Begin(const SceneObject& object, Tween& tween) {
+// Begin, Write and Settle are inline: in instant mode every start runs all three.
+inline bool TweenSystem::Begin(const SceneObject& object, Tween& tween) {
     float* from = tween.from;
     switch (tween.property) {
         case TweenProperty::Position:
@@ -138,7 +139,7 @@ bool TweenSystem::Begin(const SceneObject& object, Tween& tween) {
     return true;
 }
 
-bool TweenSystem::Write(SceneObject& object, const Tween& tween, float fraction) {
+inline bool TweenSystem::Write(SceneObject& object, const Tween& tween, float fraction) {
     const auto at = [&](int k) { return std::lerp(tween.from[k], tween.to[k], fraction); };
     switch (tween.property) {
         case TweenProperty::Position: object.localPosition = {at(0), at(1), tween.to[2]}; break;
@@ -179,7 +180,7 @@ void TweenSystem::Step(Tween& tween, double dt) {
         tween.alive = false;
 }
 
-void TweenSystem::Settle(SceneObject* object, Tween& tween, bool complete) {
+inline void TweenSystem::Settle(SceneObject* object, Tween& tween, bool complete) {
     if (!object || (!tween.started && !Begin(*object, tween)) ||
         !Write(*object, tween, Evaluate(tween.spec.ease, 1.0f))) {
         tween.alive = false;
@@ -238,13 +239,6 @@ void TweenSystem::Cancel(TweenId id) {
     for (Tween& tween : tweens_)
         if (tween.id == id.value) tween.alive = false;
     Compact();
-}
-
-bool TweenSystem::IsTweening(ObjectRef object) const {
-    // Most objects have no tween: only a match needs to ask whether the object still exists.
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const Tween& tween) { return tween.alive && tween.object == object; }) &&
-           object;
 }
 
 std::size_t TweenSystem::RunningCount() const {

@@ -70,7 +70,13 @@ public:
     // Cancels every tween of one object, without completion actions.
     void Cancel(ObjectRef object);
     void Cancel(TweenId id);
-    bool IsTweening(ObjectRef object) const;
+    bool IsTweening(ObjectRef object) const {
+        // Asked of every piece on every move, mostly of objects with no tween: only a match
+        // needs to ask whether the object still exists.
+        for (const Tween& tween : tweens_)
+            if (tween.alive && tween.object == object) return static_cast<bool>(object);
+        return false;
+    }
     std::size_t RunningCount() const;
 
     // Instant mode: a started tween sets its end value at once and runs its completion action
