@@ -1,8 +1,7 @@
 #include "platform/tween/Easing.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstddef>
 
 namespace platform {
 
@@ -15,28 +14,15 @@ constexpr std::array<float, 9> PUNCH_FRACTION{0.0f,       0.997603f, -0.172062f,
                                               0.070307f,  -0.031418f, 0.00391f,
                                               -0.009818f, 0.001939f, 0.0f};
 
-float Punch(float t) {
+}  // namespace
+
+float PunchCurve(float t) {
     std::size_t k = 1;
     while (k + 1 < PUNCH_TIME.size() && t > PUNCH_TIME[k]) ++k;
     const float a = PUNCH_FRACTION[k - 1];
     const float b = PUNCH_FRACTION[k];
     const float u = (t - PUNCH_TIME[k - 1]) / (PUNCH_TIME[k] - PUNCH_TIME[k - 1]);
     return a + (b - a) * (3.0f * u * u - 2.0f * u * u * u);
-}
-
-}  // namespace
-
-float Evaluate(Ease ease, float t) {
-    t = t > 0.0f ? std::min(t, 1.0f) : 0.0f;  // NaN counts as the start
-    const float rest = 1.0f - t;
-    switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::OutCirc: return std::sqrt(1.0f - rest * rest);
-        case Ease::OutCubic: return 1.0f - rest * rest * rest;
-        case Ease::OutQuart: return 1.0f - rest * rest * rest * rest;
-        case Ease::Punch: return Punch(t);
-    }
-    return t;
 }
 
 }  // namespace platform
