@@ -68,7 +68,7 @@ TweenId TweenSystem::Tint(ObjectRef object, Color target, TweenSpec spec) {
 }
 
 TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float* target,
-                           bool relative, TweenSpec spec) {
+                           bool relative, TweenSpec&& spec) {
     SceneObject* animated = object.Get();
     if (!animated || (property == TweenProperty::Color && !animated->sprite)) return {};
     Tween tween;

@@ -107,7 +107,7 @@ private:
         TweenSpec spec;
     };
     TweenId Start(ObjectRef object, TweenProperty property, const float* target, bool relative,
-                  TweenSpec spec);
+                  TweenSpec&& spec);
     // Reads the start values; false when there is nothing to animate.
     static bool Begin(const SceneObject& object, Tween& tween);
     // Writes from + (to - from) * fraction; false when there is nothing to animate.
