@@ -83,15 +83,18 @@ void Scheduler::ResumeDue(Ticks until) {
         now_ = std::max(now_, entry.due);
         Resume(entry.handle);
     }
-    now_ = std::max(now_, until);
 }
 
-void Scheduler::Advance(double dt) { ResumeDue(SaturatingAdd(now_, ToTicks(dt))); }
+void Scheduler::Advance(double dt) {
+    const Ticks until = SaturatingAdd(now_, ToTicks(dt));
+    ResumeDue(until);
+    now_ = std::max(now_, until);
+}
 
 double Scheduler::RunUntilIdle(double maxSeconds) {
     const Ticks start = now_;
     const Ticks limit = SaturatingAdd(now_, ToTicks(maxSeconds));
-    while (!pending_.empty() && pending_.front().due <= limit) ResumeDue(pending_.front().due);
+    ResumeDue(limit);  // leaves the clock at the last due time
     if (!pending_.empty()) now_ = limit;
     return static_cast<double>(now_ - start) / TICKS_PER_SECOND;
 }

@@ -74,6 +74,7 @@ private:
     static bool DueAfter(const Entry& a, const Entry& b);
     void Schedule(Sequence::Handle handle, double seconds);
     void Resume(Sequence::Handle handle);
+    // Resumes everything due by `until`, each at its due time; the clock stays at the last.
     void ResumeDue(Ticks until);
     template <class Matches>
     void CancelWhere(Matches matches);
