@@ -91,7 +91,8 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
     // one, or one started from a completion action, which completes on the next Update.
     Settle(animated, tween, !runningCompletions_);
     if (tween.alive) tweens_.push_back(std::move(tween));
-    if (!pendingCompletions_.empty()) RunCompletions();  // its completion, unless one is running
+    // Its own completion; started from one, the loop already running takes it in turn.
+    if (!pendingCompletions_.empty()) RunCompletions();
     return id;
 }
 
