@@ -14,9 +14,10 @@ namespace platform {
 // its sequences, so nothing pending from one match acts on the next. Due sequences resume in
 // (due time, start order) order.
 //
-// The clock counts whole nanoseconds, so waits that add up to the same time are equal (three
+// The clock counts whole microseconds, so waits that add up to the same time are equal (three
 // waits of 0.1 s end together with one of 0.3 s) and a 0.3 s wait is due after eighteen
-// frames of 1/60 s, whatever the rounding of the seconds given.
+// frames of 1/60 s, whatever the rounding of the seconds given: a float 0.3f is 12 ns more
+// than 0.3 s, which a nanosecond clock would carry into a nineteenth frame.
 class Scheduler {
 public:
     using Scope = std::uint32_t;
@@ -55,7 +56,7 @@ public:
 private:
     friend struct Wait;
     using Ticks = std::int64_t;
-    static constexpr double TICKS_PER_SECOND = 1e9;
+    static constexpr double TICKS_PER_SECOND = 1e6;
 
     struct Entry {
         Ticks due;

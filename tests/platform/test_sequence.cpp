@@ -86,6 +86,9 @@ TEST(Sequence, WaitsEndOnTheFrameThatReachesThem) {
     Trace trace{scheduler, {}};
     scheduler.Start(Steps(trace, "step", {0.3}));
     scheduler.Start(Steps(trace, "hops", std::vector<double>(20, 0.05)));
+    // The game's timing values are floats, a little off their decimal values.
+    scheduler.Start(Steps(trace, "float-step", {0.3f}));
+    scheduler.Start(Steps(trace, "float-hops", std::vector<double>(20, 0.05f)));
     std::vector<int> frameOfLine(trace.lines.size(), 0);
     for (int frame = 1; scheduler.PendingCount() > 0 && frame <= 1000; ++frame) {
         scheduler.Advance(FRAME);
@@ -100,6 +103,9 @@ TEST(Sequence, WaitsEndOnTheFrameThatReachesThem) {
     EXPECT_EQ(frameOf("step1@300"), 18);
     EXPECT_EQ(frameOf("hops6@300"), 18);
     EXPECT_EQ(frameOf("hops20@1000"), 60);
+    EXPECT_EQ(frameOf("float-step1@300"), 18);
+    EXPECT_EQ(frameOf("float-hops6@300"), 18);
+    EXPECT_EQ(frameOf("float-hops20@1000"), 60);
 }
 
 // A capture starting several walks back at once: they run side by side, meeting only at
