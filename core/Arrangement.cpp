@@ -16,9 +16,9 @@ constexpr std::size_t SECOND_OF_TWO = 2;
 
 void GameLogic::Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
                       std::string_view layer) {
-    const platform::TweenSpec spec{SPEED_FOR_SCALEUPDOWN, platform::Ease::OutCirc, 0.0f, 0, {}};
-    tweens_.Move(piece.transformToScale, {at.x, at.y, 0.0f}, spec);
-    tweens_.Scale(piece.transformToScale, scale, spec);
+    const platform::TweenSpec timing{SPEED_FOR_SCALEUPDOWN, platform::Ease::OutCirc, 0.0f, 0, {}};
+    tweens_.Move(piece.transformToScale, {at.x, at.y, 0.0f}, timing);
+    tweens_.Scale(piece.transformToScale, scale, timing);
     piece.SetSortingLayerTo(layer);
     piece.isScaleDown = !(scale == noramlScale);
 }

@@ -41,34 +41,34 @@ TweenSystem::TweenSystem() {
     pendingCompletions_.reserve(RESERVED_COMPLETIONS);
 }
 
-TweenId TweenSystem::Move(ObjectRef object, Vec3 target, TweenSpec spec) {
+TweenId TweenSystem::Move(ObjectRef object, Vec3 target, TweenSpec timing) {
     const float values[4] = {target.x, target.y, target.z, 0.0f};
-    return Start(object, TweenProperty::Position, values, false, std::move(spec));
+    return Start(object, TweenProperty::Position, values, false, std::move(timing));
 }
 
-TweenId TweenSystem::Scale(ObjectRef object, Vec2 target, TweenSpec spec) {
+TweenId TweenSystem::Scale(ObjectRef object, Vec2 target, TweenSpec timing) {
     const float values[4] = {target.x, target.y, 0.0f, 0.0f};
-    return Start(object, TweenProperty::Scale, values, false, std::move(spec));
+    return Start(object, TweenProperty::Scale, values, false, std::move(timing));
 }
 
-TweenId TweenSystem::RotateZ(ObjectRef object, float targetDegrees, TweenSpec spec) {
+TweenId TweenSystem::RotateZ(ObjectRef object, float targetDegrees, TweenSpec timing) {
     const float values[4] = {targetDegrees, 0.0f, 0.0f, 0.0f};
-    return Start(object, TweenProperty::Rotation, values, false, std::move(spec));
+    return Start(object, TweenProperty::Rotation, values, false, std::move(timing));
 }
 
-TweenId TweenSystem::RotateAround(ObjectRef object, Vec3 axis, float degrees, TweenSpec spec) {
+TweenId TweenSystem::RotateAround(ObjectRef object, Vec3 axis, float degrees, TweenSpec timing) {
     const float turn = axis.z > 0.0f ? degrees : axis.z < 0.0f ? -degrees : 0.0f;
     const float values[4] = {turn, 0.0f, 0.0f, 0.0f};
-    return Start(object, TweenProperty::Rotation, values, true, std::move(spec));
+    return Start(object, TweenProperty::Rotation, values, true, std::move(timing));
 }
 
-TweenId TweenSystem::Tint(ObjectRef object, Color target, TweenSpec spec) {
+TweenId TweenSystem::Tint(ObjectRef object, Color target, TweenSpec timing) {
     const float values[4] = {target.r, target.g, target.b, target.a};
-    return Start(object, TweenProperty::Color, values, false, std::move(spec));
+    return Start(object, TweenProperty::Color, values, false, std::move(timing));
 }
 
 TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float* target,
-                           bool relative, TweenSpec&& spec) {
+                           bool relative, TweenSpec&& timing) {
     SceneObject* animated = object.Get();
     if (!animated || (property == TweenProperty::Color && !animated->sprite)) return {};
     Tween tween;
@@ -77,11 +77,11 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
     tween.property = property;
     std::copy(target, target + 4, tween.to);
     tween.relative = relative;
-    spec.duration = NonNegative(spec.duration);
-    spec.delay = NonNegative(spec.delay);
-    tween.repeatsLeft = spec.repeat < 0 ? -1 : spec.repeat;
-    tween.elapsed = -static_cast<double>(spec.delay);
-    tween.spec = std::move(spec);
+    timing.duration = NonNegative(timing.duration);
+    timing.delay = NonNegative(timing.delay);
+    tween.repeatsLeft = timing.repeat < 0 ? -1 : timing.repeat;
+    tween.elapsed = -static_cast<double>(timing.delay);
+    tween.timing = std::move(timing);
     const TweenId id{tween.id};
     if (!instant_) {
         tweens_.push_back(std::move(tween));
@@ -163,8 +163,8 @@ void TweenSystem::Step(Tween& tween, double dt) {
         return;
     }
     tween.started = true;
-    const double duration = tween.spec.duration;
-    const Ease ease = tween.spec.ease;
+    const double duration = tween.timing.duration;
+    const Ease ease = tween.timing.ease;
     if (tween.elapsed >= duration) {
         const double cycles = duration > 0.0 ? std::floor(tween.elapsed / duration) : 0.0;
         const bool last = tween.repeatsLeft == 0 || (tween.repeatsLeft > 0 && cycles > tween.repeatsLeft);
@@ -183,19 +183,19 @@ void TweenSystem::Step(Tween& tween, double dt) {
 
 inline void TweenSystem::Settle(SceneObject* object, Tween& tween, bool complete) {
     if (!object || (!tween.started && !Begin(*object, tween)) ||
-        !Write(*object, tween, Evaluate(tween.spec.ease, 1.0f))) {
+        !Write(*object, tween, Evaluate(tween.timing.ease, 1.0f))) {
         tween.alive = false;
         return;
     }
     tween.started = true;
     tween.settled = true;
     if (tween.repeatsLeft < 0) return;  // endless: stays running
-    if (complete || !tween.spec.onComplete) Finish(tween);
+    if (complete || !tween.timing.onComplete) Finish(tween);
 }
 
 void TweenSystem::Finish(Tween& tween) {
     tween.alive = false;
-    if (tween.spec.onComplete) pendingCompletions_.push_back(std::move(tween.spec.onComplete));
+    if (tween.timing.onComplete) pendingCompletions_.push_back(std::move(tween.timing.onComplete));
 }
 
 void TweenSystem::RunCompletions() {
@@ -223,8 +223,8 @@ void TweenSystem::CancelAll(bool runCompletions) {
     for (Tween& tween : tweens_) {
         if (!tween.alive) continue;
         tween.alive = false;
-        if (runCompletions && tween.spec.onComplete)
-            pendingCompletions_.push_back(std::move(tween.spec.onComplete));
+        if (runCompletions && tween.timing.onComplete)
+            pendingCompletions_.push_back(std::move(tween.timing.onComplete));
     }
     Compact();
     RunCompletions();

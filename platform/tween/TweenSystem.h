@@ -49,19 +49,19 @@ public:
     TweenSystem();
 
     // Local position (depth kept from the target).
-    TweenId Move(ObjectRef object, Vec3 target, TweenSpec spec);
-    TweenId Scale(ObjectRef object, Vec2 target, TweenSpec spec);
+    TweenId Move(ObjectRef object, Vec3 target, TweenSpec timing);
+    TweenId Scale(ObjectRef object, Vec2 target, TweenSpec timing);
     // Rotation about z to an absolute angle on the screen (the world angle; the local rotation
     // is written so the world angle follows) by the nearest-angle rule: from the current angle
     // read in [0, 360), of target, target + 360 and target - 360 the nearest is taken, the
     // target itself only when strictly nearest. Each cycle goes from that start to that end.
-    TweenId RotateZ(ObjectRef object, float targetDegrees, TweenSpec spec);
+    TweenId RotateZ(ObjectRef object, float targetDegrees, TweenSpec timing);
     // Rotation about a local axis by a relative angle. In 2D only the z component of the axis
     // counts: (0, 0, 1) turns by +degrees, (0, 0, -1) by -degrees; an axis in the plane does
     // not turn the object.
-    TweenId RotateAround(ObjectRef object, Vec3 axis, float degrees, TweenSpec spec);
+    TweenId RotateAround(ObjectRef object, Vec3 axis, float degrees, TweenSpec timing);
     // Tint of the object's sprite renderer.
-    TweenId Tint(ObjectRef object, Color target, TweenSpec spec);
+    TweenId Tint(ObjectRef object, Color target, TweenSpec timing);
 
     // Cancels every running tween; with `runCompletions`, the completion actions of the
     // cancelled tweens then run in start order (tweens they start are kept). Called from a
@@ -104,10 +104,10 @@ private:
         bool alive = true;
         double elapsed = 0.0;  // seconds into the current cycle; negative during the delay
         int repeatsLeft = 0;   // -1 endless
-        TweenSpec spec;
+        TweenSpec timing;
     };
     TweenId Start(ObjectRef object, TweenProperty property, const float* target, bool relative,
-                  TweenSpec&& spec);
+                  TweenSpec&& timing);
     // Reads the start values; false when there is nothing to animate.
     static bool Begin(const SceneObject& object, Tween& tween);
     // Writes from + (to - from) * fraction; false when there is nothing to animate.

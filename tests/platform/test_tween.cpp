@@ -93,9 +93,9 @@ protected:
 
 TEST_F(TweenTest, MoveReachesTheTargetExactlyThenCompletesOnce) {
     a->localPosition = {3.0f, 4.0f, 7.0f};
-    TweenSpec spec = Linear(1.0f);
-    spec.onComplete = Mark("moved");
-    tweens.Move(a, {1.0f, 2.0f, 0.5f}, spec);
+    TweenSpec timing = Linear(1.0f);
+    timing.onComplete = Mark("moved");
+    tweens.Move(a, {1.0f, 2.0f, 0.5f}, timing);
     EXPECT_EQ(a->localPosition, (Vec3{3.0f, 4.0f, 7.0f})) << "nothing moves before an Update";
 
     tweens.Update(0.25f);
@@ -127,9 +127,9 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayIsOver) {
 
 TEST_F(TweenTest, EveryRepeatStartsAgainFromTheValueTheTweenBeganWith) {
     a->localPosition = {0.0f, 0.0f, 0.0f};
-    TweenSpec spec = Linear(1.0f, 2);  // three cycles
-    spec.onComplete = Mark("three cycles");
-    tweens.Move(a, {10.0f, 0.0f, 0.0f}, spec);
+    TweenSpec timing = Linear(1.0f, 2);  // three cycles
+    timing.onComplete = Mark("three cycles");
+    tweens.Move(a, {10.0f, 0.0f, 0.0f}, timing);
     tweens.Update(0.5f);
     EXPECT_FLOAT_EQ(a->localPosition.x, 5.0f);
     tweens.Update(0.75f);  // crosses into the second cycle: 0.25 into it
@@ -145,9 +145,9 @@ TEST_F(TweenTest, EveryRepeatStartsAgainFromTheValueTheTweenBeganWith) {
 
 TEST_F(TweenTest, EndlessRepeatNeverCompletesAndRestartsFromItsStart) {
     a->localRotation = 30.0f;
-    TweenSpec spec = Linear(0.5f, -1);
-    spec.onComplete = Mark("never");
-    tweens.RotateAround(a, {0.0f, 0.0f, 1.0f}, 90.0f, spec);
+    TweenSpec timing = Linear(0.5f, -1);
+    timing.onComplete = Mark("never");
+    tweens.RotateAround(a, {0.0f, 0.0f, 1.0f}, 90.0f, timing);
     Frames(600);  // ten seconds
     EXPECT_NEAR(a->localRotation, 30.0f, 1e-2f) << "a whole number of cycles";
     tweens.Update(0.25f);
@@ -195,9 +195,9 @@ TEST_F(TweenTest, CancelAllWithCompletionsRunsThemInStartOrderAndKeepsTweensThey
 }
 
 TEST_F(TweenTest, CancelAllWithoutCompletionsRunsNone) {
-    TweenSpec spec = Linear(1.0f);
-    spec.onComplete = Mark("completed");
-    tweens.Move(a, {10.0f, 0.0f, 0.0f}, spec);
+    TweenSpec timing = Linear(1.0f);
+    timing.onComplete = Mark("completed");
+    tweens.Move(a, {10.0f, 0.0f, 0.0f}, timing);
     tweens.Update(0.5f);
     tweens.CancelAll(false);
     tweens.Update(1.0f);
@@ -207,9 +207,9 @@ TEST_F(TweenTest, CancelAllWithoutCompletionsRunsNone) {
 }
 
 TEST_F(TweenTest, CancelOneObjectOrOneTweenLeavesTheRest) {
-    TweenSpec spec = Linear(1.0f);
-    spec.onComplete = Mark("a moved");
-    tweens.Move(a, {10.0f, 0.0f, 0.0f}, spec);
+    TweenSpec timing = Linear(1.0f);
+    timing.onComplete = Mark("a moved");
+    tweens.Move(a, {10.0f, 0.0f, 0.0f}, timing);
     const platform::TweenId scaleA = tweens.Scale(a, {2.0f, 2.0f}, Linear(1.0f));
     tweens.Move(b, {10.0f, 0.0f, 0.0f}, Linear(1.0f));
     const platform::TweenId scaleB = tweens.Scale(b, {2.0f, 2.0f}, Linear(1.0f));
@@ -252,16 +252,16 @@ TEST_F(TweenTest, ZeroDurationCompletesOnItsFirstAdvanceAndTheNextTweenStartsFro
 }
 
 TEST_F(TweenTest, TweensOfADestroyedObjectEndSilently) {
-    TweenSpec spec = Linear(1.0f);
-    spec.onComplete = Mark("completed");
-    tweens.Move(a, {10.0f, 0.0f, 0.0f}, spec);
+    TweenSpec timing = Linear(1.0f);
+    timing.onComplete = Mark("completed");
+    tweens.Move(a, {10.0f, 0.0f, 0.0f}, timing);
     tweens.Update(0.5f);
     const ObjectRef gone = a;
     scene.Destroy(a);
     tweens.Update(1.0f);
     EXPECT_TRUE(done.empty());
     EXPECT_EQ(tweens.RunningCount(), 0u);
-    EXPECT_EQ(tweens.Move(gone, {1.0f, 1.0f, 0.0f}, spec), platform::TweenId{});
+    EXPECT_EQ(tweens.Move(gone, {1.0f, 1.0f, 0.0f}, timing), platform::TweenId{});
     EXPECT_EQ(tweens.RunningCount(), 0u);
 }
 
