@@ -17,20 +17,12 @@
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Random.h"
 #include "platform/tween/TweenSystem.h"
+#include "tests/support/RecordingSoundEffects.h"
 #include "tests/support/TraditionalBoard.h"
 
 namespace ludo::boardtest {
 
-// Remembers which effect played, in order.
-class RecordingEffects final : public SoundEffects {
-public:
-    void PieceMove() override { played.emplace_back("PieceMove"); }
-    void DiceUnRoll() override { played.emplace_back("DiceUnRoll"); }
-    void DiceRoll() override { played.emplace_back("DiceRoll"); }
-    void PieceAtFinalHome() override { played.emplace_back("PieceAtFinalHome"); }
-    void PieceCaptured() override { played.emplace_back("PieceCaptured"); }
-    std::vector<std::string> played;
-};
+using RecordingEffects = testsupport::RecordingSoundEffects;
 
 // Where a match is played: the cells, each seat's route and each seat's yard spots.
 struct BoardLayout {

@@ -27,6 +27,7 @@
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Random.h"
 #include "platform/tween/TweenSystem.h"
+#include "tests/support/RecordingSoundEffects.h"
 #include "tests/support/TraditionalBoard.h"
 
 namespace ludo::coretest {
@@ -113,18 +114,7 @@ private:
     GameLogic& logic_;
 };
 
-class RecordingSounds final : public SoundEffects {
-public:
-    void PieceMove() override { played.emplace_back("PieceMove"); }
-    void DiceUnRoll() override { played.emplace_back("DiceUnRoll"); }
-    void DiceRoll() override { played.emplace_back("DiceRoll"); }
-    void PieceAtFinalHome() override { played.emplace_back("PieceAtFinalHome"); }
-    void PieceCaptured() override { played.emplace_back("PieceCaptured"); }
-    long Count(std::string_view effect) const {
-        return std::count(played.begin(), played.end(), effect);
-    }
-    std::vector<std::string> played;
-};
+using RecordingSounds = testsupport::RecordingSoundEffects;
 
 class RecordingScreens final : public GameScreens {
 public:
