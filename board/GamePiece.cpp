@@ -53,28 +53,25 @@ void GamePiece::HandleClick() {
     if (GameLogicRef != nullptr) GameLogicRef->MovePiece(playerID, pieceID);
 }
 
-void GamePiece::EnableMovableIndication() {
+void GamePiece::StartMovableIndication() {
     if (tweens_.IsTweening(piecePlusSign)) return;
     piecePlusSign->SetActive(true);
     tweens_.RotateAround(piecePlusSign, {0.0f, 0.0f, 1.0f}, PLUS_SIGN_SPIN_DEGREES,
                          {PLUS_SIGN_SPIN_SECONDS, platform::Ease::OutCubic, 0.0f, -1, {}});
 }
 
-void GamePiece::DisableMovableIndication() {
-    if (!tweens_.IsTweening(piecePlusSign)) return;
+bool GamePiece::StopMovableIndication() {
+    if (!tweens_.IsTweening(piecePlusSign)) return false;
     tweens_.Cancel(piecePlusSign);
     // Settles upright while already hidden, so the next offer starts from rest.
     tweens_.RotateZ(piecePlusSign, 0.0f,
                     {PLUS_SIGN_SETTLE_SECONDS, platform::Ease::OutCubic, 0.0f, 0, {}});
     piecePlusSign->SetActive(false);
+    return tweens_.IsTweening(piecePlusSign);
 }
 
-void GamePiece::EnableCollider() {
-    pieceCollider->clickArea->enabled = true;
-}
-
-void GamePiece::DisableCollider() {
-    pieceCollider->clickArea->enabled = false;
+void GamePiece::SetColliderEnabled(bool enabled) {
+    pieceCollider->clickArea->enabled = enabled;
 }
 
 void GamePiece::ResetPiecePropertiesOnKill() {

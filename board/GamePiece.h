@@ -30,10 +30,6 @@ public:
     void SetPieceProperties(const platform::Sprite* sprite, platform::Vec2 homeposition,
                             GameLogic* gameLogicRef, int playerid, int pieceid);
     void HandleClick();
-    void EnableMovableIndication() override;
-    void DisableMovableIndication() override;
-    void EnableCollider() override;
-    void DisableCollider() override;
     void ResetPiecePropertiesOnKill() override;
     void SetSortingLayerTo(std::string_view _sortingLayerName) override;
 
@@ -43,6 +39,9 @@ public:
     void OnClick() override { HandleClick(); }
 
 private:
+    void StartMovableIndication() override;
+    bool StopMovableIndication() override;
+    void SetColliderEnabled(bool enabled) override;
     // Throws std::invalid_argument naming the first missing piece of template data.
     void CheckSceneData() const;
 

@@ -31,12 +31,43 @@ public:
         return currentIndex != kFinish && currentIndex + diceCount < kFinish + 1;
     }
 
-    virtual void EnableMovableIndication() = 0;
-    virtual void DisableMovableIndication() = 0;
-    virtual void EnableCollider() = 0;
-    virtual void DisableCollider() = 0;
+    // The offer of a piece: the spinning plus sign and the click area. Every move switches
+    // both off on every piece, while at most four were offered, so the piece remembers what
+    // it may still be showing and the others are not asked at all.
+    void EnableMovableIndication() {
+        mayIndicate_ = true;
+        StartMovableIndication();
+    }
+    void DisableMovableIndication() {
+        if (mayIndicate_) mayIndicate_ = StopMovableIndication();
+    }
+    void EnableCollider() {
+        mayBeClickable_ = true;
+        SetColliderEnabled(true);
+    }
+    void DisableCollider() {
+        if (!mayBeClickable_) return;
+        mayBeClickable_ = false;
+        SetColliderEnabled(false);
+    }
+
     virtual void ResetPiecePropertiesOnKill() = 0;
     virtual void SetSortingLayerTo(std::string_view _sortingLayerName) = 0;
+
+protected:
+    Piece() = default;
+    Piece(const Piece&) = default;
+    Piece& operator=(const Piece&) = default;
+
+    virtual void StartMovableIndication() = 0;
+    // Returns whether the indication may still be animating (and so needs asking again).
+    virtual bool StopMovableIndication() = 0;
+    virtual void SetColliderEnabled(bool enabled) = 0;
+
+private:
+    // Not known before the first switch-off: a new piece is asked.
+    bool mayIndicate_ = true;
+    bool mayBeClickable_ = true;
 };
 
 }  // namespace ludo

@@ -34,7 +34,7 @@ void MatchRecorder::End() {
              " rolls and no game-over screen was shown");
         return;
     }
-    CheckPieces();
+    CheckPieces(logic_->globalPieces);
     for (int rank = 0; rank + 1 < result_.players; ++rank)
         if (!logic_->IsUserWin(result_.order[rank]))
             Fail("player " + std::to_string(result_.order[rank]) + " was ranked " +
@@ -56,11 +56,16 @@ void MatchRecorder::DiceUnRoll() {
     if (value < 1 || value > 6) Fail("rolled " + std::to_string(value));
     if (value == 6) ++result_.sixes;
     const int turn = logic_->TURN_INDEX;
-    if (turn < 0 || turn >= result_.players)
+    if (turn < 0 || turn >= result_.players) {
         Fail("the turn went to player " + std::to_string(turn));
-    else if (IsWinner(turn))
-        Fail("player " + std::to_string(turn) + " rolled after finishing");
-    CheckPieces();
+        return;
+    }
+    if (IsWinner(turn)) Fail("player " + std::to_string(turn) + " rolled after finishing");
+    // A piece comes to rest only after its owner's move or on the way back to its yard, so
+    // the roller's pieces here, and all of them at the end, see every place a piece rests on.
+    const std::span<Piece* const> pieces(logic_->globalPieces);
+    const std::size_t first = 4 * static_cast<std::size_t>(turn);
+    if (first + 4 <= pieces.size()) CheckPieces(pieces.subspan(first, 4));
 }
 
 void MatchRecorder::EnableWinElementOf(int winIndex, int winRank) {
@@ -96,8 +101,8 @@ void MatchRecorder::Fail(const std::string& what) {
     if (violation_.empty()) violation_ = what;
 }
 
-void MatchRecorder::CheckPieces() {
-    for (const Piece* piece : logic_->globalPieces) {
+void MatchRecorder::CheckPieces(std::span<Piece* const> pieces) {
+    for (const Piece* piece : pieces) {
         const int player = piece->playerID;
         const int local = piece->currentIndex;
         if (player < 0 || player >= result_.players) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
 
 private:
     void Fail(const std::string& what);
-    void CheckPieces();
+    void CheckPieces(std::span<Piece* const> pieces);
     bool IsWinner(int player) const;
 
     const GameLogic* logic_ = nullptr;

@@ -71,12 +71,21 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
                            bool relative, TweenSpec&& timing) {
     SceneObject* animated = object.Get();
     if (!animated || (property == TweenProperty::Color && !animated->sprite)) return {};
+    Motion motion{property, relative, {}, {target[0], target[1], target[2], target[3]}};
+    if (instant_ && timing.repeat >= 0 && !runningCompletions_) {
+        // The common case of a simulation: nothing to keep, so no tween is built at all.
+        if (!Begin(*animated, motion) || !Write(*animated, motion, Evaluate(timing.ease, 1.0f)))
+            return {};
+        if (timing.onComplete) {
+            pendingCompletions_.push_back(std::move(timing.onComplete));
+            RunCompletions();
+        }
+        return {nextId_++};
+    }
     Tween tween;
     tween.id = nextId_++;
     tween.object = object;
-    tween.property = property;
-    std::copy(target, target + 4, tween.to);
-    tween.relative = relative;
+    tween.motion = motion;
     timing.duration = NonNegative(timing.duration);
     timing.delay = NonNegative(timing.delay);
     tween.repeatsLeft = timing.repeat < 0 ? -1 : timing.repeat;
@@ -87,8 +96,8 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
         tweens_.push_back(std::move(tween));
         return id;
     }
-    // The end value is written now; only a tween that goes on running is kept: an endless
-    // one, or one started from a completion action, which completes on the next Update.
+    // Only a tween that goes on running gets here: an endless one, or one started from a
+    // completion action, which completes on the next Update.
     Settle(animated, tween, !runningCompletions_);
     if (tween.alive) tweens_.push_back(std::move(tween));
     // Its own completion; started from one, the loop already running takes it in turn.
@@ -97,9 +106,9 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
 }
 
 // Begin, Write and Settle are inline: in instant mode every start runs all three.
-inline bool TweenSystem::Begin(const SceneObject& object, Tween& tween) {
-    float* from = tween.from;
-    switch (tween.property) {
+inline bool TweenSystem::Begin(const SceneObject& object, Motion& motion) {
+    float* from = motion.from;
+    switch (motion.property) {
         case TweenProperty::Position:
             from[0] = object.localPosition.x;
             from[1] = object.localPosition.y;
@@ -118,9 +127,9 @@ inline bool TweenSystem::Begin(const SceneObject& object, Tween& tween) {
             break;
         }
         case TweenProperty::Rotation: {
-            if (tween.relative) {
+            if (motion.relative) {
                 from[0] = object.localRotation;
-                tween.to[0] += from[0];
+                motion.to[0] += from[0];
                 break;
             }
             // Nearest-angle rule on the world angle; the parents' share is taken back off so
@@ -128,22 +137,22 @@ inline bool TweenSystem::Begin(const SceneObject& object, Tween& tween) {
             const float world = object.WorldRotation();
             const float parents = world - object.localRotation;
             const float current = Folded(world);
-            const float target = tween.to[0];
+            const float target = motion.to[0];
             float nearest = target;
             for (const float other : {target + 360.0f, target - 360.0f})
                 if (std::fabs(other - current) <= std::fabs(nearest - current)) nearest = other;
             from[0] = current - parents;
-            tween.to[0] = nearest - parents;
+            motion.to[0] = nearest - parents;
             break;
         }
     }
     return true;
 }
 
-inline bool TweenSystem::Write(SceneObject& object, const Tween& tween, float fraction) {
-    const auto at = [&](int k) { return std::lerp(tween.from[k], tween.to[k], fraction); };
-    switch (tween.property) {
-        case TweenProperty::Position: object.localPosition = {at(0), at(1), tween.to[2]}; break;
+inline bool TweenSystem::Write(SceneObject& object, const Motion& motion, float fraction) {
+    const auto at = [&](int k) { return std::lerp(motion.from[k], motion.to[k], fraction); };
+    switch (motion.property) {
+        case TweenProperty::Position: object.localPosition = {at(0), at(1), motion.to[2]}; break;
         case TweenProperty::Scale: object.localScale = {at(0), at(1)}; break;
         case TweenProperty::Rotation: object.localRotation = at(0); break;
         case TweenProperty::Color:
@@ -158,7 +167,7 @@ void TweenSystem::Step(Tween& tween, double dt) {
     tween.elapsed += dt;
     if (tween.elapsed < 0.0) return;  // still in its delay
     SceneObject* object = tween.object.Get();
-    if (!object || (!tween.started && !Begin(*object, tween))) {
+    if (!object || (!tween.started && !Begin(*object, tween.motion))) {
         tween.alive = false;
         return;
     }
@@ -170,20 +179,20 @@ void TweenSystem::Step(Tween& tween, double dt) {
         const bool last = tween.repeatsLeft == 0 || (tween.repeatsLeft > 0 && cycles > tween.repeatsLeft);
         if (last || duration <= 0.0) {
             // An endless tween of no duration stays at its end value until cancelled.
-            if (!Write(*object, tween, Evaluate(ease, 1.0f))) tween.alive = false;
+            if (!Write(*object, tween.motion, Evaluate(ease, 1.0f))) tween.alive = false;
             else if (tween.repeatsLeft >= 0) Finish(tween);
             return;
         }
         if (tween.repeatsLeft > 0) tween.repeatsLeft -= static_cast<int>(cycles);
         tween.elapsed -= cycles * duration;
     }
-    if (!Write(*object, tween, Evaluate(ease, static_cast<float>(tween.elapsed / duration))))
+    if (!Write(*object, tween.motion, Evaluate(ease, static_cast<float>(tween.elapsed / duration))))
         tween.alive = false;
 }
 
 inline void TweenSystem::Settle(SceneObject* object, Tween& tween, bool complete) {
-    if (!object || (!tween.started && !Begin(*object, tween)) ||
-        !Write(*object, tween, Evaluate(tween.timing.ease, 1.0f))) {
+    if (!object || (!tween.started && !Begin(*object, tween.motion)) ||
+        !Write(*object, tween.motion, Evaluate(tween.timing.ease, 1.0f))) {
         tween.alive = false;
         return;
     }

@@ -92,13 +92,17 @@ public:
     void Update(float dt);
 
 private:
+    // What a tween changes, from where to where.
+    struct Motion {
+        TweenProperty property = TweenProperty::Position;
+        bool relative = false;
+        float from[4] = {};
+        float to[4] = {};  // as given until the tween begins; RotateAround: the angle
+    };
     struct Tween {
         std::uint64_t id = 0;
         ObjectRef object;
-        TweenProperty property = TweenProperty::Position;
-        float from[4] = {};
-        float to[4] = {};      // as given until the tween begins; RotateAround: the angle
-        bool relative = false;
+        Motion motion;
         bool started = false;  // start values read, targets resolved
         bool settled = false;  // instant mode: the end value is set
         bool alive = true;
@@ -109,9 +113,9 @@ private:
     TweenId Start(ObjectRef object, TweenProperty property, const float* target, bool relative,
                   TweenSpec&& timing);
     // Reads the start values; false when there is nothing to animate.
-    static bool Begin(const SceneObject& object, Tween& tween);
+    static bool Begin(const SceneObject& object, Motion& motion);
     // Writes from + (to - from) * fraction; false when there is nothing to animate.
-    static bool Write(SceneObject& object, const Tween& tween, float fraction);
+    static bool Write(SceneObject& object, const Motion& motion, float fraction);
     void Step(Tween& tween, double dt);
     // Instant mode: the end value, with `object` the tween's (null once destroyed).
     void Settle(SceneObject* object, Tween& tween, bool complete);

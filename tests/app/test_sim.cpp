@@ -218,10 +218,9 @@ TEST(SimRun, EveryMatchEndsWithEveryPlaceGiven) {
 
 class StubPiece final : public Piece {
 public:
-    void EnableMovableIndication() override {}
-    void DisableMovableIndication() override {}
-    void EnableCollider() override {}
-    void DisableCollider() override {}
+    void StartMovableIndication() override {}
+    bool StopMovableIndication() override { return false; }
+    void SetColliderEnabled(bool) override {}
     void ResetPiecePropertiesOnKill() override {}
     void SetSortingLayerTo(std::string_view) override {}
 };
@@ -301,6 +300,7 @@ TEST_F(RecorderTest, ABrokenRuleIsNamed) {
         {"local index past the finish",
          [](RecorderTest& t) {
              t.pieces[5].currentIndex = 57;
+             t.logic.TURN_INDEX = 1;
              t.Roll(2);
          },
          "piece 1 of player 1 has local index 57"},
@@ -353,6 +353,16 @@ TEST_F(RecorderTest, ABrokenRuleIsNamed) {
              t.recorder.End();
          },
          "player 1 was ranked 1 without all four pieces home"},
+        {"a piece of another player, seen at the end",
+         [](RecorderTest& t) {
+             t.pieces[6].currentIndex = 3;
+             t.Roll(2);
+             t.recorder.EnableWinElementOf(0, 0);
+             std::vector<int> winners{0};
+             t.recorder.ShowGameOverScreen(winners);
+             t.recorder.End();
+         },
+         "piece 2 of player 1 at local index 3 stands on cell -1, not on its route's cell"},
         {"never ended",
          [](RecorderTest& t) {
              t.Roll(4);

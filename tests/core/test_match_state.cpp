@@ -77,10 +77,9 @@ TEST(PieceTest, MovableOnlyWithinTheRouteAndOutOfTheYardOnASix) {
                           {55, 1, true}, {56, 1, false}, {56, 6, false}};
     for (const Case& c : cases) {
         class Bare final : public Piece {
-            void EnableMovableIndication() override {}
-            void DisableMovableIndication() override {}
-            void EnableCollider() override {}
-            void DisableCollider() override {}
+            void StartMovableIndication() override {}
+            bool StopMovableIndication() override { return false; }
+            void SetColliderEnabled(bool) override {}
             void ResetPiecePropertiesOnKill() override {}
             void SetSortingLayerTo(std::string_view) override {}
         } piece;
