@@ -29,6 +29,7 @@ float NonNegative(float seconds) { return std::isfinite(seconds) && seconds > 0.
 
 // Degrees folded into [0, 360).
 float Folded(float degrees) {
+    if (degrees >= 0.0f && degrees < 360.0f) return degrees;  // what fmod gives, without it
     const float folded = std::fmod(degrees, 360.0f);
     if (folded < 0.0f) return folded + 360.0f < 360.0f ? folded + 360.0f : 0.0f;
     return folded;
@@ -41,12 +42,12 @@ TweenSystem::TweenSystem() {
     pendingCompletions_.reserve(RESERVED_COMPLETIONS);
 }
 
-TweenId TweenSystem::Move(ObjectRef object, Vec3 target, TweenSpec timing) {
+TweenId TweenSystem::StartMove(ObjectRef object, Vec3 target, TweenSpec&& timing) {
     const float values[4] = {target.x, target.y, target.z, 0.0f};
     return Start(object, TweenProperty::Position, values, false, std::move(timing));
 }
 
-TweenId TweenSystem::Scale(ObjectRef object, Vec2 target, TweenSpec timing) {
+TweenId TweenSystem::StartScale(ObjectRef object, Vec2 target, TweenSpec&& timing) {
     const float values[4] = {target.x, target.y, 0.0f, 0.0f};
     return Start(object, TweenProperty::Scale, values, false, std::move(timing));
 }
@@ -71,17 +72,25 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
                            bool relative, TweenSpec&& timing) {
     SceneObject* animated = object.Get();
     if (!animated || (property == TweenProperty::Color && !animated->sprite)) return {};
-    Motion motion{property, relative, {}, {target[0], target[1], target[2], target[3]}};
-    if (instant_ && timing.repeat >= 0 && !runningCompletions_) {
-        // The common case of a simulation: nothing to keep, so no tween is built at all.
-        if (!Begin(*animated, motion) || !Write(*animated, motion, Evaluate(timing.ease, 1.0f)))
-            return {};
-        if (timing.onComplete) {
-            pendingCompletions_.push_back(std::move(timing.onComplete));
-            RunCompletions();
-        }
-        return {nextId_++};
+    const Motion motion{property, relative, {}, {target[0], target[1], target[2], target[3]}};
+    // A finite tween in instant mode keeps nothing, unless its completion must wait for the
+    // next Update (see SetInstant).
+    if (instant_ && timing.repeat >= 0 && (!timing.onComplete || !runningCompletions_))
+        return SettleAtOnce(*animated, motion, std::move(timing));
+    return Keep(object, *animated, motion, std::move(timing));
+}
+
+TweenId TweenSystem::SettleAtOnce(SceneObject& object, Motion motion, TweenSpec&& timing) {
+    if (!Begin(object, motion) || !Write(object, motion, Evaluate(timing.ease, 1.0f))) return {};
+    if (timing.onComplete) {
+        pendingCompletions_.push_back(std::move(timing.onComplete));
+        RunCompletions();
     }
+    return {nextId_++};
+}
+
+TweenId TweenSystem::Keep(ObjectRef object, SceneObject& animated, const Motion& motion,
+                          TweenSpec&& timing) {
     Tween tween;
     tween.id = nextId_++;
     tween.object = object;
@@ -96,9 +105,9 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
         tweens_.push_back(std::move(tween));
         return id;
     }
-    // Only a tween that goes on running gets here: an endless one, or one started from a
-    // completion action, which completes on the next Update.
-    Settle(animated, tween, !runningCompletions_);
+    // Instant mode: an endless tween, or one started from a completion action with a
+    // completion of its own, which completes on the next Update.
+    Settle(&animated, tween, !runningCompletions_);
     if (tween.alive) tweens_.push_back(std::move(tween));
     // Its own completion; started from one, the loop already running takes it in turn.
     if (!pendingCompletions_.empty()) RunCompletions();

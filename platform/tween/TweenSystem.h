@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/tween/Easing.h"
 
 namespace platform {
@@ -49,8 +51,20 @@ public:
     TweenSystem();
 
     // Local position (depth kept from the target).
-    TweenId Move(ObjectRef object, Vec3 target, TweenSpec timing);
-    TweenId Scale(ObjectRef object, Vec2 target, TweenSpec timing);
+    TweenId Move(ObjectRef object, Vec3 target, TweenSpec timing) {
+        if (!EndsAtTarget(timing)) return StartMove(object, target, std::move(timing));
+        SceneObject* moved = object.Get();
+        if (!moved) return {};
+        moved->localPosition = target;
+        return {nextId_++};
+    }
+    TweenId Scale(ObjectRef object, Vec2 target, TweenSpec timing) {
+        if (!EndsAtTarget(timing)) return StartScale(object, target, std::move(timing));
+        SceneObject* scaled = object.Get();
+        if (!scaled) return {};
+        scaled->localScale = target;
+        return {nextId_++};
+    }
     // Rotation about z to an absolute angle on the screen (the world angle; the local rotation
     // is written so the world angle follows) by the nearest-angle rule: from the current angle
     // read in [0, 360), of target, target + 360 and target - 360 the nearest is taken, the
@@ -110,8 +124,18 @@ private:
         int repeatsLeft = 0;   // -1 endless
         TweenSpec timing;
     };
+    // Instant mode, for a finite tween with nothing to run at its end and an ease that ends
+    // on the target: setting the target is the whole tween. A simulation starts thousands of
+    // these a match, so Move and Scale take this path inline.
+    bool EndsAtTarget(const TweenSpec& timing) const {
+        return instant_ && timing.repeat >= 0 && !timing.onComplete && timing.ease != Ease::Punch;
+    }
+    TweenId StartMove(ObjectRef object, Vec3 target, TweenSpec&& timing);
+    TweenId StartScale(ObjectRef object, Vec2 target, TweenSpec&& timing);
     TweenId Start(ObjectRef object, TweenProperty property, const float* target, bool relative,
                   TweenSpec&& timing);
+    TweenId SettleAtOnce(SceneObject& object, Motion motion, TweenSpec&& timing);
+    TweenId Keep(ObjectRef object, SceneObject& animated, const Motion& motion, TweenSpec&& timing);
     // Reads the start values; false when there is nothing to animate.
     static bool Begin(const SceneObject& object, Motion& motion);
     // Writes from + (to - from) * fraction; false when there is nothing to animate.
