@@ -82,7 +82,7 @@ void GamePiece::ResetPiecePropertiesOnKill() {
     currentGlobalIndex = kYard;
 }
 
-void GamePiece::SetSortingLayerTo(std::string_view _sortingLayerName) {
+void GamePiece::SetSortingLayerTo(const platform::LayerName& _sortingLayerName) {
     pieceColorRenderer->sprite->sortingLayer = _sortingLayerName;
     pieceShadowRenderer->sprite->sortingLayer = _sortingLayerName;
     piecePlusSignRenderer->sprite->sortingLayer = _sortingLayerName;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "core/GameLogic.h"
 #include "core/Piece.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Sprite.h"
@@ -31,7 +31,7 @@ public:
                             GameLogic* gameLogicRef, int playerid, int pieceid);
     void HandleClick();
     void ResetPiecePropertiesOnKill() override;
-    void SetSortingLayerTo(std::string_view _sortingLayerName) override;
+    void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) override;
 
     platform::Vec2 HomePosition() const { return homePosition; }
 

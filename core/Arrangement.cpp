@@ -15,7 +15,7 @@ constexpr std::size_t SECOND_OF_TWO = 2;
 }  // namespace
 
 void GameLogic::Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
-                      std::string_view layer) {
+                      const platform::LayerName& layer) {
     const platform::TweenSpec timing{SPEED_FOR_SCALEUPDOWN, platform::Ease::OutCirc, 0.0f, 0, {}};
     tweens_.Move(piece.transformToScale, {at.x, at.y, 0.0f}, timing);
     tweens_.Scale(piece.transformToScale, scale, timing);

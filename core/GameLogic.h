@@ -14,6 +14,7 @@
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
 #include "core/SoundEffects.h"
+#include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/sequence/Sequence.h"
@@ -67,12 +68,12 @@ public:
     platform::Vec2 downScale{0.5f, 0.5f};
     platform::Vec2 noramlScale{1.0f, 1.0f};
     platform::Vec2 normalPos{0.0f, 0.0f};
-    std::array<std::string, 9> scaledPieceSortingLayerNames{
+    std::array<platform::LayerName, 9> scaledPieceSortingLayerNames{
         "Player1", "Player2", "Player3", "Player4", "Player5",
         "Player6", "Player7", "Player8", "Player9"};
-    std::string movingPieceSortingLayerName = "Moving";
-    std::string normalPieceSortingLayerName = "PlayerNormal";
-    std::string highlightedSortingLayerName = "Highlighted";
+    platform::LayerName movingPieceSortingLayerName = "Moving";
+    platform::LayerName normalPieceSortingLayerName = "PlayerNormal";
+    platform::LayerName highlightedSortingLayerName = "Highlighted";
 
     float WAITTIME_FOR_TURNCHANGE = 0.5f;
     float WAITTIME_FOR_ROLLDICE = 1.0f;
@@ -154,7 +155,8 @@ private:
     // One step of a walk: the piece's own object glides to the cell's point.
     void TweenPieceTo(const Piece& piece, int globalIndex, float duration, platform::Ease ease);
     // Puts the piece's inner visual at `at` with `scale` on `layer`; half size marks it shrunk.
-    void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale, std::string_view layer);
+    void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
+               const platform::LayerName& layer);
     // candidates_ = the player's pieces movable with the value, in piece order.
     void CollectCandidates(int player, int diceCount);
     // The player's entries of globalPieces (4p to 4p + 3); none once the match is cleared.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "platform/scene/LayerName.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace ludo {
@@ -52,7 +51,7 @@ public:
     }
 
     virtual void ResetPiecePropertiesOnKill() = 0;
-    virtual void SetSortingLayerTo(std::string_view _sortingLayerName) = 0;
+    virtual void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) = 0;
 
 protected:
     Piece() = default;

@@ -7,7 +7,7 @@ platform::ObjectRef CreateSpriteObject(platform::Scene& scene, platform::ObjectR
     platform::ObjectRef object = scene.Create(std::move(name), parent);
     platform::SpriteRenderer& renderer = object->sprite.emplace();
     renderer.sprite = scene.LoadSprite(look.sprite);
-    renderer.sortingLayer = std::string(look.layer);
+    renderer.sortingLayer = look.layer;
     renderer.orderInLayer = look.orderInLayer;
     renderer.size = look.size;
     return object;

@@ -53,6 +53,13 @@ TweenId TweenSystem::StartScale(ObjectRef object, Vec2 target, TweenSpec&& timin
 }
 
 TweenId TweenSystem::RotateZ(ObjectRef object, float targetDegrees, TweenSpec timing) {
+    if (EndsAtTarget(timing)) {
+        SceneObject* turned = object.Get();
+        if (!turned) return {};
+        float start = 0.0f;
+        turned->localRotation = NearestLocalTarget(*turned, targetDegrees, start);
+        return {nextId_++};
+    }
     const float values[4] = {targetDegrees, 0.0f, 0.0f, 0.0f};
     return Start(object, TweenProperty::Rotation, values, false, std::move(timing));
 }
@@ -114,6 +121,20 @@ TweenId TweenSystem::Keep(ObjectRef object, SceneObject& animated, const Motion&
     return id;
 }
 
+// Nearest-angle rule on the world angle; the parents' share is taken back off so the local
+// rotation can be written.
+inline float TweenSystem::NearestLocalTarget(const SceneObject& object, float targetDegrees,
+                                             float& localStart) {
+    const float world = object.WorldRotation();
+    const float parents = world - object.localRotation;
+    const float current = Folded(world);
+    float nearest = targetDegrees;
+    for (const float other : {targetDegrees + 360.0f, targetDegrees - 360.0f})
+        if (std::fabs(other - current) <= std::fabs(nearest - current)) nearest = other;
+    localStart = current - parents;
+    return nearest - parents;
+}
+
 // Begin, Write and Settle are inline: in instant mode every start runs all three.
 inline bool TweenSystem::Begin(const SceneObject& object, Motion& motion) {
     float* from = motion.from;
@@ -141,17 +162,7 @@ inline bool TweenSystem::Begin(const SceneObject& object, Motion& motion) {
                 motion.to[0] += from[0];
                 break;
             }
-            // Nearest-angle rule on the world angle; the parents' share is taken back off so
-            // the local rotation can be written.
-            const float world = object.WorldRotation();
-            const float parents = world - object.localRotation;
-            const float current = Folded(world);
-            const float target = motion.to[0];
-            float nearest = target;
-            for (const float other : {target + 360.0f, target - 360.0f})
-                if (std::fabs(other - current) <= std::fabs(nearest - current)) nearest = other;
-            from[0] = current - parents;
-            motion.to[0] = nearest - parents;
+            motion.to[0] = NearestLocalTarget(object, motion.to[0], from[0]);
             break;
         }
     }

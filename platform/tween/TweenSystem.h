@@ -136,6 +136,9 @@ private:
                   TweenSpec&& timing);
     TweenId SettleAtOnce(SceneObject& object, Motion motion, TweenSpec&& timing);
     TweenId Keep(ObjectRef object, SceneObject& animated, const Motion& motion, TweenSpec&& timing);
+    // The local rotation that ends a RotateZ to `targetDegrees`, and the one it starts from.
+    static float NearestLocalTarget(const SceneObject& object, float targetDegrees,
+                                    float& localStart);
     // Reads the start values; false when there is nothing to animate.
     static bool Begin(const SceneObject& object, Motion& motion);
     // Writes from + (to - from) * fraction; false when there is nothing to animate.

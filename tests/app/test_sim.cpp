@@ -222,7 +222,7 @@ public:
     bool StopMovableIndication() override { return false; }
     void SetColliderEnabled(bool) override {}
     void ResetPiecePropertiesOnKill() override {}
-    void SetSortingLayerTo(std::string_view) override {}
+    void SetSortingLayerTo(const platform::LayerName&) override {}
 };
 
 // A two-player match state set by hand, watched by a recorder.

@@ -59,8 +59,8 @@ public:
         currentGlobalIndex = kYard;
         transformToMove->localPosition = {home_.x, home_.y, 0.0f};
     }
-    void SetSortingLayerTo(std::string_view _sortingLayerName) override {
-        layer = _sortingLayerName;
+    void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) override {
+        layer = _sortingLayerName.View();
     }
 
     platform::Vec2 Drawn() const {

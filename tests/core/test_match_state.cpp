@@ -81,7 +81,7 @@ TEST(PieceTest, MovableOnlyWithinTheRouteAndOutOfTheYardOnASix) {
             bool StopMovableIndication() override { return false; }
             void SetColliderEnabled(bool) override {}
             void ResetPiecePropertiesOnKill() override {}
-            void SetSortingLayerTo(std::string_view) override {}
+            void SetSortingLayerTo(const platform::LayerName&) override {}
         } piece;
         piece.currentIndex = c.at;
         EXPECT_EQ(piece.IsMovable(c.value), c.movable) << "at " << c.at << " with " << c.value;

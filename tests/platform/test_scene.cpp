@@ -8,6 +8,7 @@
 
 #include "platform/scene/ClickArea.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/LayerName.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -400,3 +401,17 @@ TEST_F(SceneTest, TheSamePathGivesTheSameSprite) {
 }
 
 }  // namespace
+
+TEST(LayerNameTest, HoldsNamesUpToItsCapacityAndRefusesLongerOnesByName) {
+    platform::LayerName name = "PlayerNormal";
+    EXPECT_EQ(name, "PlayerNormal");
+    name = std::string(platform::LayerName::CAPACITY, 'x');
+    EXPECT_EQ(name.View().size(), platform::LayerName::CAPACITY);
+    try {
+        name = std::string(platform::LayerName::CAPACITY + 1, 'y');
+        FAIL() << "a name past the capacity was taken";
+    } catch (const std::length_error& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("yyyy"));
+    }
+    EXPECT_EQ(name.View(), std::string(platform::LayerName::CAPACITY, 'x'));  // unchanged
+}
