@@ -51,21 +51,30 @@ void Scheduler::Start(Scope scope, Sequence sequence) {
     promise.scheduler = this;
     promise.scope = scope;
     promise.order = nextOrder_++;
-    Resume(handle);
+    Resume(handle, false);
 }
 
-void Scheduler::Schedule(Sequence::Handle handle, double seconds) {
+bool Scheduler::Schedule(Sequence::Handle handle, double seconds) {
     // Only the innermost running sequence can wait. Once cancelled it is not queued again:
     // Resume destroys it as soon as it has suspended.
-    if (running_ != nullptr && running_->cancelled) return;
+    if (running_ != nullptr && running_->cancelled) return true;
     const Sequence::promise_type& promise = handle.promise();
-    pending_.push_back(
-        {SaturatingAdd(now_, ToTicks(seconds)), promise.order, promise.scope, handle});
+    const Entry entry{SaturatingAdd(now_, ToTicks(seconds)), promise.order, promise.scope, handle};
+    // A sequence the clock resumed, whose wait ends within this run of the clock before
+    // anything else is due, would be taken out next: the clock jumps and it goes on, which
+    // spares the round trip through the queue.
+    if (running_ != nullptr && running_->byClock && entry.due <= resumingUntil_ &&
+        (pending_.empty() || DueAfter(pending_.front(), entry))) {
+        now_ = entry.due;
+        return false;
+    }
+    pending_.push_back(entry);
     std::push_heap(pending_.begin(), pending_.end(), DueAfter);
+    return true;
 }
 
-void Scheduler::Resume(Sequence::Handle handle) {
-    Running self{handle, false, running_};
+void Scheduler::Resume(Sequence::Handle handle, bool byClock) {
+    Running self{handle, false, byClock, running_};
     running_ = &self;
     const Scope outerScope = currentScope_;
     currentScope_ = handle.promise().scope;
@@ -76,13 +85,16 @@ void Scheduler::Resume(Sequence::Handle handle) {
 }
 
 void Scheduler::ResumeDue(Ticks until) {
+    const Ticks outerUntil = resumingUntil_;
+    resumingUntil_ = until;
     while (!pending_.empty() && pending_.front().due <= until) {
         std::pop_heap(pending_.begin(), pending_.end(), DueAfter);
         const Entry entry = pending_.back();
         pending_.pop_back();
         now_ = std::max(now_, entry.due);
-        Resume(entry.handle);
+        Resume(entry.handle, true);
     }
+    resumingUntil_ = outerUntil;
 }
 
 void Scheduler::Advance(double dt) {

@@ -68,13 +68,15 @@ private:
     struct Running {
         Sequence::Handle handle;
         bool cancelled;
+        bool byClock;  // resumed by ResumeDue itself, not started by another sequence
         Running* outer;
     };
 
     static Ticks ToTicks(double seconds);
     static bool DueAfter(const Entry& a, const Entry& b);
-    void Schedule(Sequence::Handle handle, double seconds);
-    void Resume(Sequence::Handle handle);
+    // Queues the sequence's next resume; false when the wait is over at once (see Schedule).
+    bool Schedule(Sequence::Handle handle, double seconds);
+    void Resume(Sequence::Handle handle, bool byClock);
     // Resumes everything due by `until`, each at its due time; the clock stays at the last.
     void ResumeDue(Ticks until);
     template <class Matches>
@@ -84,6 +86,7 @@ private:
     std::vector<Entry> doomed_;   // kept for its capacity: frames being cancelled
     Running* running_ = nullptr;
     Ticks now_ = 0;
+    Ticks resumingUntil_ = -1;  // the limit of the running ResumeDue; -1 outside it
     std::uint64_t nextOrder_ = 1;
     Scope nextScope_ = 1;
     Scope currentScope_ = kDefaultScope;

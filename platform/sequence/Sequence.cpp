@@ -106,8 +106,8 @@ void Sequence::promise_type::unhandled_exception() noexcept {
     std::terminate();
 }
 
-void Wait::await_suspend(Sequence::Handle handle) const {
-    handle.promise().scheduler->Schedule(handle, seconds);
+bool Wait::await_suspend(Sequence::Handle handle) const {
+    return handle.promise().scheduler->Schedule(handle, seconds);
 }
 
 }  // namespace platform

@@ -65,7 +65,7 @@ struct Wait {
     double seconds;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle handle) const;
+    bool await_suspend(Sequence::Handle handle) const;
     void await_resume() const noexcept {}
 };
 
