@@ -40,7 +40,7 @@ private:
         if (name.size() > CAPACITY)
             throw std::length_error("draw layer name '" + std::string(name) + "' is longer than " +
                                     std::to_string(CAPACITY) + " characters");
-        std::memcpy(chars_, name.data(), name.size());
+        if (!name.empty()) std::memcpy(chars_, name.data(), name.size());
         size_ = static_cast<std::uint8_t>(name.size());
     }
 

@@ -414,4 +414,6 @@ TEST(LayerNameTest, HoldsNamesUpToItsCapacityAndRefusesLongerOnesByName) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr("yyyy"));
     }
     EXPECT_EQ(name.View(), std::string(platform::LayerName::CAPACITY, 'x'));  // unchanged
+    name = std::string_view{};
+    EXPECT_EQ(name, "");
 }
