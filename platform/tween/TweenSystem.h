@@ -52,18 +52,12 @@ public:
 
     // Local position (depth kept from the target).
     TweenId Move(ObjectRef object, Vec3 target, TweenSpec timing) {
-        if (!EndsAtTarget(timing)) return StartMove(object, target, std::move(timing));
-        SceneObject* moved = object.Get();
-        if (!moved) return {};
-        moved->localPosition = target;
-        return {nextId_++};
+        if (EndsAtTarget(timing)) return SetAtOnce(object, &SceneObject::localPosition, target);
+        return StartMove(object, target, std::move(timing));
     }
     TweenId Scale(ObjectRef object, Vec2 target, TweenSpec timing) {
-        if (!EndsAtTarget(timing)) return StartScale(object, target, std::move(timing));
-        SceneObject* scaled = object.Get();
-        if (!scaled) return {};
-        scaled->localScale = target;
-        return {nextId_++};
+        if (EndsAtTarget(timing)) return SetAtOnce(object, &SceneObject::localScale, target);
+        return StartScale(object, target, std::move(timing));
     }
     // Rotation about z to an absolute angle on the screen (the world angle; the local rotation
     // is written so the world angle follows) by the nearest-angle rule: from the current angle
@@ -129,6 +123,13 @@ private:
     // these a match, so Move and Scale take this path inline.
     bool EndsAtTarget(const TweenSpec& timing) const {
         return instant_ && timing.repeat >= 0 && !timing.onComplete && timing.ease != Ease::Punch;
+    }
+    template <class Value>
+    TweenId SetAtOnce(ObjectRef object, Value SceneObject::*property, Value target) {
+        SceneObject* animated = object.Get();
+        if (!animated) return {};
+        animated->*property = target;
+        return {nextId_++};
     }
     TweenId StartMove(ObjectRef object, Vec3 target, TweenSpec&& timing);
     TweenId StartScale(ObjectRef object, Vec2 target, TweenSpec&& timing);
