@@ -135,7 +135,7 @@ inline float TweenSystem::NearestLocalTarget(const SceneObject& object, float ta
     return nearest - parents;
 }
 
-// Begin, Write and Settle are inline: in instant mode every start runs all three.
+// Begin and Write are inline: every tween settled at once runs both.
 inline bool TweenSystem::Begin(const SceneObject& object, Motion& motion) {
     float* from = motion.from;
     switch (motion.property) {
