@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "app/scene/GameScene.h"
+#include "platform/files/FolderResources.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/scene/Scene.h"
 #include "platform/sequence/Scheduler.h"
-#include "platform/services/Resources.h"
 #include "platform/services/Services.h"
 #include "platform/tween/TweenSystem.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/sim/BoardData.h"
 #include "app/sim/MatchTable.h"
-#include "platform/services/Resources.h"
+#include "platform/files/FolderResources.h"
 
 namespace {
 

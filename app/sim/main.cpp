@@ -18,7 +18,7 @@
 #include "app/sim/SimReport.h"
 #include "app/sim/Simulation.h"
 #include "app/scene/GameFolder.h"
-#include "platform/services/Resources.h"
+#include "platform/files/FolderResources.h"
 
 namespace {
 

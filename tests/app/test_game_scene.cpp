@@ -8,6 +8,7 @@
 #include "app/scene/GameScene.h"
 #include "board/GameDice.h"
 #include "board/GamePiece.h"
+#include "platform/files/FolderResources.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/headless/MemorySettingsStore.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sequence/Scheduler.h"
-#include "platform/services/Resources.h"
 #include "platform/services/Services.h"
 #include "platform/tween/TweenSystem.h"
 

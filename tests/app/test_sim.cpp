@@ -19,6 +19,7 @@
 #include "app/sim/Simulation.h"
 #include "core/GameLogic.h"
 #include "core/Piece.h"
+#include "platform/files/FolderResources.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Random.h"

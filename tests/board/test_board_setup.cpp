@@ -14,6 +14,7 @@
 #include "board/GameBoardSetup.h"
 #include "board/PositionFiles.h"
 #include "core/InterstitialAds.h"
+#include "platform/files/FolderResources.h"
 #include "platform/services/Resources.h"
 
 namespace ludo::boardtest {

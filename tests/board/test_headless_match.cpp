@@ -13,6 +13,7 @@
 
 #include "board/PositionFiles.h"
 #include "core/GameScreens.h"
+#include "platform/files/FolderResources.h"
 #include "platform/services/Resources.h"
 #include "tests/board/PieceAndDieFixture.h"
 

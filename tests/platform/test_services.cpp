@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/FileSettingsStore.h"
+#include "platform/files/FolderResources.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/MemoryLog.h"
-#include "platform/services/FileSettingsStore.h"
 #include "platform/services/Random.h"
 #include "platform/services/Resources.h"
 #include "platform/services/System.h"

@@ -1,4 +1,4 @@
-#include "platform/services/FileSettingsStore.h"
+#include "platform/files/FileSettingsStore.h"
 
 #include <fcntl.h>
 #include <unistd.h>
