@@ -1,0 +1,66 @@
+# Fails when a layer includes a folder above it, or a header it must never see.
+#   cmake -DROOT=<repository> -P CheckLayerIncludes.cmake
+# app/ may include anything; tests/ and bench/ are not checked.
+cmake_minimum_required(VERSION 3.25)
+
+# The folders a layer's quoted includes may start with: the arrows point down only.
+set(MAY_INCLUDE_platform platform)
+set(MAY_INCLUDE_core core platform)
+set(MAY_INCLUDE_board board core platform)
+set(MAY_INCLUDE_tools tools board core platform)
+set(MAY_INCLUDE_ui ui board core platform)
+set(MAY_INCLUDE_ads ads core platform)
+
+# Headers a layer never includes, quoted or in angle brackets. core/ gets no file and no
+# window; SDL belongs to platform/sdl/ alone; core/ and board/ see the platform's interfaces,
+# never a backend.
+set(BACKENDS "^platform/(files|headless|sdl)/")
+set(NEVER_platform "^SDL")
+set(NEVER_core "^(filesystem|fstream|cstdio|stdio\\.h)$|^SDL|${BACKENDS}")
+set(NEVER_board "${BACKENDS}")
+
+if(NOT IS_DIRECTORY "${ROOT}")
+  message(FATAL_ERROR "ROOT must name the repository folder (got '${ROOT}')")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
+set(faults "")
+set(scanned 0)
+foreach(layer platform core board tools ui ads)
+  file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+  foreach(source IN LISTS sources)
+    math(EXPR scanned "${scanned} + 1")
+    file(RELATIVE_PATH name "${ROOT}" "${source}")
+    set(never "${NEVER_${layer}}")
+    if(name MATCHES "^platform/sdl/")
+      set(never "")
+    endif()
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*).*" "\\1;\\2" include "${line}")
+      list(GET include 0 bracket)
+      list(GET include 1 header)
+      if(bracket STREQUAL "\"" AND header MATCHES "^([^/]+)/")
+        set(folder "${CMAKE_MATCH_1}")
+        if(NOT folder IN_LIST MAY_INCLUDE_${layer})
+          list(APPEND faults "${name}: ${layer}/ may not include ${folder}/ (${header})")
+        endif()
+      endif()
+      if(never AND header MATCHES "${never}")
+        list(APPEND faults "${name}: ${layer}/ never includes ${header}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(scanned EQUAL 0)
+  message(FATAL_ERROR "No layer sources under ${ROOT}")
+endif()
+if(faults)
+  foreach(fault IN LISTS faults)
+    message(NOTICE "${fault}")
+  endforeach()
+  list(LENGTH faults count)
+  message(FATAL_ERROR "${count} includes break the layer rules")
+endif()
+message(STATUS "${scanned} layer sources keep to the layer rules")

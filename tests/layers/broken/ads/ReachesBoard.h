@@ -1,0 +1,3 @@
+// Never compiled: ads/ sits beside board/, not above it.
+#include "board/GameDice.h"
+#include "core/InterstitialAds.h"

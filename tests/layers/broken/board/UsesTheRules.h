@@ -1,0 +1,3 @@
+// Never compiled: every arrow here points down, so nothing is refused.
+#include "core/GameLogic.h"
+#include "platform/scene/Scene.h"

@@ -1,0 +1,2 @@
+// Never compiled: SDL outside platform/sdl/ must be refused.
+#include <SDL.h>
