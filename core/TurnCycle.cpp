@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cassert>
+#include <string>
 
 #include "core/GameLogic.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 // The run of sixes that still earns another roll; from this many on a six is not granted.
 constexpr std::size_t SIXES_BEFORE_DENIAL = 3;
+
+// What a die can show. A testing face of 0 or below would make every piece movable and send
+// the bot's choice before the start of a route.
+bool IsDieFace(int face) { return face >= 1 && face <= 6; }
 
 }  // namespace
 
@@ -34,8 +39,13 @@ void GameLogic::GenerateDiceCount(int diceindex) {
     }
     // The testing face replaces the value only: the six run and the flag stand as rolled.
     if (isTestingWithWantedDice) {
-        CURRENT_DICE_COUNT = currentWantedRolledDiceFaceCount;
         isTestingWithWantedDice = false;
+        if (IsDieFace(currentWantedRolledDiceFaceCount)) {
+            CURRENT_DICE_COUNT = currentWantedRolledDiceFaceCount;
+        } else {
+            log_.Write("Testing face " + std::to_string(currentWantedRolledDiceFaceCount) +
+                       " refused: a die shows 1 to 6");
+        }
     }
     StartSequence(RollDice(diceindex, CURRENT_DICE_COUNT));
 }

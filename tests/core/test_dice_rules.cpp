@@ -62,6 +62,43 @@ TEST_F(DiceRulesTest, SixRulesTable) {
     }
 }
 
+// A testing face no die shows is refused with one line and the drawn value stands; either
+// way the hook is spent. The piece then walks by what the die shows.
+TEST_F(DiceRulesTest, TestingFacesADieCannotShowAreRefused) {
+    struct Case {
+        int wanted;
+        int shown;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0, 3, {"Testing face 0 refused: a die shows 1 to 6"}},
+        {-1, 3, {"Testing face -1 refused: a die shows 1 to 6"}},
+        {7, 3, {"Testing face 7 refused: a die shows 1 to 6"}},
+        {9, 3, {"Testing face 9 refused: a die shows 1 to 6"}},
+        {1, 1, {}},
+        {6, 6, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        Restart(2);
+        log.lines.clear();
+        PutAt(0, 0, 20);
+        Finish(0, {1, 2, 3});
+        logic.isTestingWithWantedDice = true;
+        logic.currentWantedRolledDiceFaceCount = c.wanted;
+        Script({3});
+
+        DieOf(0).HandleClick();
+
+        EXPECT_EQ(logic.CURRENT_DICE_COUNT, c.shown);
+        EXPECT_THAT(DieOf(0).rolledFaces, ElementsAre(c.shown));
+        EXPECT_FALSE(logic.isTestingWithWantedDice);
+        EXPECT_EQ(log.lines, c.lines);
+        Run(logic.WAITTIME_FOR_ROLLDICE + c.shown * logic.WAITTIME_FOR_PIECEMOVE + EPS);
+        EXPECT_EQ(PieceOf(0, 0).currentIndex, 20 + c.shown);
+    }
+}
+
 TEST_F(DiceRulesTest, ARollMakesEveryDieUnclickableAndEndsEveryTween) {
     StartMatch(4);
     tweens.SetInstant(false);
