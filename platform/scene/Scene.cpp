@@ -61,7 +61,6 @@ ObjectRef Scene::Allocate(std::string name) {
     ObjectSlots::Slot& slot = objects_.slots[index];
     const ObjectRef ref(&objects_, index, slot.generation);
     slot.object = std::make_unique<SceneObject>(*this, ref, std::move(name));
-    slot.object->creationOrder_ = nextCreationOrder_++;
     ++liveCount_;
     return ref;
 }
@@ -102,6 +101,7 @@ ObjectRef Scene::Copy(ObjectRef original, ObjectRef parent) {
         b.localRotation = a.localRotation;
         b.active_ = a.active_;
         b.sprite = a.sprite;
+        b.text = a.text;
         b.clickArea = a.clickArea;
     }
     const ObjectRef copy = pairs.front().second;
@@ -155,24 +155,25 @@ int Scene::SortingLayerOrder(std::string_view name) const {
     return found == sortingLayers_.end() ? -1 : static_cast<int>(found - sortingLayers_.begin());
 }
 
+Scene::DrawRank Scene::RankOf(const SceneObject& object) const {
+    if (object.sprite) return {SortingLayerOrder(object.sprite->sortingLayer), object.sprite->orderInLayer};
+    if (object.text) return {SortingLayerOrder(object.text->sortingLayer), object.text->orderInLayer};
+    return {INT_MIN, 0};
+}
+
 ObjectRef Scene::HitTest(Vec2 worldPoint) const {
     const SceneObject* best = nullptr;
-    std::tuple<int, int, std::uint64_t> bestKey{};
-    for (const ObjectSlots::Slot& slot : objects_.slots) {
-        const SceneObject* object = slot.object.get();
-        if (!object || !object->clickArea || !object->clickArea->enabled) continue;
-        if (!object->ActiveInHierarchy()) continue;
-        if (!object->clickArea->Contains(object->WorldToLocal(worldPoint))) continue;
-        // Objects that draw nothing count as the lowest layer.
-        const auto& renderer = object->sprite;
-        const std::tuple<int, int, std::uint64_t> key{
-            renderer ? SortingLayerOrder(renderer->sortingLayer) : INT_MIN,
-            renderer ? renderer->orderInLayer : 0, object->creationOrder_};
-        if (!best || key > bestKey) {
-            best = object;
-            bestKey = key;
+    DrawRank bestRank{};
+    VisitActive([&](const SceneObject& object) {
+        if (!object.clickArea || !object.clickArea->enabled) return;
+        if (!object.clickArea->Contains(object.WorldToLocal(worldPoint))) return;
+        // Later in visiting order draws on top of an equal rank, so it wins ties.
+        const DrawRank rank = RankOf(object);
+        if (!best || rank >= bestRank) {
+            best = &object;
+            bestRank = rank;
         }
-    }
+    });
     return best ? best->self_ : ObjectRef{};
 }
 

@@ -46,8 +46,23 @@ public:
     void SetSortingLayers(std::vector<std::string> backToFront);
     int SortingLayerOrder(std::string_view name) const;
 
-    // The enabled click area of an active object under `worldPoint` that draws on top
-    // (highest layer, then order in layer, then later created); empty when none.
+    // Every object that is active in the hierarchy, parents before children, siblings in
+    // order: the order objects draw in within one layer and order in layer.
+    template <class Visit>
+    void VisitActive(Visit&& visit) const {
+        for (const ObjectRef& root : roots_) VisitActive(*root, visit);
+    }
+    // Where an object draws: the layer and order in layer of its sprite or, without one, of
+    // its text; objects that draw nothing come below every layer.
+    struct DrawRank {
+        int layer;
+        int order;
+        friend auto operator<=>(const DrawRank&, const DrawRank&) = default;
+    };
+    DrawRank RankOf(const SceneObject& object) const;
+
+    // The enabled click area of an active object under `worldPoint` that draws on top (highest
+    // rank, then later in VisitActive order); empty when none.
     ObjectRef HitTest(Vec2 worldPoint) const;
     // HitTest, then OnClick on every component of the object hit. Returns what was hit.
     ObjectRef Click(Vec2 worldPoint);
@@ -59,12 +74,18 @@ private:
     void DetachFromParent(SceneObject& object);
     SceneObject& Checked(ObjectRef ref, const std::string& what) const;
     void CheckParent(ObjectRef parent, const std::string& what) const;
+    template <class Visit>
+    static void VisitActive(const SceneObject& object, Visit& visit) {
+        if (!object.ActiveSelf()) return;
+        visit(object);
+        for (const ObjectRef& child : object.Children())
+            if (const SceneObject* c = child.Get()) VisitActive(*c, visit);
+    }
 
     ObjectSlots objects_{*this, {}};
     std::vector<std::uint32_t> freeSlots_;
     std::vector<ObjectRef> roots_;
     std::size_t liveCount_ = 0;
-    std::uint64_t nextCreationOrder_ = 1;
     std::vector<std::unique_ptr<Sprite>> sprites_;
     std::vector<std::string> sortingLayers_;
 };

@@ -12,6 +12,7 @@
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/TextRenderer.h"
 
 namespace platform {
 
@@ -57,6 +58,7 @@ public:
     Vec2 WorldToLocal(Vec2 world) const;
 
     std::optional<SpriteRenderer> sprite;
+    std::optional<TextRenderer> text;
     std::optional<ClickArea> clickArea;
 
     template <class T, class... Args>
@@ -83,7 +85,6 @@ private:
     friend class Scene;
     Scene* scene_;
     ObjectRef self_;
-    std::uint64_t creationOrder_ = 0;  // breaks hit-test ties: later created is on top
     std::string name_;
     bool active_ = true;
     ObjectRef parent_;

@@ -8,19 +8,13 @@
 
 #include "platform/scene/Math.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/View.h"
 #include "platform/services/Log.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
-
-// The part of the world that fills the target: a rectangle `unitsHigh` tall around `centre`,
-// as wide as the target's shape makes it.
-struct View {
-    Vec2 centre{};
-    float unitsHigh = 10.0f;
-};
 
 // Draws the active sprite renderers of a scene through an SDL renderer: world transforms, draw
 // layers back to front (then order in layer, then scene order), tints. Each picture is

@@ -335,7 +335,7 @@ protected:
     void SetUp() override { scene.SetSortingLayers({"Board", "PlayerNormal", "Moving"}); }
 };
 
-TEST_F(HitTest, TopmostIsTheHighestLayerThenOrderInLayerThenTheLaterCreated) {
+TEST_F(HitTest, TopmostIsTheHighestLayerThenOrderInLayerThenTheLaterDrawn) {
     const ObjectRef noSprite = Target("noSprite", nullptr, 0);
     EXPECT_EQ(scene.HitTest({0, 0}), noSprite);
     const ObjectRef unknown = Target("unknown", "NoSuchLayer", 50);
@@ -346,7 +346,7 @@ TEST_F(HitTest, TopmostIsTheHighestLayerThenOrderInLayerThenTheLaterCreated) {
     const ObjectRef lowMoving = Target("lowMoving", "Moving", -1);  // later, but lower order
     EXPECT_EQ(scene.HitTest({0, 0}), moving);
     const ObjectRef twin = Target("twin", "Moving", 0);
-    EXPECT_EQ(scene.HitTest({0, 0}), twin) << "same layer and order: the later created";
+    EXPECT_EQ(scene.HitTest({0, 0}), twin) << "same layer and order: the later drawn";
     (void)lowMoving;
 
     twin->clickArea->enabled = false;
@@ -354,6 +354,20 @@ TEST_F(HitTest, TopmostIsTheHighestLayerThenOrderInLayerThenTheLaterCreated) {
     moving->SetActive(false);
     EXPECT_EQ(scene.HitTest({0, 0}), lowMoving);
     EXPECT_FALSE(scene.HitTest({5, 5}));
+}
+
+TEST_F(HitTest, TiesGoToWhatDrawsLaterNotToWhatWasMadeLater) {
+    const ObjectRef front = scene.Create("FrontPanel");
+    const ObjectRef back = scene.Create("BackPanel");
+    const ObjectRef late = Target("late", "Board", 0, back);
+    const ObjectRef early = Target("early", "Board", 0, front);
+    EXPECT_EQ(scene.HitTest({0, 0}), late) << "made first, but its panel draws after";
+    back->SetActive(false);
+    EXPECT_EQ(scene.HitTest({0, 0}), early);
+
+    const ObjectRef label = Target("label", nullptr, 0);
+    label->text.emplace().sortingLayer = "Moving";
+    EXPECT_EQ(scene.HitTest({0, 0}), label) << "a text draws on its own layer";
 }
 
 TEST_F(HitTest, OnlyObjectsActiveInTheHierarchyAnswer) {
