@@ -17,7 +17,7 @@
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/Simulation.h"
-#include "app/scene/GameFolder.h"
+#include "app/cli/GameFolder.h"
 #include "platform/services/Resources.h"
 
 namespace {
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
 
     std::optional<fs::path> dataDir = options.dataDir;
     if (!dataDir)
-        if (const auto folder = ludo::FindGameFolder(argc > 0 ? argv[0] : nullptr))
+        if (const auto folder = ludo::cli::FindGameFolder(argc > 0 ? argv[0] : nullptr))
             dataDir = *folder / "data";
     if (!dataDir)
         return Fail(EXIT_BAD_DATA,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scene/GameFolder.h"
+#include "app/cli/GameFolder.h"
 #include "app/scene/GameScene.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "platform/headless/HeadlessSystem.h"
@@ -31,7 +31,7 @@ int Fail(const std::string& reason, const platform::MemoryLog& log) {
 
 int Run(ludo::SnapshotOptions options, const char* argv0) {
     if (options.data.empty() || options.assets.empty()) {
-        const fs::path game = ludo::FindGameFolder(argv0).value_or(fs::current_path());
+        const fs::path game = ludo::cli::FindGameFolder(argv0).value_or(fs::current_path());
         if (options.data.empty()) options.data = game / "data";
         if (options.assets.empty()) options.assets = game / "assets";
     }
