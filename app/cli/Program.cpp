@@ -53,25 +53,28 @@ std::string HelpText(const Program& program, std::span<const Option> options) {
     listed.push_back(&HELP);
     listed.push_back(&VERSION);
 
-    std::string text = "Usage: " + std::string(program.name);
+    std::string text = "Usage: ";
+    text.append(program.name);
     for (const Option& option : options)
-        if (option.required) text += " " + Spelling(option);
-    text += " [options]\n\n" + std::string(program.summary) + "\n\nOptions:\n";
+        if (option.required) text.append(" ").append(Spelling(option));
+    text.append(" [options]\n\n").append(program.summary).append("\n\nOptions:\n");
     std::size_t column = 0;
     for (const Option* option : listed) column = std::max(column, Spelling(*option).size());
     column += 4;
     for (const Option* option : listed) {
         const std::string spelling = Spelling(*option);
-        text += "  " + spelling + std::string(column - 2 - spelling.size(), ' ') +
-                Indented(option->help, column) + "\n";
+        text.append("  ").append(spelling).append(column - 2 - spelling.size(), ' ');
+        text.append(Indented(option->help, column)).append("\n");
     }
 
     std::vector<ExitMeaning> statuses = {
         {EXIT_DONE, "done"}, {EXIT_FAILED, program.failure}, {EXIT_BAD_ARGUMENTS, "bad arguments"}};
     statuses.insert(statuses.end(), program.moreStatuses.begin(), program.moreStatuses.end());
-    text += "\nExit status:\n";
-    for (const ExitMeaning& status : statuses)
-        text += "  " + std::to_string(status.status) + "  " + Indented(status.meaning, 5) + "\n";
+    text.append("\nExit status:\n");
+    for (const ExitMeaning& status : statuses) {
+        text.append("  ").append(std::to_string(status.status)).append("  ");
+        text.append(Indented(status.meaning, 5)).append("\n");
+    }
     return text;
 }
 
