@@ -54,9 +54,9 @@ int main(int argc, char** argv) {
 
     const std::vector<ludo::GeneratedFile> positions = ludo::GeneratePositionFiles();
     const std::vector<ludo::GeneratedFile> art = ludo::GenerateArtFiles();
-    for (const auto& [folder, files] : {std::pair{data, positions}, std::pair{assets, art}})
-        if (const auto fault = WriteAll(folder, files))
-            return cli::Fail(BOARD_GEN_PROGRAM, cli::EXIT_FAILED, *fault);
+    std::optional<std::string> fault = WriteAll(data, positions);
+    if (!fault) fault = WriteAll(assets, art);
+    if (fault) return cli::Fail(BOARD_GEN_PROGRAM, cli::EXIT_FAILED, *fault);
     return cli::PrintResult(BOARD_GEN_PROGRAM, "wrote " + std::to_string(positions.size()) +
                                                    " position files to " + data.string() + " and " +
                                                    std::to_string(art.size()) + " pictures to " +
