@@ -12,6 +12,9 @@
 
 namespace ludo::cli {
 
+// Why a value is unusable, or nothing when it was stored.
+using StoreResult = std::optional<std::string>;
+
 // One option of a program's command line: how it is written, what --help says of it, and where
 // its value goes. A program lists its options in a table bound to its own settings.
 struct Option {
@@ -19,12 +22,9 @@ struct Option {
     std::string valueName;  // "N" in --help; empty for a switch, which takes no value
     std::string help;       // what it does and its default; each '\n' starts an indented line
     // Stores the value (empty for a switch), or says why it is unusable, naming the option.
-    std::function<std::optional<std::string>(std::string_view value)> store;
+    std::function<StoreResult(std::string_view value)> store;
     bool required = false;
 };
-
-// Why a value is unusable, or nothing when it was stored.
-using StoreResult = std::optional<std::string>;
 
 // What was typed, as messages quote it: 'text'.
 std::string Quoted(std::string_view text);
