@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-#include <variant>
+#include <vector>
+
+#include "app/cli/Option.h"
+#include "app/cli/Program.h"
 
 namespace ludo {
 
@@ -18,23 +17,20 @@ struct SimOptions {
     std::uint64_t matches = 10'000;
     int players = 4;
     std::uint64_t seed = 1;
-    int threads = 1;  // the parser defaults it to one per core
+    int threads = DefaultThreads();
     bool json = false;
-    std::optional<std::filesystem::path> dataDir;  // the folder holding PositionsData/
-    bool help = false;
-    bool version = false;
+    std::filesystem::path dataDir;  // the folder holding PositionsData/; empty: found
+
+    // One per core.
+    static int DefaultThreads();
 };
 
-// Why the command line cannot be used, as one line without the program name.
-struct ArgumentError {
-    std::string reason;
-};
+// A match that broke a rule of the game.
+constexpr int EXIT_RULE_BROKEN = 3;
 
-// Arguments after the program name. Options take their value as the next argument or after
-// '=' ("--matches 50", "--matches=50"); a later option overrides an earlier one.
-std::variant<SimOptions, ArgumentError> ParseSimArguments(std::span<const std::string_view> args);
+extern const cli::Program SIM_PROGRAM;
 
-// The usage text printed by --help.
-std::string SimUsage();
+// The options of ludo-sim, bound to `options`.
+std::vector<cli::Option> SimOptionTable(SimOptions& options);
 
 }  // namespace ludo

@@ -6,34 +6,26 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <system_error>
 #include <variant>
-#include <vector>
 
+#include "app/cli/GameFolder.h"
+#include "app/cli/Program.h"
 #include "app/sim/BoardData.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/Simulation.h"
-#include "app/scene/GameFolder.h"
 #include "platform/files/FolderResources.h"
 
 namespace {
 
-constexpr int EXIT_BAD_DATA = 1;
-constexpr int EXIT_BAD_ARGUMENTS = 2;
-constexpr int EXIT_RULE_BROKEN = 3;
 constexpr int PROGRESS_WIDTH = 40;
 
-namespace fs = std::filesystem;
+namespace cli = ludo::cli;
 
 int Fail(int status, const std::string& reason) {
-    std::fprintf(stderr, "ludo-sim: %s\n", reason.c_str());
-    return status;
+    return cli::Fail(ludo::SIM_PROGRAM, status, reason);
 }
-
 // A bar on standard error, redrawn in place.
 void DrawProgress(std::uint64_t done, std::uint64_t total) {
     const double fraction = static_cast<double>(done) / static_cast<double>(total);
@@ -53,53 +45,39 @@ void ClearProgress() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const auto parsed = ludo::ParseSimArguments(args);
-    if (const auto* error = std::get_if<ludo::ArgumentError>(&parsed))
-        return Fail(EXIT_BAD_ARGUMENTS, error->reason);
-    const ludo::SimOptions& options = std::get<ludo::SimOptions>(parsed);
-    if (options.help) {
-        std::fputs(ludo::SimUsage().c_str(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::puts("ludo-sim " LUDO_VERSION);
-        return 0;
-    }
+    ludo::SimOptions options;
+    const auto table = ludo::SimOptionTable(options);
+    if (const auto stop = cli::ReadCommandLine(ludo::SIM_PROGRAM, table, argc, argv)) return *stop;
 
-    std::optional<fs::path> dataDir = options.dataDir;
-    if (!dataDir)
-        if (const auto folder = ludo::FindGameFolder(argc > 0 ? argv[0] : nullptr))
-            dataDir = *folder / "data";
-    if (!dataDir)
-        return Fail(EXIT_BAD_DATA,
-                    "no data folder with PositionsData/ next to the program or above it; "
-                    "name one with --data DIR");
-    const platform::FolderResources resources(*dataDir);
+    const auto folder = cli::ResolveFolder("--data", options.dataDir, "data", argv[0]);
+    if (const auto* none = std::get_if<cli::NoFolder>(&folder))
+        return Fail(cli::EXIT_FAILED, none->reason);
+    const std::filesystem::path& dataDir = std::get<std::filesystem::path>(folder);
+    const platform::FolderResources resources(dataDir);
     const auto board = ludo::LoadBoardData(resources, options.players);
     if (const auto* error = std::get_if<ludo::PositionFileError>(&board))
-        return Fail(EXIT_BAD_DATA, error->Message() + " (data folder " + dataDir->string() + ")");
+        return Fail(cli::EXIT_FAILED, cli::DataFault(error->Message(), dataDir));
 
     try {
         const bool showProgress = isatty(STDERR_FILENO) == 1;
         std::uint64_t shown = UINT64_MAX;
-        const ludo::SimOutcome outcome = ludo::RunSimulation(
-            std::get<ludo::BoardData>(board), options.matches, options.seed, options.threads,
-            [&](std::uint64_t done) {
-                if (!showProgress || done == shown) return;
-                DrawProgress(done, options.matches);
-                shown = done;
-            });
+        const ludo::SimOutcome outcome =
+            ludo::RunSimulation(std::get<ludo::BoardData>(board), options.matches, options.seed,
+                                options.threads, [&](std::uint64_t done) {
+                                    if (!showProgress || done == shown) return;
+                                    DrawProgress(done, options.matches);
+                                    shown = done;
+                                });
         if (showProgress) ClearProgress();
         if (outcome.violation)
-            return Fail(EXIT_RULE_BROKEN, "match " + std::to_string(outcome.violation->matchIndex) +
-                                              " of seed " + std::to_string(options.seed) +
-                                              " broke a rule: " + outcome.violation->what);
+            return Fail(ludo::EXIT_RULE_BROKEN, "match " +
+                                                    std::to_string(outcome.violation->matchIndex) +
+                                                    " of seed " + std::to_string(options.seed) +
+                                                    " broke a rule: " + outcome.violation->what);
         const ludo::SimReport report{outcome.totals, options.seed, options.threads,
                                      outcome.seconds};
-        std::fputs((options.json ? report.Json() : report.Text()).c_str(), stdout);
+        return cli::PrintResult(ludo::SIM_PROGRAM, options.json ? report.Json() : report.Text());
     } catch (const std::exception& error) {
-        return Fail(EXIT_BAD_DATA, error.what());
+        return Fail(cli::EXIT_FAILED, error.what());
     }
-    return 0;
 }

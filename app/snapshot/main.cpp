@@ -1,11 +1,13 @@
 // ludo-snapshot: builds the game scene headless, sets up a match and draws the board into a PNG.
 
 #include <filesystem>
-#include <iostream>
 #include <string>
-#include <vector>
+#include <variant>
 
-#include "app/scene/GameFolder.h"
+#include "app/cli/GameFolder.h"
+#include "app/cli/Output.h"
+#include "app/cli/Program.h"
+#include "app/cli/StderrLog.h"
 #include "app/scene/GameScene.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "platform/files/FolderResources.h"
@@ -21,28 +23,24 @@
 
 namespace {
 
+namespace cli = ludo::cli;
 namespace fs = std::filesystem;
 
-int Fail(const std::string& reason, const platform::MemoryLog& log) {
-    for (const std::string& line : log.lines) std::cerr << line << '\n';
-    std::cerr << "ludo-snapshot: " << reason << '\n';
-    return 1;
+int Fail(const std::string& reason) {
+    return cli::Fail(ludo::SNAPSHOT_PROGRAM, cli::EXIT_FAILED, reason);
 }
 
-int Run(ludo::SnapshotOptions options, const char* argv0) {
-    if (options.data.empty() || options.assets.empty()) {
-        const fs::path game = ludo::FindGameFolder(argv0).value_or(fs::current_path());
-        if (options.data.empty()) options.data = game / "data";
-        if (options.assets.empty()) options.assets = game / "assets";
-    }
+int Draw(const ludo::SnapshotOptions& options, const fs::path& data, const fs::path& assets) {
+    platform::NullLog quiet;
+    cli::StderrLog verbose;
+    platform::Log& log = options.verbose ? static_cast<platform::Log&>(verbose) : quiet;
 
     platform::Scene scene;
     platform::Scheduler scheduler;
     platform::TweenSystem tweens;
-    platform::MemoryLog log;
     platform::SeededRandom random(1);
     platform::MemorySettingsStore settings;
-    platform::FolderResources resources(options.data);
+    platform::FolderResources resources(data);
     platform::FixedScreen screen(options.width, options.height);
     platform::HeadlessSystem system(log);
     platform::SilentSound sound;
@@ -51,32 +49,34 @@ int Run(ludo::SnapshotOptions options, const char* argv0) {
 
     ludo::GameScene game(services);
     game.Start();
-    if (!game.BoardSetup().SetupGameBoard(options.color, ludo::GameType::Local, options.players,
+    if (!game.BoardSetup().SetupGameBoard(options.color, ludo::GameType::Local,
+                                          static_cast<ludo::PlayerCount>(options.players),
                                           options.theme))
-        return Fail("the match did not start: " + game.BoardSetup().LastError(), log);
+        return Fail(
+            cli::DataFault("the match did not start: " + game.BoardSetup().LastError(), data));
 
-    platform::OffscreenRenderer renderer(options.width, options.height, options.assets, log);
-    if (!renderer.Error().empty()) return Fail(renderer.Error(), log);
-    if (!renderer.Draw(scene, {{0.0f, 0.0f}, ludo::GameScene::VIEW_HEIGHT},
-                       ludo::GameScene::BackgroundColor(options.theme)))
-        return Fail("some pictures could not be drawn (assets in " + options.assets.string() + ")",
-                    log);
-    if (!renderer.SavePng(options.out)) return Fail(renderer.Error(), log);
-    return 0;
+    platform::OffscreenRenderer renderer(options.width, options.height, assets, log);
+    std::string png;
+    if (!renderer.Error().empty() ||
+        !renderer.Draw(scene, {{0.0f, 0.0f}, ludo::GameScene::VIEW_HEIGHT},
+                       ludo::GameScene::BackgroundColor(options.theme)) ||
+        !renderer.EncodePng(png))
+        return Fail(renderer.Error());
+    if (const auto fault = cli::ReplaceFile(options.out, png)) return Fail(*fault);
+    return cli::EXIT_DONE;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const ludo::SnapshotArguments parsed = ludo::ParseSnapshotArguments(arguments);
-    if (const auto* info = std::get_if<ludo::SnapshotInfo>(&parsed)) {
-        std::cout << info->text;
-        return 0;
-    }
-    if (const auto* error = std::get_if<ludo::SnapshotUsageError>(&parsed)) {
-        std::cerr << "ludo-snapshot: " << error->reason << '\n';
-        return 2;
-    }
-    return Run(std::get<ludo::SnapshotOptions>(parsed), argc > 0 ? argv[0] : nullptr);
+    ludo::SnapshotOptions options;
+    const auto table = ludo::SnapshotOptionTable(options);
+    if (const auto stop = cli::ReadCommandLine(ludo::SNAPSHOT_PROGRAM, table, argc, argv))
+        return *stop;
+
+    const auto data = cli::ResolveFolder("--data", options.data, "data", argv[0]);
+    if (const auto* none = std::get_if<cli::NoFolder>(&data)) return Fail(none->reason);
+    const auto assets = cli::ResolveFolder("--assets", options.assets, "assets", argv[0]);
+    if (const auto* none = std::get_if<cli::NoFolder>(&assets)) return Fail(none->reason);
+    return Draw(options, std::get<fs::path>(data), std::get<fs::path>(assets));
 }

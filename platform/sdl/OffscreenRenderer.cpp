@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <new>
+
 namespace platform {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height, std::filesystem::path assetRoot,
@@ -24,14 +26,43 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 bool OffscreenRenderer::Draw(const Scene& scene, const View& view, Color background) {
-    return drawer_ && drawer_->Draw(scene, view, background);
+    if (!drawer_) return false;
+    if (drawer_->Draw(scene, view, background)) return true;
+    error_ = drawer_->FirstFault();
+    return false;
 }
 
-bool OffscreenRenderer::SavePng(const std::filesystem::path& file) {
+namespace {
+
+// A stream that appends whatever is written to a string. SDL_image does not check its writes,
+// so the PNG is encoded in memory and the caller writes the file, checking every byte.
+size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t count) {
+    auto& out = *static_cast<std::string*>(stream->hidden.unknown.data1);
+    try {
+        out.append(static_cast<const char*>(bytes), size * count);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool OffscreenRenderer::EncodePng(std::string& png) {
     if (!surface_) return false;
-    if (IMG_SavePNG(surface_, file.string().c_str()) == 0) return true;
-    error_ = "cannot write " + file.string() + ": " + SDL_GetError();
-    return false;
+    png.clear();
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        error_ = std::string("cannot encode the picture: ") + SDL_GetError();
+        return false;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->write = AppendToString;
+    stream->hidden.unknown.data1 = &png;
+    const bool encoded = IMG_SavePNG_RW(surface_, stream, 0) == 0;
+    SDL_FreeRW(stream);
+    if (!encoded) error_ = std::string("cannot encode the picture as PNG: ") + SDL_GetError();
+    return encoded;
 }
 
 }  // namespace platform

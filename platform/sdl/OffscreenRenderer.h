@@ -14,7 +14,7 @@ struct SDL_Renderer;
 
 namespace platform {
 
-// Draws a scene into a picture in memory, with no window, and saves it as PNG.
+// Draws a scene into a picture in memory, with no window, and encodes it as PNG.
 class OffscreenRenderer {
 public:
     OffscreenRenderer(int width, int height, std::filesystem::path assetRoot, Log& log);
@@ -25,10 +25,11 @@ public:
     // Empty when the picture could be made; otherwise why not.
     const std::string& Error() const { return error_; }
 
-    // False when a picture could not be drawn (see SceneDrawer).
+    // False, with Error() naming the first picture that could not be drawn and why, when one
+    // could not (see SceneDrawer).
     bool Draw(const Scene& scene, const View& view, Color background);
-    // False, with Error() set, when the file cannot be written.
-    bool SavePng(const std::filesystem::path& file);
+    // The picture as the bytes of a PNG file; false, with Error() set, when it cannot be encoded.
+    bool EncodePng(std::string& png);
 
     SDL_Surface* Surface() const { return surface_; }
 

@@ -95,7 +95,11 @@ SDL_Texture* SceneDrawer::TextureFor(const Sprite* sprite, int width, int height
         }
         SDL_RWclose(stream);
     }
-    if (!texture) log_.Write("Cannot draw picture " + file + ": " + SDL_GetError());
+    if (!texture) {
+        const std::string picture = file + ": " + SDL_GetError();
+        log_.Write("Cannot draw picture " + picture);
+        if (firstFault_.empty()) firstFault_ = "cannot draw picture " + picture;
+    }
     textures_.emplace(key, texture);
     return texture;
 }

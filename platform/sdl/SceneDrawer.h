@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
 
     // False when a picture could not be read or rasterised (each such one is logged once).
     bool Draw(const Scene& scene, const View& view, Color background);
+    // The first picture that could not be drawn, and why; empty while every one could.
+    const std::string& FirstFault() const { return firstFault_; }
 
 private:
     struct Item {
@@ -47,6 +50,7 @@ private:
     std::map<std::tuple<const Sprite*, int, int>, SDL_Texture*> textures_;  // null: unreadable
     int targetWidth_ = 0;
     int targetHeight_ = 0;
+    std::string firstFault_;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/cli/CommandLine.h"
 #include "app/sim/BoardData.h"
 #include "app/sim/MatchRecorder.h"
 #include "app/sim/MatchTable.h"
@@ -44,8 +45,13 @@ const BoardData& ShippedBoard(int players) {
 
 // --- the command line ---
 
+using cli::ArgumentError;
+
 std::variant<SimOptions, ArgumentError> Parse(std::vector<std::string_view> args) {
-    return ParseSimArguments(args);
+    SimOptions options;
+    const auto parsed = cli::ParseArguments(SimOptionTable(options), args);
+    if (const auto* error = std::get_if<ArgumentError>(&parsed)) return *error;
+    return options;
 }
 
 TEST(SimArguments, ValuesAfterTheOptionOrAfterAnEqualsSign) {
@@ -69,7 +75,7 @@ TEST(SimArguments, DefaultsAndTheLargestSeed) {
     EXPECT_EQ(options.players, 4);
     EXPECT_GE(options.threads, 1);
     EXPECT_FALSE(options.json);
-    EXPECT_FALSE(options.dataDir);
+    EXPECT_TRUE(options.dataDir.empty());
 }
 
 TEST(SimArguments, BadArgumentsGiveOneLineReasons) {

@@ -4,9 +4,7 @@
 #include <array>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -18,38 +16,14 @@
 #include "platform/services/Random.h"
 #include "platform/services/Resources.h"
 #include "platform/services/System.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::FileSettingsStore;
 using platform::MemoryLog;
-
-// A fresh folder per test, removed afterwards.
-struct TempFolder : ::testing::Test {
-    fs::path folder;
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() /
-                 ("ludo-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
-    void Write(const fs::path& file, const std::string& text) const {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-};
-
-// --- settings ---
+using ludo::testsupport::TempFolder;
 
 struct Settings : TempFolder {
     fs::path File() const { return folder / "settings.json"; }
