@@ -12,12 +12,13 @@ set(MAY_INCLUDE_ui ui board core platform)
 set(MAY_INCLUDE_ads ads core platform)
 
 # Headers a layer never includes, quoted or in angle brackets. core/ gets no file and no
-# window; SDL belongs to platform/sdl/ alone; core/ and board/ see the platform's interfaces,
-# never a backend.
+# window; SDL belongs to platform/sdl/ alone; core/, board/ and ui/ see the platform's
+# interfaces, never a backend.
 set(BACKENDS "^platform/(files|headless|sdl)/")
 set(NEVER_platform "^SDL")
 set(NEVER_core "^(filesystem|fstream|cstdio|stdio\\.h)$|^SDL|${BACKENDS}")
 set(NEVER_board "${BACKENDS}")
+set(NEVER_ui "${BACKENDS}|^SDL")
 
 if(NOT IS_DIRECTORY "${ROOT}")
   message(FATAL_ERROR "ROOT must name the repository folder (got '${ROOT}')")

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "board/GameBoardSetup.h"
+#include "core/GameLogic.h"
+#include "core/GameScreens.h"
+#include "core/GameTypes.h"
+#include "core/InterstitialAds.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Sprite.h"
+#include "platform/services/Log.h"
+#include "platform/services/System.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/widgets/Toggle.h"
+
+namespace ludo {
+
+// Every screen of the game: the selection screen with its four choices and the animated play
+// button, the win badges on the board, the game-over screen, the back key, Home, quitting and
+// the links. Which panel is shown is the whole state of the screens.
+//
+// Panels, rectangles and images are scene objects; text labels are objects with a text
+// renderer; the scene fills in every reference before Start.
+class GameUI final : public GameScreens {
+public:
+    GameUI(platform::TweenSystem& tweens, platform::Input& input, platform::System& system,
+           platform::Log& log);
+    GameUI(const GameUI&) = delete;
+    GameUI& operator=(const GameUI&) = delete;
+
+    // --- scene data, in declaration order ---
+    GameBoardSetup* GameBoardSetupRef = nullptr;
+    GameLogic* GameLogicRef = nullptr;
+    InterstitialAds* AdManagerRef = nullptr;  // the ad manager's shared instance; null: no ads
+    platform::ObjectRef mainSelectionScreenPanel;
+    platform::ObjectRef playButtonRect;
+    platform::ObjectRef playButtonBackground;
+    std::array<platform::ObjectRef, 4> colorSelectionImages;
+    platform::ObjectRef localGamePlaySelectionParent;
+    platform::ObjectRef computerGamePlaySelectionParent;
+    platform::ObjectRef localOrComputerGamePlaySelectionPanelTitleText;
+    platform::ObjectRef settingPanelParent;
+    platform::ObjectRef exiteFromGamePanel;
+    std::array<platform::Toggle*, 4> colorSelectionToggleRefArray{};
+    std::array<platform::Toggle*, 3> playerCountSelectionToggleRefArray{};
+    platform::ObjectRef gameOverScreenPanel;
+    std::array<platform::ObjectRef, 4> winnerListArray;
+    platform::ObjectRef gameOverTitielImageRect;
+    platform::ObjectRef winnerListText;
+    platform::ObjectRef gameplayBoard;
+    platform::ObjectRef gameplayScreen;
+    platform::ObjectRef leaveGamePlayPanelScreen;
+    platform::ObjectRef logoText;
+    std::array<platform::Color, 4> brightColors{};
+    std::array<platform::Color, 4> darkColor{};
+    std::array<const platform::Sprite*, 4> brightColorSprite{};
+    std::array<const platform::Sprite*, 4> darkColorSprite{};
+    std::array<platform::ObjectRef, 4> winElements;
+    std::array<const platform::Sprite*, 4> winRankSprites{};
+
+    // The links of this deployment; empty when it has none, and then nothing is opened.
+    std::string storePageLink;
+    std::string privacyPolicyLink;
+
+    // The store page of the app, for the whole program.
+    static inline std::string gameLink;
+
+    // --- when the scene starts ---
+    void Start();
+
+    // --- selection screen ---
+    void OnValueChangedGameModeToggle(platform::Toggle& toggle);
+    void OnValueChangedPlayerColorToggle(platform::Toggle& toggle);
+    void OnValueChangedPlayerCountToggle(platform::Toggle& toggle);
+    void OnValueChangedGameThemeToggle(platform::Toggle& toggle);
+    void OnClickPlay();
+    void InitializeUserSelection();
+    void DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring);
+    void DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring);
+    void PlayMainScreenAnimations();
+    void StopMainScreenAnimations();
+    void StartPlayButtonTween();
+    void StartPlayButtonBkTween();
+    void DisableAllWinElements();
+
+    // --- badges and the game-over screen ---
+    void EnableWinElementOf(int winIndex, int winRank) override;
+    void ShowGameOverScreen(std::vector<int>& winnerList) override;
+    void PlayGameOverTitleImageTween();
+    void StopGameOverTitileImageTween();
+
+    // --- navigation ---
+    // Run every frame: a press of the back key closes or opens one panel.
+    void CheckBackKey();
+    void OnClickHome();
+    void OnClickExit();
+    void QuiteGame();
+    void OnRate();
+    void RateUs();
+    void OnPrivacyPolicy();
+    void ShowScreen(platform::ObjectRef genericScreen);
+    void HideScreen(platform::ObjectRef genericScreen);
+    void RollDiceWith(int wantedFaceCount);
+
+    // The current choices, for the screens' own state and the tests.
+    PlayerColor SelectedUserColor() const { return selectedUserColor; }
+    GameType SelectedGameType() const { return selectedGameType; }
+    PlayerCount SelectedPlayerCount() const { return selectedPlayerCount; }
+    GameTheme SelectedGameTheme() const { return selectedGameTheme; }
+    const std::array<platform::Color, 4>& CurrentColors() const { return *currentColors; }
+
+private:
+    // Shared by the colour and count handlers: every ring of `group` hidden and still, then the
+    // ring of `chosen` shown and pulsing. `logged` adds the colour handler's lines.
+    template <std::size_t N>
+    void ShowOnlyRingOf(const std::array<platform::Toggle*, N>& group, platform::Toggle& chosen,
+                        bool logged);
+    void PulseRing(platform::ObjectRef ring);
+    // One step of the play button's colour cycle: fades to currentColors[FADE_ORDER[step]].
+    void FadePlayButtonBackground(std::size_t step);
+    // Home's way back, also taken when a match cannot start: the selection screen, animated.
+    void ShowSelectionScreen();
+    static void SetText(platform::ObjectRef label, std::string text);
+    static void SetShown(platform::ObjectRef panel, bool shown);
+    static bool IsShown(platform::ObjectRef panel);
+    // Opens the link, or says which page has none configured.
+    void OpenLink(const std::string& link, const char* page);
+
+    platform::TweenSystem& tweens_;
+    platform::Input& input_;
+    platform::System& system_;
+    platform::Log& log_;
+
+    PlayerColor selectedUserColor = PlayerColor::Red;
+    GameType selectedGameType = GameType::Local;
+    PlayerCount selectedPlayerCount = PlayerCount::Two;
+    GameTheme selectedGameTheme = GameTheme::Bright;
+    // Refers to brightColors or darkColor: a theme change is seen by every later read.
+    const std::array<platform::Color, 4>* currentColors = &brightColors;
+};
+
+}  // namespace ludo

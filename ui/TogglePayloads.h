@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "core/GameTypes.h"
+#include "platform/scene/Component.h"
+
+namespace ludo {
+
+// What a toggle of the selection screen stands for: one of these sits beside the Toggle on the
+// same object, and the handlers of GameUI read it from the toggle they are given.
+template <class Payload>
+class TogglePayload : public platform::Component {
+public:
+    std::unique_ptr<platform::Component> Clone(const platform::RefMap&) const override {
+        return std::make_unique<Payload>(static_cast<const Payload&>(*this));
+    }
+};
+
+class GenericGameModeToggle final : public TogglePayload<GenericGameModeToggle> {
+public:
+    explicit GenericGameModeToggle(GameType value) : gameType(value) {}
+    GameType gameType;
+};
+
+class GenericPlayerColorToggle final : public TogglePayload<GenericPlayerColorToggle> {
+public:
+    explicit GenericPlayerColorToggle(PlayerColor value) : playerColor(value) {}
+    PlayerColor playerColor;
+};
+
+class GenericPlayerCountToggle final : public TogglePayload<GenericPlayerCountToggle> {
+public:
+    explicit GenericPlayerCountToggle(PlayerCount value) : playerCount(value) {}
+    PlayerCount playerCount;
+};
+
+class GenericGameThemeToggle final : public TogglePayload<GenericGameThemeToggle> {
+public:
+    explicit GenericGameThemeToggle(GameTheme value) : gameTheme(value) {}
+    GameTheme gameTheme;
+};
+
+}  // namespace ludo
