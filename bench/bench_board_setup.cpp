@@ -11,6 +11,7 @@
 #include "platform/headless/MemoryLog.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/RecordingSound.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Services.h"
@@ -29,8 +30,10 @@ void BM_SetupFourPlayerMatch(benchmark::State& state) {
     platform::FixedScreen screen(1080, 1920);
     platform::HeadlessSystem system(log);
     platform::SilentSound sound;
+    platform::Input input;
     ludo::GameScene game(platform::Services{scene, scheduler, tweens, log, random, settings,
-                                            resources, screen, system, sound});
+                                            resources, screen, system, sound},
+                         input);
     game.Start();
 
     for (auto _ : state) {

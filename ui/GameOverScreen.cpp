@@ -61,7 +61,7 @@ void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
 
 void GameUI::PlayGameOverTitleImageTween() {
     tweens_.RotateAround(gameOverTitielImageRect, Z_AXIS, TITLE_SPIN_DEGREES,
-                         {.duration = TITLE_SPIN_SECONDS, .repeat = ENDLESS, .onComplete = {}});
+                         {.duration = TITLE_SPIN_SECONDS, .repeat = ENDLESS});
 }
 
 void GameUI::StopGameOverTitileImageTween() {
@@ -69,8 +69,7 @@ void GameUI::StopGameOverTitileImageTween() {
     tweens_.Cancel(gameOverTitielImageRect);
     tweens_.RotateZ(gameOverTitielImageRect, 0.0f,
                     {.duration = TITLE_UPRIGHT_SECONDS,
-                     .ease = platform::Ease::OutCubic,
-                     .onComplete = {}});
+                     .ease = platform::Ease::OutCubic});
 }
 
 }  // namespace ludo

@@ -71,6 +71,14 @@ public:
     // The store page of the app, for the whole program.
     static inline std::string gameLink;
 
+    // The logo in each theme's colours; the bright one is also the scene's first.
+    static constexpr const char* BRIGHT_LOGO =
+        "<color=#FF5A5AFF>L</color><color=#00C0FFFF>U</color><color=#55E756FF>D</color>"
+        "<color=#FFD85AFF>O</color>";
+    static constexpr const char* DARK_LOGO =
+        "<color=#EA4335FF>L</color><color=#4285F4FF>U</color><color=#34A853FF>D</color>"
+        "<color=#FBBC05FF>O</color>";
+
     // --- when the scene starts ---
     void Start();
 

@@ -12,13 +12,6 @@ namespace ludo {
 
 namespace {
 
-constexpr const char* DARK_LOGO =
-    "<color=#EA4335FF>L</color><color=#4285F4FF>U</color><color=#34A853FF>D</color>"
-    "<color=#FBBC05FF>O</color>";
-constexpr const char* BRIGHT_LOGO =
-    "<color=#FF5A5AFF>L</color><color=#00C0FFFF>U</color><color=#55E756FF>D</color>"
-    "<color=#FFD85AFF>O</color>";
-
 constexpr int ENDLESS = -1;
 constexpr platform::Vec2 NORMAL_SCALE{1.0f, 1.0f};
 constexpr platform::Vec2 RING_PULSE_SCALE{1.2f, 1.2f};
@@ -124,11 +117,10 @@ void GameUI::DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef 
 // The ring snaps back to its normal size, then swells toward 1.2 and settles, every 0.7 s.
 void GameUI::PulseRing(platform::ObjectRef ring) {
     tweens_.Cancel(ring);
-    tweens_.Scale(ring, NORMAL_SCALE, {.duration = 0.0f, .onComplete = {}});
+    tweens_.Scale(ring, NORMAL_SCALE, {.duration = 0.0f});
     tweens_.Scale(ring, RING_PULSE_SCALE,
                   {.duration = RING_PULSE_SECONDS, .ease = platform::Ease::Punch,
-                   .repeat = ENDLESS,
-                   .onComplete = {}});
+                   .repeat = ENDLESS});
 }
 
 void GameUI::OnValueChangedGameThemeToggle(platform::Toggle& toggle) {
@@ -157,12 +149,10 @@ void GameUI::PlayMainScreenAnimations() {
 void GameUI::StartPlayButtonTween() {
     tweens_.RotateAround(playButtonRect, Z_AXIS, PLAY_SPIN_DEGREES,
                          {.duration = PLAY_CYCLE_SECONDS, .ease = platform::Ease::OutQuart,
-                          .repeat = ENDLESS,
-                          .onComplete = {}});
+                          .repeat = ENDLESS});
     tweens_.Scale(playButtonRect, PLAY_SQUEEZE_SCALE,
                   {.duration = PLAY_CYCLE_SECONDS, .ease = platform::Ease::Punch,
-                   .repeat = ENDLESS,
-                   .onComplete = {}});
+                   .repeat = ENDLESS});
 }
 
 void GameUI::StartPlayButtonBkTween() { FadePlayButtonBackground(0); }

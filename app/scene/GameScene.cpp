@@ -1,13 +1,16 @@
 #include "app/scene/GameScene.h"
 
 #include <string>
+#include <utility>
 
 #include "app/scene/DieObject.h"
 #include "app/scene/PieceTemplate.h"
+#include "app/scene/Screens.h"
 #include "app/scene/SpriteObject.h"
 #include "board/GameDice.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "tools/Palette.h"
 
 namespace ludo {
 
@@ -22,8 +25,18 @@ constexpr platform::Vec3 DICE_PLACES[4] = {{-YARD_CENTRE, -DICE_ROW, 0.0f},
                                            {-YARD_CENTRE, DICE_ROW, 0.0f},
                                            {YARD_CENTRE, DICE_ROW, 0.0f},
                                            {YARD_CENTRE, -DICE_ROW, 0.0f}};
+constexpr std::array<platform::Vec2, 4> YARD_CENTRES{{{-YARD_CENTRE, -YARD_CENTRE},
+                                                      {-YARD_CENTRE, YARD_CENTRE},
+                                                      {YARD_CENTRE, YARD_CENTRE},
+                                                      {YARD_CENTRE, -YARD_CENTRE}}};
 
 constexpr const char* COLOR_NAMES[4] = {"red", "green", "yellow", "blue"};
+
+// Back to front; the pieces' layers are the rules' own names.
+const std::vector<std::string> DRAW_LAYERS{
+    "Board",   "Dice",    "PlayerNormal", "Player1", "Player2",     "Player3", "Player4",
+    "Player5", "Player6", "Player7",      "Player8", "Player9",     "Moving",  "Highlighted",
+    "Badges",  "UI",      "Ads"};
 
 std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, const char* theme) {
     std::array<const platform::Sprite*, 4> sprites{};
@@ -32,18 +45,37 @@ std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, cons
     return sprites;
 }
 
+std::array<platform::Color, 4> SeatColors(GameTheme theme) {
+    std::array<platform::Color, 4> colors{};
+    for (std::size_t c = 0; c < colors.size(); ++c) {
+        const Rgb rgb = ThemeColors(theme)[c];
+        colors[c] = {rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f, 1.0f};
+    }
+    return colors;
+}
+
 }  // namespace
 
-GameScene::GameScene(const platform::Services& services)
+GameScene::GameScene(const platform::Services& services, platform::Input& input)
     : services_(services),
       gameLogic_(services.scheduler, services.tweens, services.random, services.log),
-      screens_(gameLogic_),
-      audioFX_(services.sound) {
-    platform::Scene& scene = services.scene;
-    scene.SetSortingLayers({"Board", "Dice", "PlayerNormal", "Player1", "Player2", "Player3",
-                            "Player4", "Player5", "Player6", "Player7", "Player8", "Player9",
-                            "Moving", "Highlighted", "UI"});
+      audioFX_(services.sound, services.settings),
+      gameUI_(services.tweens, input, services.system, services.log),
+      controls_(services.scene, gameLogic_) {
+    services.scene.SetSortingLayers(DRAW_LAYERS);
+    BuildBoard();
+    BuildScreens();
+}
 
+GameScene::~GameScene() {
+    // The components hold pointers into this object: they go first.
+    services_.scene.Destroy(canvas_);
+    services_.scene.Destroy(gameBoard_);
+    services_.scene.Destroy(templates_);
+}
+
+void GameScene::BuildBoard() {
+    platform::Scene& scene = services_.scene;
     gameBoard_ = scene.Create("GameBoard");
     screenFit_ = &gameBoard_->AddComponent<ScreenResolutionManager>();
     screenFit_->gameboard = gameBoard_;
@@ -54,19 +86,19 @@ GameScene::GameScene(const platform::Services& services)
                            {"board/board_bright", "Board", 0, {BOARD_SIZE, BOARD_SIZE}});
 
     for (int k = 0; k < 4; ++k)
-        dice_[k] = BuildDie(scene, services.tweens, gameBoard_, "Dice" + std::to_string(k + 1),
+        dice_[k] = BuildDie(scene, services_.tweens, gameBoard_, "Dice" + std::to_string(k + 1),
                             DICE_PLACES[k]);
 
     templates_ = scene.Create("Templates");
     templates_->SetActive(false);
-    pieceTemplate_ = BuildPieceTemplate(scene, services.tweens, templates_);
+    pieceTemplate_ = BuildPieceTemplate(scene, services_.tweens, templates_);
 
-    gameLogic_.GameUIRef = &screens_;
+    gameLogic_.GameUIRef = &gameUI_;
     gameLogic_.AudioFXRef = &audioFX_;
     gameLogic_.AdManagerRef = &ads_;
 
     GameBoardSetup& setup =
-        boardSetupObject_->AddComponent<GameBoardSetup>(services.resources, services.log);
+        boardSetupObject_->AddComponent<GameBoardSetup>(services_.resources, services_.log);
     boardSetup_ = &setup;
     setup.GameLogicRef = &gameLogic_;
     setup.AudioFXRef = &audioFX_;
@@ -82,13 +114,57 @@ GameScene::GameScene(const platform::Services& services)
     setup.themeGoogletBoardSprite = scene.LoadSprite("board/board_dark");
 }
 
-GameScene::~GameScene() {
-    // The components hold pointers into this object: they go first.
-    services_.scene.Destroy(gameBoard_);
-    services_.scene.Destroy(templates_);
+void GameScene::BuildScreens() {
+    platform::Scene& scene = services_.scene;
+    for (std::size_t e = 0; e < ludo::AudioFX::EFFECT_COUNT; ++e)
+        audioFX_.audioFxClips[e] = {"sounds/" + std::string(ludo::AudioFX::EFFECT_NAMES[e])};
+    audioFX_.soundOnOffSprites = {scene.LoadSprite("ui/icon_sound_on"),
+                                  scene.LoadSprite("ui/icon_sound_off")};
+
+    gameUI_.GameBoardSetupRef = boardSetup_;
+    gameUI_.GameLogicRef = &gameLogic_;
+    gameUI_.AdManagerRef = &ads_;
+    gameUI_.gameplayBoard = gameBoard_;
+    gameUI_.brightColors = SeatColors(GameTheme::Bright);
+    gameUI_.darkColor = SeatColors(GameTheme::Dark);
+    BuildWinBadges(scene, boardSetupObject_, YARD_CENTRES, gameUI_);
+
+    canvas_ = scene.Create("Canvas");
+    layout_.emplace(canvas_, BOARD_SIZE);
+    const ScreenKit kit{scene, canvas_, *layout_, themeLook_, audioFX_, controls_};
+    BuildSelectionScreen(kit, gameUI_);
+    BuildColorAndCountPanel(kit, gameUI_);
+    BuildGameScreen(kit, gameUI_);
+    BuildGameOverScreen(kit, gameUI_);
+    BuildSettingsPanel(kit, gameUI_);
+    BuildExitPanel(kit, gameUI_);
+    BuildLeavePanel(kit, gameUI_);
 }
 
-void GameScene::Start() { screenFit_->Start(services_.screen); }
+void GameScene::Start() {
+    FitToScreen();
+    audioFX_.Start();
+    gameUI_.Start();
+}
+
+void GameScene::FitToScreen() {
+    // A new size is ours, not the rules': the fit starts again from the scene's own scale.
+    gameBoard_->localScale = {1.0f, 1.0f};
+    screenFit_->Start(services_.screen);
+    layout_->Apply(ViewSize(services_.screen.Width(), services_.screen.Height()));
+}
+
+void GameScene::SetLinks(std::string storePage, std::string privacyPolicy) {
+    ludo::GameUI::gameLink = storePage;
+    gameUI_.storePageLink = std::move(storePage);
+    gameUI_.privacyPolicyLink = std::move(privacyPolicy);
+}
+
+platform::View GameScene::ViewOf() { return {{0.0f, 0.0f}, VIEW_HEIGHT}; }
+
+platform::Vec2 GameScene::ViewSize(int width, int height) {
+    return {ViewOf().UnitsWide(width, height), VIEW_HEIGHT};
+}
 
 platform::Color GameScene::BackgroundColor(GameTheme theme) {
     return theme == GameTheme::Dark ? platform::Color{0.09f, 0.10f, 0.13f, 1.0f}

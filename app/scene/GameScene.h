@@ -1,29 +1,37 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
+#include "app/scene/NamedControls.h"
 #include "app/scene/StandInAds.h"
-#include "app/scene/StandInScreens.h"
-#include "app/scene/StandInSoundEffects.h"
 #include "board/GameBoardSetup.h"
 #include "board/ScreenResolutionManager.h"
 #include "core/GameLogic.h"
 #include "core/GameTypes.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/services/Services.h"
+#include "platform/widgets/UiLayout.h"
+#include "ui/AudioFX.h"
+#include "ui/GameUI.h"
+#include "ui/ThemeLook.h"
 
 namespace ludo {
 
 // The game's scene, built in code the way a scene file would describe it: every object,
 // picture, draw layer and reference, and the components wired to each other.
 //
-//   GameBoard            fitted to the screen (ScreenResolutionManager)
+//   GameBoard            fitted to the screen (ScreenResolutionManager); GameUI's gameplayBoard
 //     BoardSetup         GameBoardSetup; the origin of board units, parent of the pieces
 //       Board            the board picture, 5.4 x 5.4 units
+//       WinBadge1 .. 4   the rank badges at the yards of seats 1 to 4
 //     Dice1 .. Dice4     die k beside the yard of seat k + 1
 //   Templates            inactive holder
 //     Piece              the piece template
+//   Canvas               the screens (see Screens.h), laid out by one UiLayout
 //
 // The view is portrait: VIEW_HEIGHT units high around the origin, so on a 480 : 854 screen
 // the board fills the width; the ad banner takes the bottom BANNER_HEIGHT units.
@@ -33,32 +41,53 @@ public:
     static constexpr float VIEW_HEIGHT = BOARD_SIZE / ScreenResolutionManager::REFERENCE_RATIO;
     static constexpr float BANNER_HEIGHT = 0.75f;
 
-    explicit GameScene(const platform::Services& services);
+    GameScene(const platform::Services& services, platform::Input& input);
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
-    // What runs when the scene starts: the board is fitted to the screen.
+    // What runs when the scene starts, in order: the board and the screens fitted to the
+    // screen, the sound setting applied, the selection screen shown with its defaults and
+    // animations.
     void Start();
+    // Fits the board (from the scene's own scale) and the screens to the screen's size; at
+    // start and whenever the screen changes size.
+    void FitToScreen();
+    // The deployment's links; an empty one is off.
+    void SetLinks(std::string storePage, std::string privacyPolicy);
 
     GameLogic& Logic() { return gameLogic_; }
     GameBoardSetup& BoardSetup() { return *boardSetup_; }
+    ludo::GameUI& GameUI() { return gameUI_; }
+    ludo::AudioFX& AudioFX() { return audioFX_; }
+    ThemeLook& Look() { return themeLook_; }
+    const ThemeLook& Look() const { return themeLook_; }
+    NamedControls& Controls() { return controls_; }
     StandInAds& Ads() { return ads_; }
     platform::ObjectRef GameBoard() const { return gameBoard_; }
     platform::ObjectRef BoardSetupObject() const { return boardSetupObject_; }
     platform::ObjectRef BoardPicture() const { return boardPicture_; }
     platform::ObjectRef PieceTemplate() const { return pieceTemplate_; }
+    platform::ObjectRef Canvas() const { return canvas_; }
     const std::array<platform::ObjectRef, 4>& Dice() const { return dice_; }
 
+    // The world view of the game and its size in world units on a screen of that size.
+    static platform::View ViewOf();
+    static platform::Vec2 ViewSize(int width, int height);
     // What shows behind the board in each theme.
     static platform::Color BackgroundColor(GameTheme theme);
 
 private:
+    void BuildBoard();
+    void BuildScreens();
+
     platform::Services services_;
     GameLogic gameLogic_;
-    StandInScreens screens_;
-    StandInSoundEffects audioFX_;
+    ludo::AudioFX audioFX_;
+    ludo::GameUI gameUI_;
+    ThemeLook themeLook_;
     StandInAds ads_;
+    NamedControls controls_;
 
     platform::ObjectRef gameBoard_;
     platform::ObjectRef boardSetupObject_;
@@ -68,6 +97,8 @@ private:
     std::array<platform::ObjectRef, 4> dice_;
     GameBoardSetup* boardSetup_ = nullptr;
     ScreenResolutionManager* screenFit_ = nullptr;
+    platform::ObjectRef canvas_;
+    std::optional<platform::UiLayout> layout_;  // made with the canvas
 };
 
 }  // namespace ludo

@@ -15,7 +15,9 @@
 #include "platform/headless/MemoryLog.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/RecordingSound.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Services.h"
@@ -47,8 +49,12 @@ int Draw(const ludo::SnapshotOptions& options, const fs::path& data, const fs::p
     const platform::Services services{scene,    scheduler, tweens, log,    random,
                                       settings, resources, screen, system, sound};
 
-    ludo::GameScene game(services);
+    platform::Input input;
+    ludo::GameScene game(services, input);
     game.Start();
+    // The board alone, as a match shows it, without the screens over it.
+    game.Canvas()->SetActive(false);
+    game.GameBoard()->SetActive(true);
     if (!game.BoardSetup().SetupGameBoard(options.color, ludo::GameType::Local,
                                           static_cast<ludo::PlayerCount>(options.players),
                                           options.theme))

@@ -104,6 +104,12 @@ float SceneObject::WorldRotation() const {
     return degrees;
 }
 
+Vec2 SceneObject::LocalToWorld(Vec2 local) const {
+    const Affine m = WorldMatrix(*this);
+    return {static_cast<float>(m.a * local.x + m.c * local.y + m.tx),
+            static_cast<float>(m.b * local.x + m.d * local.y + m.ty)};
+}
+
 Vec2 SceneObject::WorldToLocal(Vec2 world) const {
     const Affine m = WorldMatrix(*this);
     const double det = m.a * m.d - m.b * m.c;

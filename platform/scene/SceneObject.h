@@ -53,6 +53,8 @@ public:
     Vec2 WorldPosition() const;
     Vec2 WorldScale() const;
     float WorldRotation() const;
+    // A point of the object's local space in the world.
+    Vec2 LocalToWorld(Vec2 local) const;
     // Inverse of the world transform (scale and rotation included); a point at infinity when
     // the object is scaled to nothing.
     Vec2 WorldToLocal(Vec2 world) const;

@@ -19,7 +19,7 @@ struct TweenSpec {
     float delay = 0.0f;
     int repeat = 0;                    // extra cycles; -1 endless. Each cycle starts again from
                                        // the value the tween began with.
-    std::function<void()> onComplete;  // after the last cycle, or on CancelAll(true)
+    std::function<void()> onComplete = {};  // after the last cycle, or on CancelAll(true)
 };
 
 enum class TweenProperty { Position, Scale, Rotation, Color };

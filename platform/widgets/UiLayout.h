@@ -18,6 +18,9 @@ public:
         : canvas_(canvas), referenceWidth_(referenceWidth) {}
 
     void Anchor(ObjectRef object, Vec2 anchor, Vec2 offset);
+    // Makes the object, centred at the canvas origin, cover the whole view: its sprite and its
+    // click area (a rectangle) take the view's size at every Apply. For full-screen dimmers.
+    void Stretch(ObjectRef object);
     // Lays out every screen for a view of that size in world units: at start and whenever the
     // screen changes shape, never per frame.
     void Apply(Vec2 viewSize);
@@ -33,12 +36,14 @@ private:
         Vec2 offset;
     };
     void Place(const Anchored& anchored) const;
+    void Cover(ObjectRef stretched) const;
 
     ObjectRef canvas_;
     float referenceWidth_;
     float scale_ = 1.0f;
     Vec2 canvasSize_{};
     std::vector<Anchored> anchored_;
+    std::vector<ObjectRef> stretched_;
 };
 
 }  // namespace platform

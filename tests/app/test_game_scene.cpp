@@ -1,94 +1,69 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/scene/GameScene.h"
 #include "board/GameDice.h"
 #include "board/GamePiece.h"
-#include "platform/files/FolderResources.h"
-#include "platform/headless/HeadlessSystem.h"
-#include "platform/headless/MemoryLog.h"
 #include "platform/headless/MemorySettingsStore.h"
-#include "platform/headless/RecordingSound.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/sequence/Scheduler.h"
-#include "platform/services/Services.h"
-#include "platform/tween/TweenSystem.h"
+#include "tests/app/HeadlessGame.h"
 
 namespace ludo {
 namespace {
 
-const std::filesystem::path DATA = std::filesystem::path(LUDO_SOURCE_DIR) / "data";
+using testsupport::GameAppTest;
+using testsupport::HeadlessGame;
 
-// The services of a headless run on a phone-shaped screen, and the scene built on them.
-class GameSceneTest : public ::testing::Test {
-protected:
-    explicit GameSceneTest(int width = 1080, int height = 1920) : screen(width, height) {}
+std::vector<platform::ObjectRef> PiecesOf(GameScene& game) {
+    std::vector<platform::ObjectRef> pieces;
+    for (platform::ObjectRef child : game.BoardSetupObject()->Children())
+        if (child->GetComponent<GamePiece>()) pieces.push_back(child);
+    return pieces;
+}
 
-    void SkipWithoutShippedFiles() {
-        if (!std::filesystem::is_directory(DATA / "PositionsData"))
-            GTEST_SKIP() << "no shipped position files yet";
-    }
-
-    std::vector<platform::ObjectRef> Pieces() const {
-        std::vector<platform::ObjectRef> pieces;
-        for (platform::ObjectRef child : game.BoardSetupObject()->Children())
-            if (child->GetComponent<GamePiece>()) pieces.push_back(child);
-        return pieces;
-    }
-
-    platform::Scene scene;
-    platform::Scheduler scheduler;
-    platform::TweenSystem tweens;
-    platform::MemoryLog log;
-    platform::SeededRandom random{7};
-    platform::MemorySettingsStore settings;
-    platform::FolderResources resources{DATA};
-    platform::FixedScreen screen;
-    platform::HeadlessSystem system{log};
-    platform::RecordingSound sound;
-    GameScene game{platform::Services{scene, scheduler, tweens, log, random, settings, resources,
-                                      screen, system, sound}};
-};
-
-TEST_F(GameSceneTest, BuildsTheBoardTheDiceAndAnInactivePieceTemplate) {
-    ASSERT_TRUE(game.GameBoard()->Find("BoardSetup/Board"));
-    EXPECT_EQ(game.BoardPicture()->sprite->size,
+TEST_F(GameAppTest, BuildsTheBoardTheDiceAnInactivePieceTemplateAndTheLayersInOrder) {
+    GameScene& scene = game.Game();
+    ASSERT_TRUE(scene.GameBoard()->Find("BoardSetup/Board"));
+    EXPECT_EQ(scene.BoardPicture()->sprite->size,
               (platform::Vec2{GameScene::BOARD_SIZE, GameScene::BOARD_SIZE}));
-    EXPECT_EQ(game.BoardPicture()->sprite->sortingLayer, "Board");
-    EXPECT_FALSE(game.PieceTemplate()->ActiveInHierarchy());
-    EXPECT_TRUE(game.PieceTemplate()->GetComponent<GamePiece>());
-    EXPECT_FALSE(game.PieceTemplate()->Find("Scale/PlusSign")->ActiveSelf());
+    EXPECT_EQ(scene.BoardPicture()->sprite->sortingLayer, "Board");
+    EXPECT_FALSE(scene.PieceTemplate()->ActiveInHierarchy());
+    EXPECT_TRUE(scene.PieceTemplate()->GetComponent<GamePiece>());
+    EXPECT_FALSE(scene.PieceTemplate()->Find("Scale/PlusSign")->ActiveSelf());
 
     const std::vector<std::string> layers{
-        "Board",   "Dice",    "PlayerNormal", "Player1",     "Player2",
-        "Player3", "Player4", "Player5",      "Player6",     "Player7",
-        "Player8", "Player9", "Moving",       "Highlighted", "UI"};
+        "Board",   "Dice",    "PlayerNormal", "Player1", "Player2",     "Player3", "Player4",
+        "Player5", "Player6", "Player7",      "Player8", "Player9",     "Moving",  "Highlighted",
+        "Badges",  "UI",      "Ads"};
+    const platform::Scene& objects = game.app.Scene();
+    EXPECT_EQ(objects.SortingLayerOrder(layers[0]), 0);
     for (std::size_t i = 1; i < layers.size(); ++i)
-        EXPECT_LT(scene.SortingLayerOrder(layers[i - 1]), scene.SortingLayerOrder(layers[i]))
+        EXPECT_EQ(objects.SortingLayerOrder(layers[i]), objects.SortingLayerOrder(layers[i - 1]) + 1)
             << layers[i];
 
-    const GameBoardSetup& setup = game.BoardSetup();
-    EXPECT_EQ(setup.GameLogicRef, &game.Logic());
-    EXPECT_EQ(setup.boardTransform, game.BoardPicture());
-    EXPECT_EQ(setup.pieceTemplate, game.PieceTemplate());
+    const GameBoardSetup& setup = scene.BoardSetup();
+    EXPECT_EQ(setup.GameLogicRef, &scene.Logic());
+    EXPECT_EQ(setup.AudioFXRef, &scene.AudioFX());
+    EXPECT_EQ(scene.Logic().GameUIRef, &scene.GameUI());
+    EXPECT_EQ(setup.boardTransform, scene.BoardPicture());
+    EXPECT_EQ(setup.pieceTemplate, scene.PieceTemplate());
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(setup.gameDice[k], game.Dice()[k]->GetComponent<GameDice>());
+        EXPECT_EQ(setup.gameDice[k], scene.Dice()[k]->GetComponent<GameDice>());
     EXPECT_EQ(setup.themeGooglePieceColorSprites[3]->path, "pieces/dark_blue");
     EXPECT_EQ(setup.themeBrightBoardSpriteArrayRef[2]->path, "board/board_yellow");
 }
 
-TEST_F(GameSceneTest, EachDieSitsBesideItsYardClearOfTheBoardAndTheBanner) {
+TEST_F(GameAppTest, EachDieSitsBesideItsYardClearOfTheBoardAndTheBanner) {
     const float halfBoard = GameScene::BOARD_SIZE / 2.0f;
     const float bannerTop = -GameScene::VIEW_HEIGHT / 2.0f + GameScene::BANNER_HEIGHT;
     // Seat 1 bottom left, then clockwise.
     const float sides[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (int k = 0; k < 4; ++k) {
-        const platform::SceneObject& die = *game.Dice()[k];
+        const platform::SceneObject& die = *game.Game().Dice()[k];
         const platform::Vec2 at = die.WorldPosition();
         float reach = 0.0f;
         for (platform::Vec2 p : die.clickArea->points) reach = std::max(reach, std::fabs(p.y));
@@ -101,26 +76,27 @@ TEST_F(GameSceneTest, EachDieSitsBesideItsYardClearOfTheBoardAndTheBanner) {
     }
 }
 
-class GameSceneOnTallPhone : public GameSceneTest {
-protected:
-    GameSceneOnTallPhone() : GameSceneTest(1080, 2340) {}
-};
-
-TEST_F(GameSceneOnTallPhone, StartFitsTheBoardToTheScreen) {
-    game.Start();
-    EXPECT_NEAR(game.GameBoard()->localScale.x, 0.8212f, 1e-4f);
+TEST(GameAppFit, StartAndResizeFitTheBoardFromTheScenesOwnScale) {
+    platform::MemorySettingsStore settings;
+    HeadlessGame game(settings, 1080, 2340);
+    game.app.Start();
+    EXPECT_NEAR(game.Game().GameBoard()->localScale.x, 0.8212f, 1e-4f);
+    game.app.Resize(1080, 1920);  // 9 : 16 fits: back to the scene's own scale
+    EXPECT_FLOAT_EQ(game.Game().GameBoard()->localScale.x, 1.0f);
+    game.app.Resize(1080, 2340);
+    EXPECT_NEAR(game.Game().GameBoard()->localScale.x, 0.8212f, 1e-4f);
+    EXPECT_NEAR(game.Game().Canvas()->localScale.x, 0.8212f, 1e-3f) << "the screens shrink alike";
 }
 
-TEST_F(GameSceneTest, AFourPlayerMatchSetsUpInEitherTheme) {
-    SkipWithoutShippedFiles();
-    game.Start();
-    EXPECT_EQ(game.GameBoard()->localScale, (platform::Vec2{1.0f, 1.0f}));  // 9 : 16 fits
+TEST_F(GameAppTest, AFourPlayerMatchSetsUpInEitherTheme) {
+    GameScene& scene = game.Game();
+    EXPECT_EQ(scene.GameBoard()->localScale, (platform::Vec2{1.0f, 1.0f}));  // 9 : 16 fits
     for (GameTheme theme : {GameTheme::Bright, GameTheme::Dark}) {
         SCOPED_TRACE(theme == GameTheme::Bright ? "bright" : "dark");
-        ASSERT_TRUE(game.BoardSetup().SetupGameBoard(PlayerColor::Blue, GameType::WithBot,
-                                                     PlayerCount::Four, theme))
-            << game.BoardSetup().LastError();
-        const std::vector<platform::ObjectRef> pieces = Pieces();
+        ASSERT_TRUE(scene.BoardSetup().SetupGameBoard(PlayerColor::Blue, GameType::WithBot,
+                                                      PlayerCount::Four, theme))
+            << scene.BoardSetup().LastError();
+        const std::vector<platform::ObjectRef> pieces = PiecesOf(scene);
         ASSERT_EQ(pieces.size(), 16u);
         for (int j = 0; j < 4; ++j)
             for (int i = 0; i < 4; ++i)
@@ -129,38 +105,22 @@ TEST_F(GameSceneTest, AFourPlayerMatchSetsUpInEitherTheme) {
         const std::string prefix = theme == GameTheme::Bright ? "pieces/bright_" : "pieces/dark_";
         EXPECT_EQ(pieces[0]->Find("Scale/Color")->sprite->sprite->path, prefix + "blue");
         EXPECT_EQ(pieces[4]->Find("Scale/Color")->sprite->sprite->path, prefix + "red");
-        EXPECT_EQ(game.BoardPicture()->sprite->sprite->path, "board/board_blue");
-        for (platform::ObjectRef die : game.Dice()) EXPECT_TRUE(die->ActiveSelf());
+        EXPECT_EQ(scene.BoardPicture()->sprite->sprite->path, "board/board_blue");
+        for (platform::ObjectRef die : scene.Dice()) EXPECT_TRUE(die->ActiveSelf());
 
-        game.BoardSetup().ClearGameBoard();
-        game.Logic().ClearGameData();
-        EXPECT_TRUE(Pieces().empty());
+        scene.BoardSetup().ClearGameBoard();
+        scene.Logic().ClearGameData();
+        EXPECT_TRUE(PiecesOf(scene).empty());
     }
-    EXPECT_EQ(game.Ads().interstitialsAsked, 2);
+    EXPECT_EQ(scene.Ads().interstitialsAsked, 2);
 }
 
-TEST_F(GameSceneTest, AClickOnTheUsersDieRollsItWithItsSounds) {
-    SkipWithoutShippedFiles();
-    game.Start();
-    ASSERT_TRUE(game.BoardSetup().SetupGameBoard(PlayerColor::Red, GameType::Local,
-                                                 PlayerCount::Two, GameTheme::Bright));
-    EXPECT_EQ(scene.Click(game.Dice()[0]->WorldPosition()), game.Dice()[0]);
-    for (int frame = 0; frame < 50; ++frame) {  // most of the one-second roll
-        scheduler.Advance(1.0 / 60.0);
-        tweens.Update(1.0f / 60.0f);
-    }
-    ASSERT_EQ(sound.played.size(), 2u);
-    EXPECT_EQ(sound.played[0].path, "sounds/DiceUnRoll");
-    EXPECT_EQ(sound.played[1].path, "sounds/DiceRoll");
-}
-
-TEST_F(GameSceneTest, TheStandInGameOverListAddsThePlayerLeft) {
-    SkipWithoutShippedFiles();
-    ASSERT_TRUE(game.BoardSetup().SetupGameBoard(PlayerColor::Red, GameType::WithBot,
-                                                 PlayerCount::Four, GameTheme::Bright));
-    std::vector<int> winners{2, 0, 3};
-    game.Logic().GameUIRef->ShowGameOverScreen(winners);
-    EXPECT_EQ(winners, (std::vector<int>{2, 0, 3, 1}));
+TEST_F(GameAppTest, ATapOnTheUsersDieRollsItWithItsSounds) {
+    ASSERT_TRUE(game.Tap("play"));
+    game.TakeSounds();
+    ASSERT_TRUE(game.Tap("die"));
+    game.Frames(50);  // most of the one-second roll
+    EXPECT_EQ(game.TakeSounds(), (std::vector<std::string>{"DiceUnRoll", "DiceRoll"}));
 }
 
 }  // namespace

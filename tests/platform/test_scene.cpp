@@ -152,6 +152,8 @@ TEST_F(SceneTest, WorldTransformComposesTranslationRotationAndScaleAndInvertsExa
     EXPECT_EQ(child->WorldScale(), (Vec2{1.0f, 1.5f}));
     ExpectNear(child->WorldToLocal({7.0f, 2.0f}), {0.0f, 0.0f});
     ExpectNear(parent->WorldToLocal({7.0f, 2.0f}), {1.0f, 1.0f});
+    ExpectNear(parent->LocalToWorld({1.0f, 1.0f}), {7.0f, 2.0f});
+    ExpectNear(child->LocalToWorld(child->WorldToLocal({-4.0f, 5.0f})), {-4.0f, 5.0f});
     child->localScale = {0.0f, 1.0f};
     EXPECT_FALSE(Circle(100.0f).Contains(child->WorldToLocal({7.0f, 2.0f}))) << "scaled to nothing";
 }

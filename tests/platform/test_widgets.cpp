@@ -142,6 +142,25 @@ TEST(UiLayoutTest, AnchorsKeepTheirPlaceAndTheCanvasShrinksOnlyOnNarrowScreens) 
     EXPECT_FLOAT_EQ(topLeft->localPosition.x, -3.1f);
 }
 
+TEST(UiLayoutTest, AStretchedObjectCoversTheViewAtEverySize) {
+    platform::Scene scene;
+    const ObjectRef canvas = scene.Create("Canvas");
+    const ObjectRef dimmer = scene.Create("Dim", scene.Create("Panel", canvas));
+    dimmer->sprite.emplace();
+    platform::UiLayout layout(canvas, 5.4f);
+    layout.Stretch(dimmer);
+
+    for (const Vec2 view : {Vec2{5.4f, 9.6f}, Vec2{4.32f, 9.6f}, Vec2{7.2f, 9.6f}}) {
+        layout.Apply(view);
+        const Vec2 corner{view.x / 2.0f, view.y / 2.0f};
+        EXPECT_EQ(dimmer->sprite->size, layout.CanvasSize());
+        for (const Vec2 inside : {Vec2{-corner.x * 0.99f, corner.y * 0.99f},
+                                  Vec2{corner.x * 0.99f, -corner.y * 0.99f}})
+            EXPECT_TRUE(dimmer->clickArea->Contains(dimmer->WorldToLocal(inside))) << view.x;
+        EXPECT_FALSE(dimmer->clickArea->Contains(dimmer->WorldToLocal({corner.x * 1.01f, 0.0f})));
+    }
+}
+
 TEST(ViewTest, PixelsAndWorldPointsConvertBothWays) {
     const platform::View view{{0.0f, 0.0f}, 9.6f};
     const Vec2 world = view.PixelToWorld({540.0f, 0.0f}, 540, 960);

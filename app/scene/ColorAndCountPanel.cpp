@@ -1,0 +1,103 @@
+// The colour-and-count panel that either mode opens, and the empty computer panel.
+
+#include <string>
+
+#include "app/scene/Screens.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/ToggleGroup.h"
+#include "ui/TogglePayloads.h"
+
+namespace ludo {
+
+namespace {
+
+constexpr platform::Vec2 CARD{4.8f, 3.0f};
+constexpr platform::Vec2 CARD_AT{0.0f, 0.75f};
+// On the card.
+constexpr platform::Vec2 TITLE_AT{0.0f, 1.1f};
+constexpr platform::Vec2 CLOSE_AT{1.95f, 1.05f};
+constexpr float COLOR_ROW_Y = 0.25f;
+constexpr float COLOR_PITCH = 1.05f;
+constexpr float COLOR_BASE = 0.95f;
+constexpr float SWATCH = 0.8f;
+constexpr float RING = 1.05f;
+constexpr float COUNT_ROW_Y = -0.8f;
+constexpr float COUNT_PITCH = 1.1f;
+constexpr float COUNT_BASE = 0.8f;
+constexpr float SQUARE_RING = 0.95f;
+
+constexpr const char* COLOR_NAMES[4] = {"Red", "Green", "Yellow", "Blue"};
+constexpr const char* COLOR_WORDS[4] = {"red", "green", "yellow", "blue"};
+constexpr const char* COUNT_NAMES[3] = {"Two", "Three", "Four"};
+
+// The ring at "Background/Checkmark" of a toggle, hidden until its toggle is chosen.
+void AddRing(const ScreenKit& kit, platform::ObjectRef background, std::string_view sprite,
+             float size) {
+    CreatePicture(kit, background, "Checkmark", sprite, {size, size}, {})->SetActive(false);
+}
+
+void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui) {
+    platform::ObjectRef holder = CreateHolder(kit, card, "Colors", {0.0f, COLOR_ROW_Y});
+    auto& group = holder->AddComponent<platform::ToggleGroup>();
+    ControlLook look;
+    look.base = "ui/button_round";
+    look.size = {COLOR_BASE, COLOR_BASE};
+    look.round = true;
+    for (int c = 0; c < 4; ++c) {
+        const float x = (static_cast<float>(c) - 1.5f) * COLOR_PITCH;
+        platform::Toggle& toggle = CreateToggle(kit, holder, COLOR_NAMES[c], look, {x, 0.0f},
+                                                std::string("color ") + COLOR_WORDS[c]);
+        toggle.Owner()->AddComponent<GenericPlayerColorToggle>(static_cast<PlayerColor>(c));
+        toggle.SetGroup(&group);
+        toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedPlayerColorToggle(t); });
+        ui.colorSelectionToggleRefArray[c] = &toggle;
+
+        const std::string word = COLOR_WORDS[c];
+        platform::ObjectRef swatch = CreatePicture(kit, toggle.Owner(), "Background",
+                                                   "ui/swatch_bright_" + word, {SWATCH, SWATCH}, {});
+        AddRing(kit, swatch, "ui/ring", RING);
+        ui.colorSelectionImages[c] = swatch;
+        ui.brightColorSprite[c] = swatch->sprite->sprite;
+        ui.darkColorSprite[c] = kit.scene.LoadSprite("ui/swatch_dark_" + word);
+    }
+}
+
+void BuildCountToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui) {
+    platform::ObjectRef holder = CreateHolder(kit, card, "Counts", {0.0f, COUNT_ROW_Y});
+    auto& group = holder->AddComponent<platform::ToggleGroup>();
+    for (int i = 0; i < 3; ++i) {
+        const std::string digits = std::to_string(i + 2);
+        ControlLook look;
+        look.base = "ui/button_square";
+        look.size = {COUNT_BASE, COUNT_BASE};
+        look.label = digits;
+        const float x = (static_cast<float>(i) - 1.0f) * COUNT_PITCH;
+        platform::Toggle& toggle =
+            CreateToggle(kit, holder, COUNT_NAMES[i], look, {x, 0.0f}, "count " + digits);
+        toggle.Owner()->AddComponent<GenericPlayerCountToggle>(static_cast<PlayerCount>(i + 2));
+        toggle.SetGroup(&group);
+        toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedPlayerCountToggle(t); });
+        ui.playerCountSelectionToggleRefArray[i] = &toggle;
+        AddRing(kit, CreateHolder(kit, toggle.Owner(), "Background", {}), "ui/ring_square",
+                SQUARE_RING);
+    }
+}
+
+}  // namespace
+
+void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui) {
+    platform::ObjectRef panel = CreatePanel(kit, "ColorAndCountPanel", false);
+    ui.localGamePlaySelectionParent = panel;
+    platform::ObjectRef card = CreateCard(kit, panel, CARD, CARD_AT);
+    ui.localOrComputerGamePlaySelectionPanelTitleText =
+        CreateLabel(kit, card, "Title", "Local", TITLE_AT,
+                    {.height = TITLE_HEIGHT, .bold = true, .onAccent = false});
+    platform::Button& close = CreateIconButton(kit, card, "Close", "ui/icon_close", CLOSE_AT, "close");
+    close.AddListener([&ui] { ui.HideScreen(ui.localGamePlaySelectionParent); });
+    BuildColorToggles(kit, card, ui);
+    BuildCountToggles(kit, card, ui);
+
+    ui.computerGamePlaySelectionParent = CreatePanel(kit, "ComputerPanel", false);
+}
+
+}  // namespace ludo

@@ -1,0 +1,57 @@
+// The game-over screen: the spinning title with the trophy over it, one row per player in
+// finishing order, the winners in a line, and Home.
+
+#include <string>
+
+#include "app/scene/Screens.h"
+#include "platform/scene/SceneObject.h"
+
+namespace ludo {
+
+namespace {
+
+constexpr platform::Vec2 TITLE_AT{0.0f, 2.5f};
+constexpr float BURST = 3.2f;
+constexpr float TROPHY = 1.6f;
+constexpr platform::Vec2 HEADING_AT{0.0f, 1.2f};
+constexpr float HEADING_HEIGHT = 0.5f;
+constexpr platform::Vec2 ROW{4.4f, 0.75f};
+constexpr float ROWS_Y[4] = {0.6f, -0.3f, -1.2f, -2.1f};
+// On a row: the rank picture at the left, the player's name beside it.
+constexpr float RANK = 0.6f;
+constexpr float RANK_X = -1.8f;
+constexpr float NAME_X = 0.2f;
+constexpr platform::Vec2 WINNERS_AT{0.0f, -2.75f};
+constexpr platform::Vec2 HOME_AT{0.0f, -3.3f};
+
+}  // namespace
+
+void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui) {
+    platform::ObjectRef panel = CreatePanel(kit, "GameOverScreen", true);
+    ui.gameOverScreenPanel = panel;
+
+    ui.gameOverTitielImageRect =
+        CreatePicture(kit, panel, "TitleBurst", "ui/gameover_burst", {BURST, BURST}, TITLE_AT);
+    CreatePicture(kit, panel, "Trophy", "ui/trophy", {TROPHY, TROPHY}, TITLE_AT);
+    CreateLabel(kit, panel, "Heading", "Game Over", HEADING_AT,
+                {.height = HEADING_HEIGHT, .bold = true, .onAccent = false});
+
+    for (int a = 0; a < 4; ++a) {
+        const std::string place = std::to_string(a + 1);
+        platform::ObjectRef row =
+            CreateThemedPicture(kit, panel, "Row" + place, "ui/row", ROW, {0.0f, ROWS_Y[a]});
+        CreatePicture(kit, row, "Rank", "ui/rank_" + place, {RANK, RANK}, {RANK_X, 0.0f});
+        platform::ObjectRef name = CreateHolder(kit, row, "Image_name", {NAME_X, 0.0f});
+        CreateLabel(kit, name, "Text_name", "Player " + place, {},
+                    {.height = LABEL_HEIGHT, .bold = true, .onAccent = false});
+        row->SetActive(false);
+        ui.winnerListArray[a] = row;
+    }
+    ui.winnerListText = CreateLabel(kit, panel, "Winners", "", WINNERS_AT,
+                                    {.height = CAPTION_HEIGHT, .bold = false, .onAccent = false});
+
+    platform::Button& home = CreateButton(kit, panel, "Home", AccentLook("Home"), HOME_AT, "home");
+    home.AddListener([&ui] { ui.OnClickHome(); });
+}
+
+}  // namespace ludo

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/scene/NamedControls.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TextRenderer.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/UiLayout.h"
+#include "ui/AudioFX.h"
+#include "ui/ThemeLook.h"
+
+namespace ludo {
+
+// The parts every screen is made of, in canvas units, on the "UI" layer. Pictures marked
+// themed come in a bright and a dark form ("ui/panel" is "ui/panel_bright" and
+// "ui/panel_dark") that ThemeLook swaps; texts take the theme's text colour unless they sit on
+// an accent.
+
+inline constexpr platform::Color TEXT_BRIGHT{0x2B / 255.0f, 0x2F / 255.0f, 0x3A / 255.0f, 1.0f};
+inline constexpr platform::Color TEXT_DARK{0xE8 / 255.0f, 0xEA / 255.0f, 0xF0 / 255.0f, 1.0f};
+inline constexpr platform::Color TEXT_ON_ACCENT{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Sizes that keep every control easy to tap and every text easy to read.
+inline constexpr platform::Vec2 WIDE_BUTTON{3.8f, 0.8f};
+inline constexpr float ICON_BUTTON = 0.75f;
+inline constexpr float TITLE_HEIGHT = 0.36f;
+inline constexpr float LABEL_HEIGHT = 0.3f;
+inline constexpr float CAPTION_HEIGHT = 0.24f;
+
+// What the screens are built with: the scene, the canvas and its layout, the themed look, the
+// sounds of the controls and the registry of named controls.
+struct ScreenKit {
+    platform::Scene& scene;
+    platform::ObjectRef canvas;
+    platform::UiLayout& layout;
+    ThemeLook& look;
+    AudioFX& audio;
+    NamedControls& controls;
+};
+
+// A full-screen panel: an empty object at the canvas origin, the last child of the canvas so
+// far, so it draws over (and takes taps before) the panels made before it.
+platform::ObjectRef CreatePanel(const ScreenKit& kit, std::string name, bool shown);
+// The first child of a modal panel: covers the whole view and swallows every tap that reaches
+// it, so nothing below the panel can be tapped.
+void AddDimmer(const ScreenKit& kit, platform::ObjectRef panel);
+// An empty object that places its children.
+platform::ObjectRef CreateHolder(const ScreenKit& kit, platform::ObjectRef parent,
+                                 std::string name, platform::Vec2 at);
+// A themed card; taps on it go no further.
+platform::ObjectRef CreateCard(const ScreenKit& kit, platform::ObjectRef parent, platform::Vec2 size,
+                               platform::Vec2 at);
+platform::ObjectRef CreatePicture(const ScreenKit& kit, platform::ObjectRef parent,
+                                  std::string name, std::string_view sprite, platform::Vec2 size,
+                                  platform::Vec2 at);
+platform::ObjectRef CreateThemedPicture(const ScreenKit& kit, platform::ObjectRef parent,
+                                        std::string name, std::string_view sprite,
+                                        platform::Vec2 size, platform::Vec2 at);
+
+struct LabelStyle {
+    float height = LABEL_HEIGHT;
+    bool bold = false;
+    bool onAccent = false;
+};
+platform::ObjectRef CreateLabel(const ScreenKit& kit, platform::ObjectRef parent, std::string name,
+                                std::string text, platform::Vec2 at, LabelStyle style);
+
+// How a button or toggle looks: its base picture (themed or not), its size, and an optional
+// icon and label. With both, the icon sits at the left and the label beside it.
+struct ControlLook {
+    std::string_view base = {};
+    bool themed = true;
+    platform::Vec2 size = WIDE_BUTTON;
+    bool round = false;  // a circular click area instead of the rectangle
+    std::string_view icon = {};
+    std::string_view label = {};
+    bool onAccent = false;      // the label is white, on an accent base
+    std::string_view selected = {};  // toggles: the picture shown over the base while on
+};
+
+// A button that plays the click sound when pressed, registered under `control` when named.
+platform::Button& CreateButton(const ScreenKit& kit, platform::ObjectRef parent, std::string name,
+                               const ControlLook& look, platform::Vec2 at,
+                               std::string control);
+platform::Button& CreateIconButton(const ScreenKit& kit, platform::ObjectRef parent,
+                                   std::string name, std::string_view icon, platform::Vec2 at,
+                                   std::string control);
+// A toggle that plays the selection tick whenever it is tapped, registered under `control`.
+platform::Toggle& CreateToggle(const ScreenKit& kit, platform::ObjectRef parent, std::string name,
+                               const ControlLook& look, platform::Vec2 at, std::string control);
+
+// The looks of the usual buttons: wide and themed, with an optional icon at the left; wide on
+// the accent colour, for the one action a panel is about.
+ControlLook WideLook(std::string_view label, std::string_view icon = {});
+ControlLook AccentLook(std::string_view label);
+
+// The icon object of a control made above.
+platform::ObjectRef IconOf(platform::ObjectRef control);
+
+}  // namespace ludo

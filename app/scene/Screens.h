@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "app/scene/ScreenParts.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Scene.h"
+#include "ui/GameUI.h"
+
+namespace ludo {
+
+// The screens of the game as scene data: each builds its panel as the next child of the canvas
+// and fills in the references of GameUI (and of AudioFX) that belong to it. Built in this
+// order, each draws over the ones before.
+//
+//   SelectionScreen     logo, settings, the mode toggles, the theme switch, Play
+//   ColorAndCountPanel  the card over the mode toggles: title, close, colours, 2 / 3 / 4
+//   ComputerPanel       empty; Play hides it
+//   GameScreen          Home (asks first) and sound, over the board
+//   GameOverScreen      the spinning title, one row per player, the winners, Home
+//   SettingsPanel       modal: sound, rate us, privacy policy
+//   ExitPanel           modal: quit the game?
+//   LeavePanel          modal: leave this match?
+void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui);
+void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui);
+void BuildGameScreen(const ScreenKit& kit, GameUI& ui);
+void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui);
+void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui);
+void BuildExitPanel(const ScreenKit& kit, GameUI& ui);
+void BuildLeavePanel(const ScreenKit& kit, GameUI& ui);
+
+// The four rank badges, children of the board-setup object at the yard centres of seats 1 to
+// 4 (board units), on the "Badges" layer, hidden until a player finishes.
+void BuildWinBadges(platform::Scene& scene, platform::ObjectRef boardSetup,
+                    const std::array<platform::Vec2, 4>& yardCentres, GameUI& ui);
+
+}  // namespace ludo

@@ -1,0 +1,115 @@
+// The selection screen: the logo, settings, the two mode toggles, the theme switch and Play.
+
+#include "app/scene/Screens.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/ToggleGroup.h"
+#include "ui/TogglePayloads.h"
+
+namespace ludo {
+
+namespace {
+
+constexpr float LOGO_HEIGHT = 1.3f;
+constexpr platform::Vec2 LOGO_BELOW_TOP{0.0f, -1.5f};
+constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
+constexpr float MODE_Y[2] = {1.4f, 0.4f};
+constexpr platform::Vec2 THEME_TOGGLE{1.7f, 0.7f};
+constexpr float THEME_X = 0.95f;
+constexpr float THEME_Y = -1.2f;
+constexpr platform::Vec2 PLAY_AT{0.0f, -2.9f};
+constexpr float PLAY_BACKGROUND_SIZE = 2.0f;
+constexpr float PLAY_BUTTON_SIZE = 1.7f;
+
+ControlLook ChoiceLook(std::string_view label, std::string_view icon, platform::Vec2 size) {
+    ControlLook look = WideLook(label, icon);
+    look.size = size;
+    look.selected = "ui/button_accent";
+    return look;
+}
+
+void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
+    platform::ObjectRef holder = CreateHolder(kit, panel, "ModeToggles", {});
+    // None is on at first, and picking the one that is on opens the panel again.
+    auto& group = holder->AddComponent<platform::ToggleGroup>();
+    group.reportsRepeatedChoice = true;
+    struct Mode {
+        GameType type;
+        const char* name;
+        const char* icon;
+        const char* control;
+    };
+    const Mode modes[2] = {{GameType::Local, "Local", "ui/icon_people", "mode local"},
+                           {GameType::WithBot, "Computer", "ui/icon_robot", "mode bot"}};
+    for (int i = 0; i < 2; ++i) {
+        platform::Toggle& toggle =
+            CreateToggle(kit, holder, modes[i].name, ChoiceLook(modes[i].name, modes[i].icon, WIDE_BUTTON),
+                         {0.0f, MODE_Y[i]}, modes[i].control);
+        toggle.Owner()->AddComponent<GenericGameModeToggle>(modes[i].type);
+        toggle.SetGroup(&group);
+        toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedGameModeToggle(t); });
+    }
+}
+
+void BuildThemeSwitch(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
+    platform::ObjectRef holder = CreateHolder(kit, panel, "ThemeToggles", {0.0f, THEME_Y});
+    auto& group = holder->AddComponent<platform::ToggleGroup>();
+    struct Theme {
+        GameTheme theme;
+        const char* name;
+        const char* icon;
+        const char* control;
+        float x;
+    };
+    const Theme themes[2] = {{GameTheme::Bright, "Bright", "ui/icon_sun", "theme bright", -THEME_X},
+                             {GameTheme::Dark, "Dark", "ui/icon_moon", "theme dark", THEME_X}};
+    for (const Theme& theme : themes) {
+        platform::Toggle& toggle =
+            CreateToggle(kit, holder, theme.name, ChoiceLook(theme.name, theme.icon, THEME_TOGGLE),
+                         {theme.x, 0.0f}, theme.control);
+        toggle.Owner()->AddComponent<GenericGameThemeToggle>(theme.theme);
+        toggle.SetGroup(&group);
+        toggle.SetIsOnWithoutNotify(theme.theme == GameTheme::Bright);
+        toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedGameThemeToggle(t); });
+        toggle.AddListener([&look = kit.look](platform::Toggle& t) { look.OnThemeToggle(t); });
+    }
+}
+
+void BuildPlayButton(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
+    platform::ObjectRef background =
+        CreatePicture(kit, panel, "PlayBackground", "ui/play_background",
+                      {PLAY_BACKGROUND_SIZE, PLAY_BACKGROUND_SIZE}, PLAY_AT);
+    background->sprite->tint = ui.brightColors[0];
+    ui.playButtonBackground = background;
+
+    ControlLook look;
+    look.base = "ui/play_button";
+    look.themed = false;
+    look.size = {PLAY_BUTTON_SIZE, PLAY_BUTTON_SIZE};
+    look.round = true;
+    platform::Button& play = CreateButton(kit, panel, "Play", look, PLAY_AT, "play");
+    play.AddListener([&ui] { ui.OnClickPlay(); });
+    ui.playButtonRect = play.Owner();
+}
+
+}  // namespace
+
+void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui) {
+    platform::ObjectRef panel = CreatePanel(kit, "SelectionScreen", true);
+    ui.mainSelectionScreenPanel = panel;
+
+    platform::ObjectRef logo = CreateLabel(kit, panel, "Logo", GameUI::BRIGHT_LOGO, {},
+                                           {.height = LOGO_HEIGHT, .bold = true, .onAccent = false});
+    kit.layout.Anchor(logo, {0.5f, 1.0f}, LOGO_BELOW_TOP);
+    ui.logoText = logo;
+
+    platform::Button& settings =
+        CreateIconButton(kit, panel, "Settings", "ui/icon_settings", {}, "settings");
+    settings.AddListener([&ui] { ui.ShowScreen(ui.settingPanelParent); });
+    kit.layout.Anchor(settings.Owner(), {1.0f, 1.0f}, {-CORNER_INSET.x, -CORNER_INSET.y});
+
+    BuildModeToggles(kit, panel, ui);
+    BuildThemeSwitch(kit, panel, ui);
+    BuildPlayButton(kit, panel, ui);
+}
+
+}  // namespace ludo

@@ -1,0 +1,35 @@
+// The rank badges on the board, one per seat.
+
+#include <string>
+
+#include "app/scene/Screens.h"
+#include "app/scene/SpriteObject.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/GenericWinElement.h"
+
+namespace ludo {
+
+namespace {
+constexpr std::string_view BADGES_LAYER = "Badges";
+constexpr platform::Vec2 BADGE{1.5f, 1.5f};
+constexpr platform::Vec2 RANK_PICTURE{1.1f, 1.1f};
+}  // namespace
+
+void BuildWinBadges(platform::Scene& scene, platform::ObjectRef boardSetup,
+                    const std::array<platform::Vec2, 4>& yardCentres, GameUI& ui) {
+    for (int r = 0; r < 4; ++r)
+        ui.winRankSprites[r] = scene.LoadSprite("ui/rank_" + std::to_string(r + 1));
+    for (int k = 0; k < 4; ++k) {
+        platform::ObjectRef badge = scene.Create("WinBadge" + std::to_string(k + 1), boardSetup);
+        badge->localPosition = {yardCentres[k].x, yardCentres[k].y, 0.0f};
+        auto& element = badge->AddComponent<GenericWinElement>();
+        element.winRankBackgroundRenderer = CreateSpriteObject(
+            scene, badge, "Background", {"ui/badge_background", BADGES_LAYER, 0, BADGE});
+        element.winRankRenderer = CreateSpriteObject(
+            scene, badge, "Rank", {"ui/rank_1", BADGES_LAYER, 1, RANK_PICTURE});
+        badge->SetActive(false);
+        ui.winElements[k] = badge;
+    }
+}
+
+}  // namespace ludo
