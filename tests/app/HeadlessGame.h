@@ -78,6 +78,16 @@ public:
         return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
     }
 
+    // Brings the player's four pieces to the finish and ends its turn, as its last move would.
+    void Finish(int player) {
+        GameLogic& logic = Logic();
+        for (Piece* piece : logic.currentPlayerPieces[player]) {
+            piece->currentIndex = Piece::kFinish;
+            piece->currentGlobalIndex = logic.LocalIndexToGlobalIndex(player, Piece::kFinish);
+        }
+        logic.FinishPlayerTurn(player);
+    }
+
     GameScene& Game() { return app.Game(); }
     GameUI& Ui() { return app.Game().GameUI(); }
     GameLogic& Logic() { return app.Game().Logic(); }
