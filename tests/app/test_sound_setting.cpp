@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/files/FileSettingsStore.h"
+#include "platform/headless/MemoryLog.h"
+#include "platform/scene/SceneObject.h"
+#include "tests/app/HeadlessGame.h"
+#include "tests/support/TempFolder.h"
+
+namespace ludo {
+namespace {
+
+using testsupport::HeadlessGame;
+using ::testing::HasSubstr;
+using ::testing::SizeIs;
+
+// The sound setting across runs of the game over one settings file.
+class SoundSetting : public testsupport::TempFolder {
+protected:
+    // One run: the store reads the file, the game starts on it.
+    struct Run {
+        explicit Run(const std::filesystem::path& file) : store(file, storeLog), game(store) {
+            game.app.Start();
+        }
+        bool On() {
+            const auto& images = game.Game().AudioFX().buttonImages;
+            const std::string shown = images[0]->sprite->sprite->path;
+            EXPECT_EQ(images[1]->sprite->sprite->path, shown) << "both buttons alike";
+            const bool on = shown == "ui/icon_sound_on";
+            EXPECT_EQ(game.sound.MasterVolume(), on ? 1.0f : 0.0f);
+            return on;
+        }
+        // The sound button of the game screen, in a match.
+        void Press() {
+            ASSERT_TRUE(game.Tap("play"));
+            ASSERT_TRUE(game.Tap("sound"));
+            ASSERT_TRUE(game.Tap("home"));
+            ASSERT_TRUE(game.Tap("leave"));
+        }
+        platform::MemoryLog storeLog;
+        platform::FileSettingsStore store;
+        HeadlessGame game;
+    };
+
+    std::filesystem::path File() const { return folder / "settings.json"; }
+};
+
+TEST_F(SoundSetting, SurvivesRestartsAndAnyStoredValueButOneIsOff) {
+    struct Row {
+        const char* name;
+        std::optional<std::string> file;  // none: no file yet
+        bool onAtStart;
+        std::string afterPress;
+    };
+    const Row rows[] = {
+        {"first start", std::nullopt, true, "{\n  \"sound\": 0\n}\n"},
+        {"stored 0", "{\"sound\": 0}", false, "{\n  \"sound\": 1\n}\n"},
+        {"stored 7", "{\"sound\": 7}", false, "{\n  \"sound\": 1\n}\n"},
+        {"stored 1", "{\"sound\": 1}", true, "{\n  \"sound\": 0\n}\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(File());
+        if (row.file) Write(File(), *row.file);
+        {
+            Run run(File());
+            EXPECT_EQ(run.On(), row.onAtStart);
+            EXPECT_TRUE(run.storeLog.lines.empty());
+            EXPECT_EQ(std::filesystem::exists(File()), row.file.has_value()) << "starting writes nothing";
+            run.Press();
+            EXPECT_EQ(run.On(), !row.onAtStart);
+        }
+        EXPECT_EQ(Read(File()), row.afterPress);
+        Run restarted(File());
+        EXPECT_EQ(restarted.On(), !row.onAtStart);
+    }
+}
+
+TEST_F(SoundSetting, EitherButtonFlipsItAndEffectsPlaySilentlyWhileOff) {
+    Run run(File());
+    ASSERT_TRUE(run.game.Tap("settings"));
+    ASSERT_TRUE(run.game.Tap("sound"));
+    EXPECT_FALSE(run.On());
+    ASSERT_TRUE(run.game.Tap("close"));
+    ASSERT_TRUE(run.game.Tap("play"));
+    run.game.sound.played.clear();
+    ASSERT_TRUE(run.game.Tap("die"));
+    run.game.Wait(0.6);
+    ASSERT_THAT(run.game.sound.played, SizeIs(2));
+    for (const auto& played : run.game.sound.played) EXPECT_EQ(played.volume, 0.0f) << played.path;
+    ASSERT_TRUE(run.game.Tap("sound"));
+    EXPECT_TRUE(run.On());
+}
+
+TEST_F(SoundSetting, ADamagedFileReadsAsNoSettingAndIsReplacedAtTheNextPress) {
+    Write(File(), "sound = off");
+    Run run(File());
+    EXPECT_TRUE(run.On());
+    ASSERT_THAT(run.storeLog.lines, SizeIs(1));
+    EXPECT_THAT(run.storeLog.lines[0], HasSubstr(File().string()));
+    run.Press();
+    EXPECT_EQ(Read(File()), "{\n  \"sound\": 0\n}\n");
+    EXPECT_THAT(run.storeLog.lines, SizeIs(1));
+}
+
+TEST_F(SoundSetting, AFileThatCannotBeWrittenKeepsTheGameRunningWithOneLine) {
+    struct Row {
+        const char* name;
+        bool folderInItsPlace;
+        std::size_t linesAtStart;
+    };
+    const Row rows[] = {{"a folder in its place", true, 1}, {"a read-only folder", false, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::filesystem::path place = folder / row.name;
+        std::filesystem::create_directories(place);
+        std::filesystem::path file = place / "settings.json";
+        if (row.folderInItsPlace) {
+            std::filesystem::create_directories(file);
+        } else {
+            if (::geteuid() == 0) continue;  // root writes into a read-only folder all the same
+            std::filesystem::permissions(place, std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_exec);
+        }
+        Run run(file);
+        EXPECT_TRUE(run.On());
+        EXPECT_THAT(run.storeLog.lines, SizeIs(row.linesAtStart));
+        run.Press();
+        EXPECT_FALSE(run.On()) << "the switch works for this run";
+        EXPECT_THAT(run.storeLog.lines, SizeIs(row.linesAtStart + 1));
+        EXPECT_THAT(run.storeLog.lines.back(), HasSubstr("Could not save settings"));
+        EXPECT_TRUE(run.game.Tap("play")) << "the game goes on";
+        std::filesystem::permissions(place, std::filesystem::perms::owner_all);
+    }
+}
+
+}  // namespace
+}  // namespace ludo
