@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -121,6 +122,87 @@ TEST_F(GameAppTest, ATapOnTheUsersDieRollsItWithItsSounds) {
     ASSERT_TRUE(game.Tap("die"));
     game.Frames(50);  // most of the one-second roll
     EXPECT_EQ(game.TakeSounds(), (std::vector<std::string>{"DiceUnRoll", "DiceRoll"}));
+}
+
+}  // namespace
+}  // namespace ludo
+
+namespace ludo {
+namespace {
+
+// Every state a person can reach, with what a tap reaches there.
+TEST(ScreenLayout, EveryReachableControlIsLargeEnoughAndClearOfTheBannerInEveryState) {
+    struct Row {
+        const char* state;
+        std::vector<const char*> taps;  // and the back key, and player 1 finishing
+        std::vector<std::string> reachable;  // named controls, dice and pieces left out
+    };
+    const Row rows[] = {
+        {"selection",
+         {},
+         {"settings", "mode local", "mode bot", "theme bright", "theme dark", "play"}},
+        {"colour panel",
+         {"mode local"},
+         {"settings", "theme bright", "theme dark", "play", "close", "color red", "color green",
+          "color yellow", "color blue", "count 2", "count 3", "count 4"}},
+        {"settings", {"settings"}, {"close", "sound", "rate", "privacy"}},
+        {"exit", {"back"}, {"close", "quit"}},
+        {"match", {"play"}, {"home", "sound"}},
+        {"leave", {"play", "home"}, {"leave", "stay"}},
+        {"game over", {"play", "finish"}, {"home"}},
+    };
+    const float bannerTop = -GameScene::VIEW_HEIGHT / 2.0f + GameScene::BANNER_HEIGHT;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        platform::MemorySettingsStore settings;
+        HeadlessGame game(settings);
+        game.app.Start();
+        for (const char* tap : row.taps) {
+            if (std::string_view(tap) == "back") {
+                game.PressBack();
+            } else if (std::string_view(tap) == "finish") {
+                game.Finish(1);
+                game.Wait(1.1);
+            } else {
+                ASSERT_TRUE(game.Tap(tap)) << tap;
+            }
+        }
+        std::vector<std::string> names;
+        const GameApp& app = game.app;
+        for (const auto& control :
+             game.Game().Controls().ReachableNow(app.View(), app.Width(), app.Height())) {
+            EXPECT_GT(control.world.y, bannerTop) << control.name << " is in the banner strip";
+            EXPECT_GE(control.pixel.x, 0.0f) << control.name;
+            EXPECT_LE(control.pixel.x, 540.0f) << control.name;
+            if (control.name != "die" && control.name.rfind("piece", 0) != 0)
+                names.push_back(control.name);
+        }
+        EXPECT_THAT(names, testing::UnorderedElementsAreArray(row.reachable));
+
+        // Tap targets of at least 48 dp, texts of at least 14 sp, on a 360 dp wide phone.
+        for (const std::string& name : names) {
+            const platform::SceneObject& control = *game.Game().Controls().Find(name)->object;
+            const platform::ClickArea& area = *control.clickArea;
+            const platform::Vec2 scale = control.WorldScale();
+            float narrowest = 2.0f * area.radius * scale.x;
+            if (area.shape == platform::ClickArea::Shape::Polygon) {
+                float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+                for (const platform::Vec2 p : area.points) {
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                    bottom = std::min(bottom, p.y);
+                    top = std::max(top, p.y);
+                }
+                narrowest = std::min((right - left) * scale.x, (top - bottom) * scale.y);
+            }
+            EXPECT_GE(narrowest, 0.675f) << name;
+        }
+        game.app.Scene().VisitActive([](const platform::SceneObject& object) {
+            if (object.text && !object.text->text.empty()) {
+                EXPECT_GE(object.text->fontSize * object.WorldScale().y, 0.21f) << object.Name();
+            }
+        });
+    }
 }
 
 }  // namespace
