@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "board/BoardCheck.h"
 #include "board/Seats.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -82,6 +83,7 @@ bool GameBoardSetup::ApplyUserSelection() {
     BoardData& board = std::get<BoardData>(read);
     currentPlayerHomePositions = std::move(board.yards);
     playerPath = std::move(board.routes);
+    LogBoardProblems();
     PrepareGameBoard(board.cells);
     return true;
 }
@@ -96,6 +98,13 @@ void GameBoardSetup::PrepareGameBoard(const MovablePositionsOnBoard& cells) {
     GameLogicRef->SetupGameData(currentPlayerPieces.Pieces(), currentUserColor, currentGameType,
                                 currentPlayerCount, cells, playerPath, currentPlayerPieces.Dice(),
                                 currentGameTheme);
+}
+
+void GameBoardSetup::LogBoardProblems() {
+    if (boardChecked_) return;
+    boardChecked_ = true;
+    for (const PositionFileError& problem : CheckBoardFolder(resources_))
+        log_.Write("Board check: " + problem.Message());
 }
 
 void GameBoardSetup::ClearGameBoard() {

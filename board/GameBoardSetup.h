@@ -27,7 +27,8 @@ namespace ludo {
 //
 // A match whose position files cannot be read is not started: nothing of it is left, every
 // die is hidden, the reason goes to the log and SetupGameBoard returns false with LastError()
-// naming the file.
+// naming the file. A board that departs from the traditional one (CheckBoardFolder) is played
+// all the same; the first setup of the component logs each problem once.
 class GameBoardSetup final : public platform::Component {
 public:
     GameBoardSetup(platform::Resources& resources, platform::Log& log)
@@ -69,6 +70,8 @@ private:
     void DisableAllDice();
     bool ApplyUserSelection();
     void PrepareGameBoard(const MovablePositionsOnBoard& cells);
+    // Writes what departs from the traditional board to the log, on the first setup only.
+    void LogBoardProblems();
 
     // Leaves nothing of a match that cannot start, and says why.
     bool Fail(std::string message);
@@ -94,6 +97,7 @@ public:
 private:
     int CURRENT_PLAYER_COUNT = 0;
     std::string lastError_;
+    bool boardChecked_ = false;
 };
 
 }  // namespace ludo

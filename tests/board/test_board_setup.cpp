@@ -21,6 +21,7 @@ namespace ludo::boardtest {
 namespace {
 
 using ::testing::Contains;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 // Serves position files from memory and remembers what was asked for, in order.
@@ -147,6 +148,12 @@ TEST_P(BoardSetupSeats, PlayersSitAtTheirSeatsWithTheSeatsDiceAndFiles) {
     const SeatRow& row = GetParam();
     std::vector<std::string> expectedFiles;
     for (const std::string& name : row.filesRead) expectedFiles.push_back("PositionsData/" + name);
+    // The first setup goes on to check the whole folder; later ones read the match's files only.
+    ASSERT_TRUE(Setup(PlayerColor::Yellow, row.count)) << setup->LastError();
+    ASSERT_GT(files.asked.size(), expectedFiles.size());
+    files.asked.resize(expectedFiles.size());
+    EXPECT_EQ(files.asked, expectedFiles);
+    LeaveMatch();
     ASSERT_TRUE(Setup(PlayerColor::Yellow, row.count)) << setup->LastError();
     EXPECT_EQ(files.asked, expectedFiles);
     const int n = static_cast<int>(row.count);
@@ -172,7 +179,7 @@ TEST_P(BoardSetupSeats, PlayersSitAtTheirSeatsWithTheSeatsDiceAndFiles) {
     EXPECT_EQ(logic.globalPieces.size(), static_cast<std::size_t>(4 * n));
     EXPECT_EQ(logic.playerPath[n - 1].movablePositionIndex,
               layout.routes[row.seats[n - 1] - 1].movablePositionIndex);
-    EXPECT_EQ(ads.asked, 1);
+    EXPECT_EQ(ads.asked, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -384,14 +391,38 @@ TEST_F(BoardSetupTest, UnknownSelectionsAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(scene.ObjectCount(), baseline);
 }
 
+// --- boards that depart from the traditional one ---
+
+// The small board's track runs in a row, so it closes with a jump from its last cell back to
+// its first; its home columns stand apart from the track too.
+TEST_F(BoardSetupTest, ABoardOffTheTraditionalShapeIsPlayedAndItsProblemsLoggedOnce) {
+    const auto boardChecks = [this] {
+        return std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+            return line.rfind("Board check: ", 0) == 0;
+        });
+    };
+    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Four)) << setup->LastError();
+    EXPECT_THAT(log.lines, Contains("Board check: PositionsData/2.json: entry 39 (cell 0) is not "
+                                    "next to entry 38 (cell 51)"));
+    const auto logged = boardChecks();
+    EXPECT_GT(logged, 0);
+    EXPECT_EQ(Pieces().size(), 16u);
+    EXPECT_EQ(logic.globalPieces.size(), 16u);
+
+    LeaveMatch();
+    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Two));
+    EXPECT_EQ(boardChecks(), logged) << "once per run, not once per match";
+}
+
 // --- the shipped position files ---
 
-TEST_F(BoardSetupTest, TheShippedFilesSetUpAFourPlayerMatch) {
+TEST_F(BoardSetupTest, TheShippedFilesSetUpAFourPlayerMatchWithoutAProblem) {
     platform::FolderResources shipped(testsupport::SHIPPED_DATA);
     setupObject = scene.Create("ShippedBoardSetup");
     setup = &AddBoardSetup(setupObject, shipped);
 
     ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Four)) << setup->LastError();
+    for (const std::string& line : log.lines) EXPECT_THAT(line, Not(StartsWith("Board check: ")));
     ASSERT_EQ(Pieces().size(), 16u);
     const BoardData& board = testsupport::ShippedBoard(4);
     for (int seat = 1; seat <= 4; ++seat)

@@ -1,18 +1,23 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "board/BoardCheck.h"
 #include "board/BoardData.h"
 #include "board/BoardShape.h"
 #include "board/PositionFiles.h"
 #include "core/SafeCells.h"
+#include "platform/services/Resources.h"
 #include "tests/support/ShippedData.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/GeneratedFiles.h"
 
 namespace ludo {
@@ -50,6 +55,17 @@ TEST(ShippedPositionFiles, AreWhatTheGeneratorWrites) {
         ASSERT_TRUE(shipped) << file.path << " is missing; run ludo-board-gen";
         EXPECT_EQ(*shipped, file.content) << file.path << " differs; run ludo-board-gen";
     }
+}
+
+TEST(GeneratedPositionFiles, PassTheBoardCheck) {
+    const testsupport::TemporaryFolder folder;
+    for (const GeneratedFile& file : GeneratePositionFiles())
+        folder.Write(std::filesystem::path("PositionsData") / file.path, file.content);
+    std::vector<std::string> problems;
+    for (const PositionFileError& problem :
+         CheckBoardFolder(platform::FolderResources(folder.Path())))
+        problems.push_back(problem.Message());
+    EXPECT_THAT(problems, ::testing::IsEmpty());
 }
 
 TEST_F(ShippedPositions, EveryCellIsOnTheBoardAndNoTwoShareAPlace) {
