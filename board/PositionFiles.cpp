@@ -240,7 +240,11 @@ std::string ToCompactJson(const PlayerPath& record) {
     return out;
 }
 
-std::string YardFileName(int seat) { return "0" + std::to_string(seat); }
+std::string YardFileName(int seat) {
+    std::string name(1, '0');
+    name += std::to_string(seat);
+    return name;
+}
 
 std::string RouteFileName(int seat) { return std::to_string(seat); }
 
