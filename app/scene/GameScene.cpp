@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "app/scene/DieObject.h"
-#include "app/scene/PieceTemplate.h"
-#include "app/scene/SpriteObject.h"
+#include "board/BoardShape.h"
+#include "board/DieObject.h"
 #include "board/GameDice.h"
+#include "board/PieceTemplate.h"
+#include "board/SpriteObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -13,9 +14,9 @@ namespace ludo {
 
 namespace {
 
-// Dice sit above and below the board, centred under their yards (six cells of 0.36 from the
-// board's edge), clear of the board and of the banner strip.
-constexpr float YARD_CENTRE = GameScene::BOARD_SIZE / 2.0f - 3.0f * 0.36f;
+// Dice sit above and below the board, centred under their yards (six cells from the board's
+// edge), clear of the board and of the banner strip.
+constexpr float YARD_CENTRE = GameScene::BOARD_SIZE / 2.0f - 3.0f * static_cast<float>(CELL_PITCH);
 constexpr float DICE_ROW = 3.3f;
 // Seat 1 bottom left, then clockwise: top left, top right, bottom right.
 constexpr platform::Vec3 DICE_PLACES[4] = {{-YARD_CENTRE, -DICE_ROW, 0.0f},

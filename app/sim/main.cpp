@@ -11,7 +11,7 @@
 
 #include "app/cli/GameFolder.h"
 #include "app/cli/Program.h"
-#include "app/sim/BoardData.h"
+#include "board/BoardData.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/Simulation.h"

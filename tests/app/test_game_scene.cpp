@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,21 +17,15 @@
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Services.h"
 #include "platform/tween/TweenSystem.h"
+#include "tests/support/ShippedData.h"
 
 namespace ludo {
 namespace {
-
-const std::filesystem::path DATA = std::filesystem::path(LUDO_SOURCE_DIR) / "data";
 
 // The services of a headless run on a phone-shaped screen, and the scene built on them.
 class GameSceneTest : public ::testing::Test {
 protected:
     explicit GameSceneTest(int width = 1080, int height = 1920) : screen(width, height) {}
-
-    void SkipWithoutShippedFiles() {
-        if (!std::filesystem::is_directory(DATA / "PositionsData"))
-            GTEST_SKIP() << "no shipped position files yet";
-    }
 
     std::vector<platform::ObjectRef> Pieces() const {
         std::vector<platform::ObjectRef> pieces;
@@ -47,7 +40,7 @@ protected:
     platform::MemoryLog log;
     platform::SeededRandom random{7};
     platform::MemorySettingsStore settings;
-    platform::FolderResources resources{DATA};
+    platform::FolderResources resources{testsupport::SHIPPED_DATA};
     platform::FixedScreen screen;
     platform::HeadlessSystem system{log};
     platform::RecordingSound sound;
@@ -112,7 +105,6 @@ TEST_F(GameSceneOnTallPhone, StartFitsTheBoardToTheScreen) {
 }
 
 TEST_F(GameSceneTest, AFourPlayerMatchSetsUpInEitherTheme) {
-    SkipWithoutShippedFiles();
     game.Start();
     EXPECT_EQ(game.GameBoard()->localScale, (platform::Vec2{1.0f, 1.0f}));  // 9 : 16 fits
     for (GameTheme theme : {GameTheme::Bright, GameTheme::Dark}) {
@@ -140,7 +132,6 @@ TEST_F(GameSceneTest, AFourPlayerMatchSetsUpInEitherTheme) {
 }
 
 TEST_F(GameSceneTest, AClickOnTheUsersDieRollsItWithItsSounds) {
-    SkipWithoutShippedFiles();
     game.Start();
     ASSERT_TRUE(game.BoardSetup().SetupGameBoard(PlayerColor::Red, GameType::Local,
                                                  PlayerCount::Two, GameTheme::Bright));
@@ -155,7 +146,6 @@ TEST_F(GameSceneTest, AClickOnTheUsersDieRollsItWithItsSounds) {
 }
 
 TEST_F(GameSceneTest, TheStandInGameOverListAddsThePlayerLeft) {
-    SkipWithoutShippedFiles();
     ASSERT_TRUE(game.BoardSetup().SetupGameBoard(PlayerColor::Red, GameType::WithBot,
                                                  PlayerCount::Four, GameTheme::Bright));
     std::vector<int> winners{2, 0, 3};

@@ -7,19 +7,18 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "board/PositionFiles.h"
-#include "tests/tools/ShippedFile.h"
+#include "board/BoardData.h"
+#include "board/BoardShape.h"
+#include "tests/support/ShippedData.h"
 #include "tools/BoardArt.h"
 #include "tools/GeneratedFiles.h"
 
 namespace ludo {
 namespace {
 
-constexpr int SEATS = 4;
-constexpr float HALF_BOARD = 2.7f;  // 15 cells of 0.36
+constexpr auto HALF_BOARD = static_cast<float>(BOARD_SIZE / 2.0);
 constexpr int TOLERANCE = 4;        // per channel, for the rasteriser's rounding
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -27,7 +26,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 // A shipped picture rasterised as the game does it, in 32-bit RGBA.
 Surface Rasterise(const std::string& path, int size) {
     Surface none(nullptr, SDL_FreeSurface);
-    const std::optional<std::string> text = ReadShippedFile(path);
+    const std::optional<std::string> text = testsupport::ReadShippedFile(path);
     if (!text) return none;
     SDL_RWops* source = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
     Surface loaded(IMG_LoadSizedSVG_RW(source, size, size), SDL_FreeSurface);
@@ -57,18 +56,10 @@ std::string Describe(Pixel pixel) {
            std::to_string(pixel.b) + "," + std::to_string(pixel.a) + ")";
 }
 
-template <class Record, class Parser>
-Record ReadPositions(const std::string& name, Parser parse) {
-    const std::optional<std::string> text = ReadShippedFile("data/PositionsData/" + name + ".json");
-    if (!text) return {};
-    PositionFileResult<Record> result = parse(*text, name);
-    if (std::holds_alternative<PositionFileError>(result)) return {};
-    return std::get<Record>(std::move(result));
-}
-
 TEST(ShippedArt, IsWhatTheGeneratorDraws) {
     for (const GeneratedFile& file : GenerateArtFiles()) {
-        const std::optional<std::string> shipped = ReadShippedFile("assets/" + file.path);
+        const std::optional<std::string> shipped =
+            testsupport::ReadShippedFile("assets/" + file.path);
         ASSERT_TRUE(shipped) << file.path << " is missing; run ludo-board-gen";
         EXPECT_EQ(*shipped, file.content) << file.path << " differs; run ludo-board-gen";
     }
@@ -105,9 +96,7 @@ protected:
         picture = Rasterise("assets/" + GetParam().path, PIXELS);
         ASSERT_TRUE(picture) << IMG_GetError();
         style = MakeBoardStyle(GetParam().theme, static_cast<PlayerColor>(GetParam().userColor));
-        cells =
-            ReadPositions<MovablePositionsOnBoard>("MovableBoardPositions", ParseMovablePositions)
-                .movablePositions;
+        cells = testsupport::ShippedBoard(4).cells.movablePositions;
         ASSERT_EQ(cells.size(), 76u);
     }
 
@@ -161,10 +150,11 @@ TEST_P(BoardPictures, EveryCellOfThePositionFileIsDrawnWhereItLies) {
 }
 
 TEST_P(BoardPictures, EveryYardSpotIsDrawnInItsSeatsYard) {
+    // Four players sit at the four seats in order.
+    const BoardData& board = testsupport::ShippedBoard(4);
     for (int seat = 1; seat <= SEATS; ++seat) {
-        const std::vector<CustomVector> spots =
-            ReadPositions<HomePositionsOnBoard>(YardFileName(seat), ParseHomePositions)
-                .homePositions;
+        std::vector<CustomVector> spots;
+        for (platform::Vec2 spot : board.yards[seat - 1]) spots.emplace_back(spot);
         ASSERT_EQ(spots.size(), 4u);
         CustomVector centre;
         for (const CustomVector& spot : spots) {

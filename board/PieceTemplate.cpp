@@ -1,16 +1,18 @@
-#include "app/scene/PieceTemplate.h"
+#include "board/PieceTemplate.h"
 
-#include "app/scene/SpriteObject.h"
+#include "board/BoardShape.h"
 #include "board/GamePiece.h"
+#include "board/SpriteObject.h"
 
 namespace ludo {
 
 namespace {
-// One board cell is 0.36 units; a piece fills it, its shadow sits a touch lower.
-constexpr float PIECE_SIZE = 0.36f;
+// A piece and its plus sign fill a cell, the click area reaches the cell's edge; the shadow
+// sits a touch lower.
+constexpr auto PIECE_SIZE = static_cast<float>(CELL_PITCH);
 constexpr float SHADOW_DROP = 0.025f;
-constexpr float PLUS_SIZE = 0.36f;
-constexpr float CLICK_RADIUS = 0.18f;
+constexpr float PLUS_SIZE = PIECE_SIZE;
+constexpr float CLICK_RADIUS = PIECE_SIZE / 2.0f;
 constexpr std::string_view PIECE_LAYER = "PlayerNormal";
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "app/scene/SpriteObject.h"
+#include "board/SpriteObject.h"
 
 namespace ludo {
 

@@ -1,9 +1,9 @@
-#include "app/scene/DieObject.h"
+#include "board/DieObject.h"
 
 #include <string>
 
-#include "app/scene/SpriteObject.h"
 #include "board/GameDice.h"
+#include "board/SpriteObject.h"
 
 namespace ludo {
 
