@@ -332,4 +332,13 @@ std::vector<PositionFileError> CheckBoardFolder(const platform::Resources& resou
     return FolderCheck(resources).Problems();
 }
 
+std::optional<std::string> BoardFolderRefusal(const platform::Resources& resources) {
+    const std::vector<PositionFileError> problems = CheckBoardFolder(resources);
+    if (problems.empty()) return std::nullopt;
+    std::string reason = problems.front().Message();
+    if (problems.size() > 1)
+        reason += " (and " + std::to_string(problems.size() - 1) + " more; ludo-board-gen --check lists them)";
+    return reason;
+}
+
 }  // namespace ludo

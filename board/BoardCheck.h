@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "board/PositionFiles.h"
@@ -21,5 +23,9 @@ namespace ludo {
 // The game plays any board the file format allows; this says where one departs from the
 // traditional board. A sound folder gives no problems.
 std::vector<PositionFileError> CheckBoardFolder(const platform::Resources& resources);
+
+// For a program that plays the traditional board only: why it refuses the folder, in one line
+// (the first problem, and how many more there are), or nothing when the folder is sound.
+std::optional<std::string> BoardFolderRefusal(const platform::Resources& resources);
 
 }  // namespace ludo
