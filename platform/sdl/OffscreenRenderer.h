@@ -17,7 +17,10 @@ namespace platform {
 // Draws a scene into a picture in memory, with no window, and saves it as PNG.
 class OffscreenRenderer {
 public:
+    // Fonts come from `assetRoot`/fonts.
     OffscreenRenderer(int width, int height, std::filesystem::path assetRoot, Log& log);
+    OffscreenRenderer(int width, int height, std::filesystem::path assetRoot,
+                      std::filesystem::path fontFolder, Log& log);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -31,6 +34,8 @@ public:
     bool SavePng(const std::filesystem::path& file);
 
     SDL_Surface* Surface() const { return surface_; }
+    // Null when the picture could not be made.
+    SceneDrawer* Drawer() const { return drawer_.get(); }
 
 private:
     SDL_Surface* surface_ = nullptr;
