@@ -19,6 +19,7 @@ namespace {
 constexpr int LARGEST_TEXTURE_SIDE = 4096;
 
 int Rounded(float pixels) { return static_cast<int>(std::lround(pixels)); }
+float WholePixel(float pixels) { return std::round(pixels); }
 
 SDL_RendererFlip FlipOf(Vec2 scale) {
     return static_cast<SDL_RendererFlip>((scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
@@ -130,8 +131,11 @@ bool SceneDrawer::DrawSprite(const SceneObject& object, const View& view) {
     if (!texture) return false;
 
     // World y points up, the target's down; angles turn the other way for the same reason.
+    // Whole pixels: a texture of the drawn size copies one to one, crisp, with no scaling.
     const Vec2 centre = TargetPoint(object.WorldPosition(), view);
-    const SDL_FRect target{centre.x - 0.5f * pixels.x, centre.y - 0.5f * pixels.y, pixels.x, pixels.y};
+    const SDL_FRect target{WholePixel(centre.x - 0.5f * static_cast<float>(need.width)),
+                           WholePixel(centre.y - 0.5f * static_cast<float>(need.height)),
+                           static_cast<float>(need.width), static_cast<float>(need.height)};
     SDL_SetTextureColorMod(texture, ToByte(renderer.tint.r), ToByte(renderer.tint.g),
                            ToByte(renderer.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(renderer.tint.a));
@@ -149,9 +153,12 @@ bool SceneDrawer::DrawText(const SceneObject& object, const View& view) {
     if (!rasterised) return false;
     if (!rasterised->texture) return true;
 
-    // The texture's line is scaled to the exact line height; x scale stretches it on its own.
+    // Drawn one to one when made for this line height, else scaled to it (a tween); x scale
+    // stretches it on its own.
     const Vec2 scale = object.WorldScale();
-    const float toTarget = lineHeight / static_cast<float>(rasterised->lineHeight);
+    const float toTarget = rasterised->lineHeight == Rounded(lineHeight)
+                               ? 1.0f
+                               : lineHeight / static_cast<float>(rasterised->lineHeight);
     const float height = static_cast<float>(rasterised->height) * toTarget;
     const float width = static_cast<float>(rasterised->width) * toTarget *
                         std::fabs(scale.x) / std::fabs(scale.y);
@@ -162,7 +169,7 @@ bool SceneDrawer::DrawText(const SceneObject& object, const View& view) {
                                                               : 0.5f * width;
     if (scale.x < 0.0f) pivotX = width - pivotX;
     const Vec2 at = TargetPoint(object.WorldPosition(), view);
-    const SDL_FRect target{at.x - pivotX, at.y - 0.5f * height, width, height};
+    const SDL_FRect target{WholePixel(at.x - pivotX), WholePixel(at.y - 0.5f * height), width, height};
     const SDL_FPoint pivot{pivotX, 0.5f * height};
     SDL_SetTextureAlphaMod(rasterised->texture, ToByte(text.color.a));
     SDL_RenderCopyExF(renderer_, rasterised->texture, nullptr, &target, -object.WorldRotation(),

@@ -116,8 +116,7 @@ TextTextures::Entry TextTextures::Rasterise(const TextRenderer& text, int lineHe
         SDL_FreeSurface(run);
     }
     if (line) {
-        entry.rasterised = {SDL_CreateTextureFromSurface(renderer_, line), width, height,
-                            TTF_FontHeight(font)};
+        entry.rasterised = {SDL_CreateTextureFromSurface(renderer_, line), width, height, lineHeight};
         SDL_FreeSurface(line);
         if (SDL_Texture* texture = entry.rasterised.texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

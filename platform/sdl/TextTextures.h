@@ -29,7 +29,7 @@ public:
         SDL_Texture* texture = nullptr;  // null: nothing to draw (a text of empty runs)
         int width = 0;
         int height = 0;
-        int lineHeight = 0;  // the font's line height it was drawn with, in texture pixels
+        int lineHeight = 0;  // the line height in pixels it was made for
     };
     enum class Use { Draw, Prewarm };
 
