@@ -47,18 +47,21 @@ void Build(platform::Scene& scene, int part) {
         const char* colours[] = {"pieces/bright_red", "pieces/bright_green", "pieces/bright_yellow",
                                  "pieces/bright_blue"};
         for (int i = 0; i < PIECES; ++i) {
-            const platform::Vec3 at{-2.0f + 0.27f * static_cast<float>(i), -1.0f + 0.13f * static_cast<float>(i % 5), 0.0f};
+            const platform::Vec3 at{-2.0f + 0.27f * static_cast<float>(i),
+                                    -1.0f + 0.13f * static_cast<float>(i % 5), 0.0f};
             Picture(scene, "pieces/shadow", "PlayerNormal", 0.36f, at);
             Picture(scene, colours[i % 4], "PlayerNormal", 0.36f, at);
         }
         for (int i = 0; i < DICE; ++i)
-            Picture(scene, "dice/face6", "Dice", 0.6f, {-2.2f + 1.45f * static_cast<float>(i), -3.3f, 0.0f})
+            Picture(scene, "dice/face6", "Dice", 0.6f,
+                    {-2.2f + 1.45f * static_cast<float>(i), -3.3f, 0.0f})
                 ->localRotation = 15.0f * static_cast<float>(i);
     }
     if (all || part == BADGES_TURNING) {
         for (int i = 0; i < BADGES; ++i)
             Picture(scene, i % 2 ? "dice/icon" : "pieces/plus", "Badges", 0.3f,
-                    {-2.4f + 0.6f * static_cast<float>(i % 9), 3.0f + 0.2f * static_cast<float>(i / 9), 0.0f})
+                    {-2.4f + 0.6f * static_cast<float>(i % 9),
+                     3.0f + 0.2f * static_cast<float>(i / 9), 0.0f})
                 ->localRotation = i % 3 == 0 ? 7.0f * static_cast<float>(i) : 0.0f;
     }
     if (all || part == LABELS) {
@@ -66,7 +69,8 @@ void Build(platform::Scene& scene, int part) {
             const platform::ObjectRef label = scene.Create("Label");
             label->localPosition = {0.0f, -4.2f + 0.35f * static_cast<float>(i), 0.0f};
             platform::TextRenderer& text = label->text.emplace();
-            text.text = i == 0 ? "<color=#EA4335FF>L</color><color=#34A853FF>U</color>DO" : "Player " + std::to_string(i);
+            text.text = i == 0 ? "<color=#EA4335FF>L</color><color=#34A853FF>U</color>DO"
+                               : "Player " + std::to_string(i);
             text.fontSize = 0.25f;
             text.color = {0.17f, 0.18f, 0.23f, 1.0f};
         }
@@ -83,13 +87,15 @@ void BM_DrawFrame(benchmark::State& state) {
     platform::Scene scene;
     Build(scene, static_cast<int>(state.range(0)));
     if (!renderer.Drawer()->Prewarm(scene, VIEW) || !renderer.Draw(scene, VIEW, BACKGROUND)) {
-        state.SkipWithError(log.lines.empty() ? "a picture could not be drawn" : log.lines.front().c_str());
+        state.SkipWithError(log.lines.empty() ? "a picture could not be drawn"
+                                              : log.lines.front().c_str());
         return;
     }
     const std::size_t made = renderer.Drawer()->TexturesMade();
     for (auto _ : state) renderer.Draw(scene, VIEW, BACKGROUND);
     state.counters["objects"] = static_cast<double>(scene.ObjectCount());
-    if (renderer.Drawer()->TexturesMade() != made) state.SkipWithError("a warm frame made a texture");
+    if (renderer.Drawer()->TexturesMade() != made)
+        state.SkipWithError("a warm frame made a texture");
 }
 BENCHMARK(BM_DrawFrame)
     ->ArgName("part")

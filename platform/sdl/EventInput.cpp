@@ -43,13 +43,16 @@ WindowChange TranslateEvent(const SDL_Event& event, Input& input, const View& vi
         case SDL_WINDOWEVENT: return ChangeOf(event.window);
         case SDL_KEYDOWN:
             if (event.key.repeat == 0)
-                if (const std::optional<Key> key = KeyOf(event.key.keysym.sym)) input.PressKey(*key);
+                if (const std::optional<Key> key = KeyOf(event.key.keysym.sym))
+                    input.PressKey(*key);
             return WindowChange::None;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
                 geometry.pointsWide > 0 && geometry.pointsHigh > 0) {
-                const float perPointX = static_cast<float>(geometry.pixelsWide) / geometry.pointsWide;
-                const float perPointY = static_cast<float>(geometry.pixelsHigh) / geometry.pointsHigh;
+                const float perPointX =
+                    static_cast<float>(geometry.pixelsWide) / geometry.pointsWide;
+                const float perPointY =
+                    static_cast<float>(geometry.pixelsHigh) / geometry.pointsHigh;
                 // The centre of the point pressed.
                 TapAtPixel({(static_cast<float>(event.button.x) + 0.5f) * perPointX,
                             (static_cast<float>(event.button.y) + 0.5f) * perPointY},

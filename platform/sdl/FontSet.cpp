@@ -39,7 +39,8 @@ FontSet::Face& FontSet::Opened(bool bold) {
 TTF_Font* FontSet::Sized(bool bold, int lineHeight) {
     Face& face = Opened(bold);
     if (!face.font) return nullptr;
-    const int points = std::max(1, static_cast<int>(std::lround(lineHeight / face.lineHeightPerPoint)));
+    const int points =
+        std::max(1, static_cast<int>(std::lround(lineHeight / face.lineHeightPerPoint)));
     if (TTF_SetFontSize(face.font, points) != 0) return nullptr;
     return face.font;
 }

@@ -12,7 +12,8 @@ constexpr double SHARE_OF_REFRESH_UNDER_VSYNC = 0.9;
 }  // namespace
 
 FramePacer::FramePacer(double periodSeconds)
-    : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(periodSeconds))),
+    : period_(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(periodSeconds))),
       next_(Clock::now()) {}
 
 double FramePacer::PeriodFor(bool vsync, int refreshRate) {

@@ -51,8 +51,9 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetRoot
       texts_(renderer, std::move(fontFolder), log) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    largestTexture_ = {info.max_texture_width > 0 ? info.max_texture_width : LARGEST_TEXTURE_SIDE,
-                       info.max_texture_height > 0 ? info.max_texture_height : LARGEST_TEXTURE_SIDE};
+    largestTexture_ = {
+        info.max_texture_width > 0 ? info.max_texture_width : LARGEST_TEXTURE_SIDE,
+        info.max_texture_height > 0 ? info.max_texture_height : LARGEST_TEXTURE_SIDE};
 }
 
 SceneDrawer::~SceneDrawer() {
@@ -160,8 +161,8 @@ bool SceneDrawer::DrawText(const SceneObject& object, const View& view) {
                                ? 1.0f
                                : lineHeight / static_cast<float>(rasterised->lineHeight);
     const float height = static_cast<float>(rasterised->height) * toTarget;
-    const float width = static_cast<float>(rasterised->width) * toTarget *
-                        std::fabs(scale.x) / std::fabs(scale.y);
+    const float width =
+        static_cast<float>(rasterised->width) * toTarget * std::fabs(scale.x) / std::fabs(scale.y);
     // The pivot is the object's position: the line's left end, middle or right end, halfway
     // up; a mirrored text extends the other way from it.
     float pivotX = text.align == TextRenderer::Align::Left    ? 0.0f
@@ -169,7 +170,8 @@ bool SceneDrawer::DrawText(const SceneObject& object, const View& view) {
                                                               : 0.5f * width;
     if (scale.x < 0.0f) pivotX = width - pivotX;
     const Vec2 at = TargetPoint(object.WorldPosition(), view);
-    const SDL_FRect target{WholePixel(at.x - pivotX), WholePixel(at.y - 0.5f * height), width, height};
+    const SDL_FRect target{WholePixel(at.x - pivotX), WholePixel(at.y - 0.5f * height), width,
+                           height};
     const SDL_FPoint pivot{pivotX, 0.5f * height};
     SDL_SetTextureAlphaMod(rasterised->texture, ToByte(text.color.a));
     SDL_RenderCopyExF(renderer_, rasterised->texture, nullptr, &target, -object.WorldRotation(),
@@ -195,7 +197,8 @@ SDL_Texture* SceneDrawer::PictureFor(const Sprite* sprite, PixelSize need, Fit f
     }
     if (best && (fit == Fit::Any || FitsClosely(bestSize, need))) return best;
 
-    const PixelSize make = fit == Fit::Closely ? need : Limited(SizeToMake(need, largest), largestTexture_);
+    const PixelSize make =
+        fit == Fit::Closely ? need : Limited(SizeToMake(need, largest), largestTexture_);
     SDL_Texture* texture = TextureFor(sprite, make.width, make.height);
     if (texture) {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -17,8 +17,8 @@ constexpr int OUTPUT_CHANNELS = 2;
 SdlSound::SdlSound(std::filesystem::path assetRoot, Log& log)
     : assetRoot_(std::move(assetRoot)), log_(log) {
     audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    open_ = audioStarted_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS,
-                                           BUFFER_SAMPLES) == 0;
+    open_ = audioStarted_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT,
+                                           OUTPUT_CHANNELS, BUFFER_SAMPLES) == 0;
     if (!open_) {
         log_.Write(std::string("No audio device: the game runs silent (") + SDL_GetError() + ")");
         return;

@@ -15,7 +15,8 @@ SettingsPlace SettingsFilePath(std::string_view organisation, std::string_view a
     const char* dataHome = std::getenv(DATA_HOME);
     const bool emptyDataHome = dataHome && *dataHome == '\0';
     if (emptyDataHome) unsetenv(DATA_HOME);
-    char* folder = SDL_GetPrefPath(std::string(organisation).c_str(), std::string(application).c_str());
+    char* folder =
+        SDL_GetPrefPath(std::string(organisation).c_str(), std::string(application).c_str());
     if (emptyDataHome) setenv(DATA_HOME, "", 1);
     if (!folder)
         return {{}, std::string("there is no folder for the settings (") + SDL_GetError() + ")"};

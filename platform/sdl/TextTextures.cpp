@@ -35,7 +35,8 @@ TextTextures::~TextTextures() {
         if (entry.rasterised.texture) SDL_DestroyTexture(entry.rasterised.texture);
 }
 
-const TextTextures::Rasterised* TextTextures::For(const TextRenderer& text, int lineHeight, Use use) {
+const TextTextures::Rasterised* TextTextures::For(const TextRenderer& text, int lineHeight,
+                                                  Use use) {
     const KeyView want{text.text, Rgb(text.color), text.bold, lineHeight};
     const PixelSize need{lineHeight, lineHeight};
     auto found = textures_.lower_bound(want);
@@ -55,8 +56,10 @@ const TextTextures::Rasterised* TextTextures::For(const TextRenderer& text, int 
         found = textures_.emplace(Key{text.text, want.rgb, text.bold, make}, entry).first;
     }
     Entry& entry = found->second;
-    if (use == Use::Draw) entry.lastDrawn = frame_;
-    else entry.prewarmed = true;
+    if (use == Use::Draw)
+        entry.lastDrawn = frame_;
+    else
+        entry.prewarmed = true;
     return entry.failed ? nullptr : &entry.rasterised;
 }
 
@@ -91,8 +94,8 @@ TextTextures::Entry TextTextures::Rasterise(const TextRenderer& text, int lineHe
     int width = 0;
     int height = TTF_FontHeight(font);
     for (const TextRun& run : ParseColorMarkup(text.text)) {
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(font, run.text.c_str(), run.color ? ToSdlColor(*run.color) : label);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(),
+                                                      run.color ? ToSdlColor(*run.color) : label);
         if (!surface) {
             entry.failed = true;
             break;
@@ -116,7 +119,8 @@ TextTextures::Entry TextTextures::Rasterise(const TextRenderer& text, int lineHe
         SDL_FreeSurface(run);
     }
     if (line) {
-        entry.rasterised = {SDL_CreateTextureFromSurface(renderer_, line), width, height, lineHeight};
+        entry.rasterised = {SDL_CreateTextureFromSurface(renderer_, line), width, height,
+                            lineHeight};
         SDL_FreeSurface(line);
         if (SDL_Texture* texture = entry.rasterised.texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -64,10 +64,16 @@ private:
     };
     struct KeyOrder {
         using is_transparent = void;
-        static auto Tie(const Key& k) { return std::tuple(std::string_view(k.text), k.rgb, k.bold, k.lineHeight); }
-        static auto Tie(const KeyView& k) { return std::tuple(k.text, k.rgb, k.bold, k.lineHeight); }
+        static auto Tie(const Key& k) {
+            return std::tuple(std::string_view(k.text), k.rgb, k.bold, k.lineHeight);
+        }
+        static auto Tie(const KeyView& k) {
+            return std::tuple(k.text, k.rgb, k.bold, k.lineHeight);
+        }
         template <class A, class B>
-        bool operator()(const A& a, const B& b) const { return Tie(a) < Tie(b); }
+        bool operator()(const A& a, const B& b) const {
+            return Tie(a) < Tie(b);
+        }
     };
     struct Entry {
         Rasterised rasterised;

@@ -6,7 +6,8 @@
 namespace platform {
 
 PixelSize SizeToMake(PixelSize need, PixelSize largest) {
-    if (largest.width <= 0 || largest.height <= 0 || need.width <= 0 || need.height <= 0) return need;
+    if (largest.width <= 0 || largest.height <= 0 || need.width <= 0 || need.height <= 0)
+        return need;
     const double ratio = std::min(static_cast<double>(largest.width) / need.width,
                                   static_cast<double>(largest.height) / need.height);
     const double grow = QUARTER_OCTAVE * ratio;

@@ -6,7 +6,8 @@ namespace platform {
 
 namespace {
 
-double SecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+double SecondsBetween(std::chrono::steady_clock::time_point from,
+                      std::chrono::steady_clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
@@ -21,7 +22,8 @@ WindowRun RunWindow(SdlWindow& window, const WindowLoop& loop) {
     while (!loop.quitRequested) {
         WindowEvents events = window.PollEvents(loop.input, loop.view);
         const bool paused = !window.Visible();
-        while (!events.quit && !window.Visible()) events |= window.WaitEvents(loop.input, loop.view);
+        while (!events.quit && !window.Visible())
+            events |= window.WaitEvents(loop.input, loop.view);
         if (events.quit) break;
         if (events.resized) {
             const PixelSize size = window.OutputSize();
@@ -37,7 +39,8 @@ WindowRun RunWindow(SdlWindow& window, const WindowLoop& loop) {
         loop.frame.Frame(SecondsBetween(last, now));
         last = now;
         window.Drawer().Draw(loop.scene, loop.view, loop.clearColor ? loop.clearColor() : Color{});
-        if (++run.frames == 1) run.secondsToFirstFrame = SecondsBetween(loop.startedAt, Clock::now());
+        if (++run.frames == 1)
+            run.secondsToFirstFrame = SecondsBetween(loop.startedAt, Clock::now());
         pacer.WaitForNextFrame();
     }
     return run;

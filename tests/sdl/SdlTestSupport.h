@@ -1,15 +1,13 @@
 #pragma once
 
 #include <SDL.h>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace platform::testing {
 
@@ -28,8 +26,9 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("ludo-sdl-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        path_ =
+            std::filesystem::temp_directory_path() / ("ludo-sdl-" + std::to_string(getpid()) + "-" +
+                                                      test->test_suite_name() + "-" + test->name());
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -55,8 +54,10 @@ private:
 
 // A square picture in one flat colour, e.g. "#FF0000".
 inline std::string SquareSvg(const std::string& fill) {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
-           "<rect width=\"100\" height=\"100\" fill=\"" + fill + "\"/></svg>";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 "
+           "100 100\">"
+           "<rect width=\"100\" height=\"100\" fill=\"" +
+           fill + "\"/></svg>";
 }
 
 }  // namespace platform::testing

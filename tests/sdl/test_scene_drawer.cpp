@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
@@ -42,7 +41,8 @@ protected:
     platform::SceneDrawer& Drawer() { return *renderer.Drawer(); }
     bool Draw() { return renderer.Draw(scene, VIEW, WHITE); }
 
-    ObjectRef Label(const std::string& text, Color color, TextRenderer::Align align = TextRenderer::Align::Centre) {
+    ObjectRef Label(const std::string& text, Color color,
+                    TextRenderer::Align align = TextRenderer::Align::Centre) {
         const ObjectRef label = scene.Create("Label");
         TextRenderer& renderer = label->text.emplace();
         renderer.text = text;
@@ -122,8 +122,9 @@ TEST_F(SceneDrawerTest, AlignmentPlacesTheLineAboutItsPosition) {
     };
     // A few pixels of slack for the glyphs' side bearings.
     constexpr int BEARING = 6;
-    for (const Row row : {Row{TextRenderer::Align::Left, -0.5f}, Row{TextRenderer::Align::Right, 0.5f},
-                          Row{TextRenderer::Align::Centre, 0.2f}}) {
+    for (const Row row :
+         {Row{TextRenderer::Align::Left, -0.5f}, Row{TextRenderer::Align::Right, 0.5f},
+          Row{TextRenderer::Align::Centre, 0.2f}}) {
         while (!scene.Roots().empty()) scene.Destroy(scene.Roots().front());
         const ObjectRef label = Label("HH", {0.0f, 0.0f, 0.0f, 1.0f}, row.align);
         label->localPosition.x = row.x;
@@ -192,7 +193,8 @@ TEST_F(SceneDrawerTest, PrewarmMakesWhatTheFirstFramesDrawEvenWhatWasHidden) {
     ASSERT_TRUE(Draw());
     EXPECT_EQ(Drawer().TexturesMade(), made);
     // Hidden for longer than unused texts are kept, then opened.
-    for (std::uint64_t frame = 0; frame <= platform::TextTextures::FRAMES_KEPT_UNUSED + 1; ++frame) Draw();
+    for (std::uint64_t frame = 0; frame <= platform::TextTextures::FRAMES_KEPT_UNUSED + 1; ++frame)
+        Draw();
     panel->SetActive(true);
     ASSERT_TRUE(Draw());
     EXPECT_EQ(Drawer().TexturesMade(), made);
@@ -216,8 +218,9 @@ TEST_F(SceneDrawerTest, WhatCannotBeReadIsLoggedOnceAndDrawsNothing) {
     missing->localScale = {2.0f, 2.0f};
     EXPECT_FALSE(Draw());
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("Cannot draw picture " + (assets.Path() / "pictures/none.svg").string()),
-              std::string::npos)
+    EXPECT_NE(
+        log.lines[0].find("Cannot draw picture " + (assets.Path() / "pictures/none.svg").string()),
+        std::string::npos)
         << log.lines[0];
     EXPECT_EQ(Count(0, WIDTH, [](SDL_Color c) { return !Background(c); }), 0);
 }
@@ -231,7 +234,9 @@ TEST(SceneDrawerFonts, AMissingFontIsLoggedOnceAndTheTextDrawsNothing) {
     EXPECT_FALSE(renderer.Draw(scene, VIEW, WHITE));
     EXPECT_FALSE(renderer.Draw(scene, VIEW, WHITE));
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("Cannot open font " + (assets.Path() / "fonts/DejaVuSans.ttf").string(), 0), 0u)
+    EXPECT_EQ(log.lines[0].rfind(
+                  "Cannot open font " + (assets.Path() / "fonts/DejaVuSans.ttf").string(), 0),
+              0u)
         << log.lines[0];
 }
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -82,7 +81,9 @@ TEST_F(SdlSoundTest, AClipThatCannotBeReadIsLoggedOnceAndStaysSilent) {
     sound.PlayOneShot({"sounds/GameOver"});
     EXPECT_EQ(Mix_Playing(-1), 0);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("Cannot load sound " + (assets.Path() / "sounds/GameOver.wav").string(), 0), 0u)
+    EXPECT_EQ(log.lines[0].rfind(
+                  "Cannot load sound " + (assets.Path() / "sounds/GameOver.wav").string(), 0),
+              0u)
         << log.lines[0];
 }
 
@@ -93,8 +94,9 @@ TEST_F(SdlSoundTest, TheMasterVolumeIsTheMixersAndReadsBackAsSet) {
         float reads;
         int mixer;
     };
-    for (const Row row : {Row{0.5f, 0.5f, MIX_MAX_VOLUME / 2}, Row{0.0f, 0.0f, 0}, Row{1.0f, 1.0f, MIX_MAX_VOLUME},
-                          Row{3.0f, 1.0f, MIX_MAX_VOLUME}, Row{-1.0f, 0.0f, 0}}) {
+    for (const Row row :
+         {Row{0.5f, 0.5f, MIX_MAX_VOLUME / 2}, Row{0.0f, 0.0f, 0}, Row{1.0f, 1.0f, MIX_MAX_VOLUME},
+          Row{3.0f, 1.0f, MIX_MAX_VOLUME}, Row{-1.0f, 0.0f, 0}}) {
         sound.SetMasterVolume(row.set);
         EXPECT_FLOAT_EQ(sound.MasterVolume(), row.reads) << row.set;
         EXPECT_EQ(Mix_MasterVolume(-1), row.mixer) << row.set;

@@ -21,8 +21,9 @@ TEST(SdlSystem, OpensWebLinksOnlyAndQuittingSetsTheFlagTheLoopEndsOn) {
     platform::SdlSystem system(log);
     EXPECT_FALSE(system.OpenUrl("file:///etc/passwd"));
     EXPECT_FALSE(system.OpenUrl("javascript:alert(1)"));
-    EXPECT_THAT(log.lines, ::testing::ElementsAre("Refused to open link (not http or https): file:///etc/passwd",
-                                                  "Refused to open link (not http or https): javascript:alert(1)"));
+    EXPECT_THAT(log.lines, ::testing::ElementsAre(
+                               "Refused to open link (not http or https): file:///etc/passwd",
+                               "Refused to open link (not http or https): javascript:alert(1)"));
     EXPECT_FALSE(system.quitRequested);
     system.Quit();
     EXPECT_TRUE(system.quitRequested);

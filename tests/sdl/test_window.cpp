@@ -1,7 +1,6 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <atomic>
 #include <optional>
@@ -90,13 +89,15 @@ protected:
 
 TEST_F(SdlWindowTest, APressOrAFingerIsATapAtTheWorldPointUnderIt) {
     EXPECT_THAT(TapsOf({MousePress(0, 0), FingerDown(0.5f, 0.25f)}),
-                ::testing::ElementsAre(NearPoint(Vec2{-2.7f + HALF_PIXEL_AT_270X480, 4.8f - HALF_PIXEL_AT_270X480}),
-                                       NearPoint(Vec2{0.0f, 2.4f})));
+                ::testing::ElementsAre(
+                    NearPoint(Vec2{-2.7f + HALF_PIXEL_AT_270X480, 4.8f - HALF_PIXEL_AT_270X480}),
+                    NearPoint(Vec2{0.0f, 2.4f})));
 }
 
 TEST_F(SdlWindowTest, OnlyLeftPressesAndRealTouchesAreTaps) {
     // Presses SDL makes up from a touch, and touches it makes up from the mouse, came already.
-    EXPECT_THAT(TapsOf({MousePress(10, 10, SDL_BUTTON_RIGHT), MousePress(10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+    EXPECT_THAT(TapsOf({MousePress(10, 10, SDL_BUTTON_RIGHT),
+                        MousePress(10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
                         FingerDown(0.5f, 0.5f, SDL_MOUSE_TOUCHID)}),
                 ::testing::IsEmpty());
 }
@@ -107,8 +108,9 @@ TEST_F(SdlWindowTest, BackPAndTKeysAreTheGamesKeysAndHeldKeysDoNotRepeat) {
         std::optional<Key> key;
     };
     const Row rows[] = {
-        {KeyDown(SDLK_ESCAPE), Key::Back}, {KeyDown(SDLK_AC_BACK), Key::Back}, {KeyDown(SDLK_p), Key::P},
-        {KeyDown(SDLK_s), Key::S},         {KeyDown(SDLK_t), Key::T},          {KeyDown(SDLK_p, 1), std::nullopt},
+        {KeyDown(SDLK_ESCAPE), Key::Back}, {KeyDown(SDLK_AC_BACK), Key::Back},
+        {KeyDown(SDLK_p), Key::P},         {KeyDown(SDLK_s), Key::S},
+        {KeyDown(SDLK_t), Key::T},         {KeyDown(SDLK_p, 1), std::nullopt},
         {KeyDown(SDLK_q), std::nullopt},
     };
     for (const Row& row : rows) {
@@ -123,8 +125,9 @@ TEST_F(SdlWindowTest, MinimisedOrHiddenItIsNotVisibleUntilRestored) {
         SDL_WindowEventID event;
         bool visible;
     };
-    for (const Row row : {Row{SDL_WINDOWEVENT_MINIMIZED, false}, Row{SDL_WINDOWEVENT_RESTORED, true},
-                          Row{SDL_WINDOWEVENT_HIDDEN, false}, Row{SDL_WINDOWEVENT_SHOWN, true}}) {
+    for (const Row row :
+         {Row{SDL_WINDOWEVENT_MINIMIZED, false}, Row{SDL_WINDOWEVENT_RESTORED, true},
+          Row{SDL_WINDOWEVENT_HIDDEN, false}, Row{SDL_WINDOWEVENT_SHOWN, true}}) {
         TapsOf({WindowEvent(row.event)});
         EXPECT_EQ(window.Visible(), row.visible) << static_cast<int>(row.event);
     }
@@ -139,7 +142,8 @@ TEST(EventInput, APointOfAHighDensityWindowIsSeveralPixels) {
     const SDL_Event finger = FingerDown(0.25f, 0.75f);
     platform::TranslateEvent(finger, input, VIEW, geometry);
     input.BeginFrame();
-    EXPECT_THAT(input.Taps(), ::testing::ElementsAre(NearPoint(Vec2{0.01f, -0.01f}), NearPoint(Vec2{-1.35f, -2.4f})));
+    EXPECT_THAT(input.Taps(), ::testing::ElementsAre(NearPoint(Vec2{0.01f, -0.01f}),
+                                                     NearPoint(Vec2{-1.35f, -2.4f})));
 }
 
 // The window's loop over a scene of one picture, with the frame's own updates as the script.
@@ -155,9 +159,10 @@ protected:
                                             .scene = scene,
                                             .view = VIEW,
                                             .clearColor = [] { return platform::Color{}; },
-                                            .onResize = [this](int width, int height) {
-                                                resizes.push_back({width, height});
-                                            },
+                                            .onResize =
+                                                [this](int width, int height) {
+                                                    resizes.push_back({width, height});
+                                                },
                                             .quitRequested = quit});
     }
 
