@@ -26,11 +26,11 @@ SDL_RendererFlip FlipOf(Vec2 scale) {
                                          (scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0));
 }
 
-// The sprite's size on the target in pixels.
-Vec2 SpritePixels(const SceneObject& object, float pixelsPerUnit) {
+// The sprite's size on the target in whole pixels.
+PixelSize SpriteSize(const SceneObject& object, float pixelsPerUnit) {
     const Vec2 scale = object.WorldScale();
-    return {object.sprite->size.x * std::fabs(scale.x) * pixelsPerUnit,
-            object.sprite->size.y * std::fabs(scale.y) * pixelsPerUnit};
+    return {Rounded(object.sprite->size.x * std::fabs(scale.x) * pixelsPerUnit),
+            Rounded(object.sprite->size.y * std::fabs(scale.y) * pixelsPerUnit)};
 }
 
 // The text's line height on the target in pixels.
@@ -105,10 +105,9 @@ void SceneDrawer::Collect(const Scene& scene) {
 
 void SceneDrawer::PrewarmTree(const SceneObject& object, bool& complete) {
     if (object.sprite && object.sprite->sprite) {
-        const Vec2 pixels = SpritePixels(object, pixelsPerUnit_);
-        if (Rounded(pixels.x) >= 1 && Rounded(pixels.y) >= 1)
-            complete &= PictureFor(object.sprite->sprite, {Rounded(pixels.x), Rounded(pixels.y)},
-                                   Fit::Closely) != nullptr;
+        const PixelSize size = SpriteSize(object, pixelsPerUnit_);
+        if (size.width >= 1 && size.height >= 1)
+            complete &= PictureFor(object.sprite->sprite, size, Fit::Closely) != nullptr;
     }
     if (object.text && !object.text->text.empty()) {
         const int lineHeight = Rounded(TextLineHeight(object, pixelsPerUnit_));
@@ -125,8 +124,7 @@ Vec2 SceneDrawer::TargetPoint(Vec2 world, const View& view) const {
 
 bool SceneDrawer::DrawSprite(const SceneObject& object, const View& view) {
     const SpriteRenderer& renderer = *object.sprite;
-    const Vec2 pixels = SpritePixels(object, pixelsPerUnit_);
-    const PixelSize need{Rounded(pixels.x), Rounded(pixels.y)};
+    const PixelSize need = SpriteSize(object, pixelsPerUnit_);
     if (need.width < 1 || need.height < 1) return true;
     SDL_Texture* texture = PictureFor(renderer.sprite, need, Fit::Any);
     if (!texture) return false;
