@@ -4,6 +4,7 @@
 #include "tools/BoardArt.h"
 #include "tools/BoardGeometry.h"
 #include "tools/DiceArt.h"
+#include "tools/EffectSounds.h"
 #include "tools/PieceArt.h"
 #include "tools/UiArtFiles.h"
 
@@ -40,8 +41,8 @@ std::vector<GeneratedFile> GenerateArtFiles() {
         files.push_back({"dice/face" + std::to_string(value) + ".svg", DieFaceSvg(value)});
     files.push_back({"dice/blank.svg", BlankDieSvg()});
     files.push_back({"dice/icon.svg", DieIconSvg()});
-    const std::vector<GeneratedFile> screens = UiArtFiles();
-    files.insert(files.end(), screens.begin(), screens.end());
+    for (const std::vector<GeneratedFile>& more : {UiArtFiles(), EffectSoundFiles()})
+        files.insert(files.end(), more.begin(), more.end());
     return files;
 }
 
