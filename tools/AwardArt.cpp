@@ -88,8 +88,9 @@ std::string GameOverBurstSvg() {
         for (int ray = 0; ray < RAYS; ++ray) {
             const double angle = ray * 2 * PI / RAYS;
             const double half = PI / RAYS / 2;
-            rays += (ray > 0 ? " " : "") + OutlinePath({centre, Polar(centre, length, angle - half),
-                                                        Polar(centre, length, angle + half)});
+            if (ray > 0) rays += " ";
+            rays += OutlinePath(
+                {centre, Polar(centre, length, angle - half), Polar(centre, length, angle + half)});
         }
         svg.Path(rays, Paint::Fill(RAY, 0.16));
     }

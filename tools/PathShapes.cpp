@@ -20,10 +20,23 @@ double TurnOf(const std::vector<SvgPoint>& points) {
     return sum;
 }
 
+// "x,y" of a path's command.
+std::string Pair(SvgPoint point) { return Svg::Number(point.x) + "," + Svg::Number(point.y); }
+
+// The arc command to `to`, on a circle of `radius`, turning clockwise unless `anticlockwise`.
+std::string ArcTo(SvgPoint to, double radius, bool large, bool anticlockwise) {
+    const std::string r = Svg::Number(radius);
+    std::string arc = " A";
+    arc += r + "," + r + " 0 " + (large ? "1 " : "0 ") + (anticlockwise ? "0 " : "1 ");
+    return arc + Pair(to);
+}
+
 std::string PointsPath(const std::vector<SvgPoint>& points) {
     std::string data;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        data += (i == 0 ? "M" : " L") + Svg::Number(points[i].x) + "," + Svg::Number(points[i].y);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        data += i == 0 ? "M" : " L";
+        data += Pair(points[i]);
+    }
     return data + " Z";
 }
 
@@ -47,32 +60,35 @@ std::string HolePath(std::vector<SvgPoint> points) {
 }
 
 std::string CirclePath(SvgPoint centre, double radius, bool hole) {
-    const std::string r = Svg::Number(radius);
-    const std::string arc = " A" + r + "," + r + " 0 1 " + (hole ? "0 " : "1 ");
-    const std::string y = "," + Svg::Number(centre.y);
-    return "M" + Svg::Number(centre.x + radius) + y + arc + Svg::Number(centre.x - radius) + y +
-           arc + Svg::Number(centre.x + radius) + y + " Z";
+    const SvgPoint right{centre.x + radius, centre.y};
+    std::string data = "M";
+    data += Pair(right);
+    data += ArcTo({centre.x - radius, centre.y}, radius, true, hole);
+    data += ArcTo(right, radius, true, hole);
+    return data + " Z";
 }
 
 std::string ArcPath(SvgPoint centre, double radius, double from, double to) {
-    const auto at = [&](double angle) {
-        const SvgPoint point = Polar(centre, radius, angle);
-        return Svg::Number(point.x) + "," + Svg::Number(point.y);
-    };
-    const std::string r = Svg::Number(radius);
-    const char* large = to - from > std::numbers::pi ? "1" : "0";
-    return "M" + at(from) + " A" + r + "," + r + " 0 " + large + " 1 " + at(to);
+    std::string data = "M";
+    data += Pair(Polar(centre, radius, from));
+    return data + ArcTo(Polar(centre, radius, to), radius, to - from > std::numbers::pi, false);
 }
 
 std::string RoundedBoxPath(double x, double y, double width, double height, double radius) {
-    const auto at = [](double px, double py) { return Svg::Number(px) + "," + Svg::Number(py); };
-    const std::string r = Svg::Number(radius);
-    const std::string corner = " A" + r + "," + r + " 0 0 1 ";
-    return "M" + at(x + radius, y) + " L" + at(x + width - radius, y) + corner +
-           at(x + width, y + radius) + " L" + at(x + width, y + height - radius) + corner +
-           at(x + width - radius, y + height) + " L" + at(x + radius, y + height) + corner +
-           at(x, y + height - radius) + " L" + at(x, y + radius) + corner + at(x + radius, y) +
-           " Z";
+    const double right = x + width;
+    const double bottom = y + height;
+    std::string data = "M";
+    data += Pair({x + radius, y});
+    for (const auto& [line, corner] :
+         {std::pair<SvgPoint, SvgPoint>{{right - radius, y}, {right, y + radius}},
+          {{right, bottom - radius}, {right - radius, bottom}},
+          {{x + radius, bottom}, {x, bottom - radius}},
+          {{x, y + radius}, {x + radius, y}}}) {
+        data += " L";
+        data += Pair(line);
+        data += ArcTo(corner, radius, false, false);
+    }
+    return data + " Z";
 }
 
 SvgPoint Polar(SvgPoint centre, double radius, double angle) {
