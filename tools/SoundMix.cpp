@@ -54,7 +54,7 @@ SoundMix::SoundMix(double seconds)
     : samples_(static_cast<std::size_t>(std::lround(seconds * RATE)), 0.0),
       noiseState_(NOISE_SEED) {}
 
-SoundMix& SoundMix::Add(const Tone& tone) {
+void SoundMix::Add(const Tone& tone) {
     const auto first = static_cast<std::size_t>(std::lround(tone.start * RATE));
     const auto count = static_cast<std::size_t>(std::lround(tone.length * RATE));
     double phase = 0.0;
@@ -67,10 +67,9 @@ SoundMix& SoundMix::Add(const Tone& tone) {
                                WaveAt(tone.wave, phase, frequency);
         phase = std::fmod(phase + TWO_PI * frequency / RATE, TWO_PI);
     }
-    return *this;
 }
 
-SoundMix& SoundMix::Add(const Burst& burst) {
+void SoundMix::Add(const Burst& burst) {
     const auto first = static_cast<std::size_t>(std::lround(burst.start * RATE));
     const auto count = static_cast<std::size_t>(std::lround(burst.length * RATE));
     const double high = Smoothing(burst.highCut);
@@ -84,7 +83,6 @@ SoundMix& SoundMix::Add(const Burst& burst) {
         samples_[first + i] +=
             burst.gain * Level(t, burst.length, 0.0005, burst.decay) * (smooth - rumble);
     }
-    return *this;
 }
 
 std::vector<std::int16_t> SoundMix::Finish(double peak) const {

@@ -43,8 +43,8 @@ class SoundMix {
 public:
     explicit SoundMix(double seconds);
 
-    SoundMix& Add(const Tone& tone);
-    SoundMix& Add(const Burst& burst);
+    void Add(const Tone& tone);
+    void Add(const Burst& burst);
 
     // 16-bit samples, the loudest at `peak` of full scale, both ends faded so nothing pops.
     std::vector<std::int16_t> Finish(double peak) const;
