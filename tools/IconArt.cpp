@@ -35,13 +35,17 @@ void Home(Svg& svg, Rgb ink) {
 
 void Settings(Svg& svg, Rgb ink) {
     constexpr int TEETH = 8;
+    constexpr double TIP = 38;
+    constexpr double ROOT = 29;
+    // Half a tooth's top and half its foot, as shares of the turn from one tooth to the next.
+    constexpr double TOP = 0.17;
+    constexpr double FOOT = 0.3;
     const auto radius = [](double angle) {
-        // Square teeth with sloped flanks: the share of a tooth's turn decides its height.
-        const double share = std::fmod(angle * TEETH / (2 * PI) + 0.25, 1.0);
-        const double distance = std::abs(share - 0.5);
-        if (distance < 0.17) return 38.0;
-        if (distance > 0.3) return 29.0;
-        return 38.0 - 9.0 * (distance - 0.17) / 0.13;
+        // How far from the middle of the nearest tooth, as a share of that turn.
+        const double off = std::abs(std::fmod(angle * TEETH / (2 * PI) + 0.25, 1.0) - 0.5);
+        if (off <= TOP) return TIP;
+        if (off >= FOOT) return ROOT;
+        return TIP - (TIP - ROOT) * (off - TOP) / (FOOT - TOP);
     };
     svg.Path(
         OutlinePath(RadialOutline(MIDDLE, TEETH * 12, radius)) + " " + CirclePath(MIDDLE, 13, true),
@@ -114,16 +118,17 @@ void Moon(Svg& svg, Rgb ink) {
         return std::hypot(p.x - bite.x, p.y - bite.y) > biteRadius;
     };
     const auto inside = [&](SvgPoint p) { return std::hypot(p.x - disc.x, p.y - disc.y) < radius; };
-    constexpr int SAMPLES = 720;
+    constexpr int SAMPLES = 180;
     std::vector<SvgPoint> rim;
-    // Start on the uncovered side so the kept stretch of each circle is one run.
-    const double away = std::atan2(disc.y - bite.y, disc.x - bite.x);
-    for (int i = 0; i <= SAMPLES; i += 4) {
-        const SvgPoint p = Polar(disc, radius, away - PI + 2 * PI * i / SAMPLES);
+    // Each circle is walked from a point the crescent leaves out, so the stretch it keeps is
+    // one run.
+    const double towardBite = std::atan2(bite.y - disc.y, bite.x - disc.x);
+    for (int i = 0; i <= SAMPLES; ++i) {
+        const SvgPoint p = Polar(disc, radius, towardBite + 2 * PI * i / SAMPLES);
         if (outside(p)) rim.push_back(p);
     }
-    for (int i = SAMPLES; i >= 0; i -= 4) {
-        const SvgPoint p = Polar(bite, biteRadius, away - PI + 2 * PI * i / SAMPLES);
+    for (int i = SAMPLES; i >= 0; --i) {
+        const SvgPoint p = Polar(bite, biteRadius, towardBite + 2 * PI * i / SAMPLES);
         if (inside(p)) rim.push_back(p);
     }
     svg.Path(OutlinePath(rim), Paint::Outlined(ink, ink, 2));
