@@ -2,6 +2,7 @@
 // from the one board geometry, so the data and the art cannot disagree; and checks a data
 // folder against what the board must be.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -94,8 +95,12 @@ int main(int argc, char** argv) {
     std::optional<std::string> fault = WriteAll(data, positions);
     if (!fault) fault = WriteAll(assets, art);
     if (fault) return cli::Fail(BOARD_GEN_PROGRAM, cli::EXIT_FAILED, *fault);
-    return cli::PrintResult(BOARD_GEN_PROGRAM, "wrote " + std::to_string(positions.size()) +
-                                                   " position files to " + data.string() + " and " +
-                                                   std::to_string(art.size()) + " pictures to " +
-                                                   assets.string() + "\n");
+    const auto sounds = std::count_if(art.begin(), art.end(), [](const ludo::GeneratedFile& file) {
+        return file.path.ends_with(".wav");
+    });
+    return cli::PrintResult(BOARD_GEN_PROGRAM,
+                            "wrote " + std::to_string(positions.size()) + " position files to " +
+                                data.string() + " and " + std::to_string(static_cast<long>(art.size()) - sounds) +
+                                " pictures and " + std::to_string(sounds) + " sounds to " +
+                                assets.string() + "\n");
 }

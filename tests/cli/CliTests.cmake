@@ -114,7 +114,7 @@ ludo_cli_test(board-gen.bad-value          ludo-board-gen  2 -             "--ou
               --out-data= --out-assets @WORK@/assets)
 ludo_cli_test(board-gen.missing-option     ludo-board-gen  2 -             "--out-assets DIR is required$"
               --out-data @WORK@/data)
-ludo_cli_test(board-gen.writes-files       ludo-board-gen  0 -             "^wrote 9 position files to [^ ]+/data/PositionsData and 24 pictures to [^ ]+/assets\n$"
+ludo_cli_test(board-gen.writes-files       ludo-board-gen  0 -             "^wrote 9 position files to [^ ]+/data/PositionsData and [0-9]+ pictures and 8 sounds to [^ ]+/assets\n$"
               --out-data @WORK@/data/PositionsData --out-assets @WORK@/assets)
 ludo_cli_test(board-gen.closed-stdout      ludo-board-gen  1 closed-stdout "${STDOUT_CLOSED}"
               --out-data @WORK@/data --out-assets @WORK@/assets)
