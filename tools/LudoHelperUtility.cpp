@@ -61,4 +61,3 @@ std::unique_ptr<platform::Component> LudoHelperUtility::Clone(const platform::Re
 }
 
 }  // namespace ludo
-

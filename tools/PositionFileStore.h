@@ -17,7 +17,8 @@ public:
     virtual ~PositionFileStore() = default;
 
     // The whole text of the file.
-    virtual std::variant<std::string, PositionFileError> Read(std::string_view lookupName) const = 0;
+    virtual std::variant<std::string, PositionFileError> Read(
+        std::string_view lookupName) const = 0;
     // Replaces the file by `text`, atomically: a failed write leaves the old file whole.
     virtual std::optional<PositionFileError> Write(std::string_view lookupName,
                                                    std::string_view text) = 0;

@@ -1,5 +1,6 @@
 #include "tools/PositionsRecorder.h"
 
+#include <cstdint>
 #include <variant>
 
 #include "board/PositionFiles.h"
@@ -54,58 +55,6 @@ std::optional<std::string> PositionsRecorder::ReadJson(std::string_view filename
     return std::get<std::string>(std::move(text));
 }
 
-// Each sequence walks its own copy of what it read: another one may replace the record in
-// the field while this one waits.
-platform::Sequence PositionsRecorder::ReadHomePositions() {
-    const std::optional<HomePositionsOnBoard> yard =
-        ReadRecord<HomePositionsOnBoard>(fileName, ParseHomePositions);
-    if (!yard) co_return;
-    playerHomePosition = *yard;
-    for (std::size_t i = 0; i < yard->homePositions.size(); ++i) {
-        if (!PlaceMarker(yard->homePositions[i].Position(), static_cast<int>(i))) co_return;
-        co_await platform::Wait(WAITTIME_BETWEEN_MARKERS);
-    }
-}
-
-platform::Sequence PositionsRecorder::ReadMovablePositions() {
-    const std::optional<MovablePositionsOnBoard> cells =
-        ReadRecord<MovablePositionsOnBoard>(fileName, ParseMovablePositions);
-    if (!cells) co_return;
-    playerMovablePosition = *cells;
-    for (std::size_t i = 0; i < cells->movablePositions.size(); ++i) {
-        if (!PlaceMarker(cells->movablePositions[i].Position(), static_cast<int>(i))) co_return;
-        co_await platform::Wait(WAITTIME_BETWEEN_MARKERS);
-    }
-}
-
-platform::Sequence PositionsRecorder::ReadMovablePositionsIndex() {
-    const std::string routeName = fileName;
-    const std::optional<MovablePositionsOnBoard> cells = ReadRecord<MovablePositionsOnBoard>(
-        std::string(CELL_FILE_NAME), ParseMovablePositions);
-    if (!cells) co_return;
-    playerMovablePosition = *cells;
-    const std::optional<PlayerPath> route = ReadRecord<PlayerPath>(routeName, ParsePlayerPath);
-    if (!route) co_return;
-    // A route entry beyond the cells would place its marker nowhere.
-    if (const std::optional<PositionFileError> error = CheckRouteAgainstCells(
-            *route, cells->movablePositions.size(), PositionFilePath(routeName))) {
-        log_.Write(error->Message());
-        co_return;
-    }
-    for (std::size_t i = 0; i < route->movablePositionIndex.size(); ++i) {
-        const auto cell = static_cast<std::size_t>(route->movablePositionIndex[i]);
-        if (!PlaceMarker(cells->movablePositions[cell].Position(), static_cast<int>(i))) co_return;
-        co_await platform::Wait(WAITTIME_BETWEEN_MARKERS);
-    }
-}
-
-bool PositionsRecorder::Refuses(std::string_view filename) {
-    if (IsPositionFileName(filename)) return false;
-    log_.Write("Refused position file name \"" + std::string(filename) +
-               "\": not one of 01 to 04, 1 to 4, MovableBoardPositions");
-    return true;
-}
-
 template <class Record, class Parser>
 std::optional<Record> PositionsRecorder::ReadRecord(const std::string& filename, Parser parse) {
     const std::optional<std::string> text = ReadJson(filename);
@@ -116,6 +65,71 @@ std::optional<Record> PositionsRecorder::ReadRecord(const std::string& filename,
         return std::nullopt;
     }
     return std::get<Record>(std::move(result));
+}
+
+template <class Record, class Parser>
+std::optional<std::vector<platform::Vec2>> PositionsRecorder::ReadPoints(
+    Parser parse, Record& kept, std::vector<CustomVector> Record::*entries) {
+    std::optional<Record> record = ReadRecord<Record>(fileName, parse);
+    if (!record) return std::nullopt;
+    kept = std::move(*record);
+    std::vector<platform::Vec2> points;
+    points.reserve((kept.*entries).size());
+    for (const CustomVector& entry : kept.*entries) points.push_back(entry.Position());
+    return points;
+}
+
+platform::Sequence PositionsRecorder::ReadHomePositions() {
+    return ShowMarkers([this] {
+        return ReadPoints(ParseHomePositions, playerHomePosition,
+                          &HomePositionsOnBoard::homePositions);
+    });
+}
+
+platform::Sequence PositionsRecorder::ReadMovablePositions() {
+    return ShowMarkers([this] {
+        return ReadPoints(ParseMovablePositions, playerMovablePosition,
+                          &MovablePositionsOnBoard::movablePositions);
+    });
+}
+
+platform::Sequence PositionsRecorder::ReadMovablePositionsIndex() {
+    return ShowMarkers([this]() -> std::optional<std::vector<platform::Vec2>> {
+        const std::optional<MovablePositionsOnBoard> cells =
+            ReadRecord<MovablePositionsOnBoard>(std::string(CELL_FILE_NAME), ParseMovablePositions);
+        if (!cells) return std::nullopt;
+        playerMovablePosition = *cells;
+        const std::optional<PlayerPath> route = ReadRecord<PlayerPath>(fileName, ParsePlayerPath);
+        if (!route) return std::nullopt;
+        // A route entry beyond the cells would place its marker nowhere.
+        if (const std::optional<PositionFileError> error = CheckRouteAgainstCells(
+                *route, cells->movablePositions.size(), PositionFilePath(fileName))) {
+            log_.Write(error->Message());
+            return std::nullopt;
+        }
+        std::vector<platform::Vec2> points;
+        for (const std::int32_t cell : route->movablePositionIndex)
+            points.push_back(cells->movablePositions[static_cast<std::size_t>(cell)].Position());
+        return points;
+    });
+}
+
+// The sequence walks its own list of points: another one may replace the record in a field
+// while this one waits.
+platform::Sequence PositionsRecorder::ShowMarkers(MarkerPoints read) {
+    const std::optional<std::vector<platform::Vec2>> points = read();
+    if (!points) co_return;
+    for (std::size_t i = 0; i < points->size(); ++i) {
+        if (!PlaceMarker((*points)[i], static_cast<int>(i))) co_return;
+        co_await platform::Wait(WAITTIME_BETWEEN_MARKERS);
+    }
+}
+
+bool PositionsRecorder::Refuses(std::string_view filename) {
+    if (IsPositionFileName(filename)) return false;
+    log_.Write("Refused position file name \"" + std::string(filename) +
+               "\": not one of 01 to 04, 1 to 4, MovableBoardPositions");
+    return true;
 }
 
 bool PositionsRecorder::PlaceMarker(platform::Vec2 at, int index) {

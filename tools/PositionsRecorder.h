@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/services/Log.h"
+#include "tools/BoardGeometry.h"
 #include "tools/PositionFileStore.h"
 
 namespace ludo {
@@ -28,14 +30,14 @@ namespace ludo {
 class PositionsRecorder final : public platform::Component {
 public:
     static constexpr double WAITTIME_BETWEEN_MARKERS = 0.5;
-    static constexpr std::size_t YARD_SPOTS = 4;
+    static constexpr std::size_t YARD_SPOTS = geometry::YARD_SPOTS;  // one seat's markers
 
     PositionsRecorder(platform::Scene& scene, PositionFileStore& files, platform::Log& log)
         : scene_(scene), files_(files), log_(log) {}
 
     // Scene data.
-    std::string fileName = "01";  // the lookup name the operations write or read
-    platform::ObjectRef gridCellTemplate;             // has a GridCell
+    std::string fileName = "01";           // the lookup name the operations write or read
+    platform::ObjectRef gridCellTemplate;  // has a GridCell
     std::vector<platform::ObjectRef> pathTransforms;  // one seat's yard markers, in piece order
 
     // Measures the four markers of pathTransforms and writes them, in their compact form, to
@@ -59,6 +61,16 @@ public:
     std::unique_ptr<platform::Component> Clone(const platform::RefMap& map) const override;
 
 private:
+    // The first step of a reading: the file or files read and parsed into the points of the
+    // markers, or nothing when that failed.
+    using MarkerPoints = std::function<std::optional<std::vector<platform::Vec2>>()>;
+
+    // Reads in its first step, then places a marker on each point and waits after each.
+    platform::Sequence ShowMarkers(MarkerPoints read);
+    // Reads the file `fileName` into `kept`; the points of its `entries`.
+    template <class Record, class Parser>
+    std::optional<std::vector<platform::Vec2>> ReadPoints(
+        Parser parse, Record& kept, std::vector<CustomVector> Record::*entries);
     // Logs and answers true when `filename` is not one of the nine lookup names.
     bool Refuses(std::string_view filename);
     // Reads and parses one file; nothing, after one log line, when that fails.

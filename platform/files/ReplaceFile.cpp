@@ -30,7 +30,8 @@ bool WriteAll(int fd, std::string_view text) {
 // whether there is a file to clean up.
 std::optional<std::string> WriteDurably(const fs::path& file, std::string_view text,
                                         bool& created) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return ErrnoText();
     created = true;
     std::optional<std::string> error;

@@ -30,7 +30,8 @@ public:
     std::variant<std::string, PositionFileError> Read(std::string_view lookupName) const override {
         ++reads;
         const auto it = texts.find(lookupName);
-        if (it == texts.end()) return PositionFileError{PositionFilePath(lookupName), "file not found"};
+        if (it == texts.end())
+            return PositionFileError{PositionFilePath(lookupName), "file not found"};
         return it->second;
     }
     std::optional<PositionFileError> Write(std::string_view lookupName,

@@ -35,7 +35,8 @@ protected:
         moved->localPosition = {0.5f, -0.25f, 0.0f};
         for (std::size_t k = 0; k < world.size(); ++k) {
             const bool last = k + 1 == world.size();
-            ObjectRef marker = scene.Create("Marker" + std::to_string(k), last ? moved : ObjectRef{});
+            ObjectRef marker =
+                scene.Create("Marker" + std::to_string(k), last ? moved : ObjectRef{});
             marker->localPosition = {world[k].x - (last ? 0.5f : 0.0f),
                                      world[k].y + (last ? 0.25f : 0.0f), 0.4f};
             recorder.pathTransforms.push_back(marker);
@@ -59,8 +60,8 @@ protected:
 };
 
 TEST_F(Recorder, AYardRecordedAndReadBackIsTheMarkersInCompactForm) {
-    const std::vector<Vec2> spots = {{-1.98f, -1.26f}, {0.1f + 0.2f, -2.5e-7f}, {-1.26f, 2.0f},
-                                     {2.52f, -1.98f}};
+    const std::vector<Vec2> spots = {
+        {-1.98f, -1.26f}, {0.1f + 0.2f, -2.5e-7f}, {-1.26f, 2.0f}, {2.52f, -1.98f}};
     PlaceYardMarkers(spots);
     files.texts["03"] = std::string(400, ' ') + files.texts["03"];  // longer than the new text
     recorder.fileName = "03";
@@ -87,15 +88,15 @@ TEST_F(Recorder, AYardRecordedAndReadBackIsTheMarkersInCompactForm) {
 TEST_F(Recorder, ANameThatIsNotALookupNameIsRefusedAndNothingIsWrittenOrRead) {
     PlaceYardMarkers({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
     const auto before = files.texts;
-    const std::string names[] = {"",   "..",  "../01", "PositionsData/01",      "/tmp/01",
-                                 "01.json", "05", "0", "5", "movableboardpositions", "01 ",
-                                 std::string("01\0", 3)};
+    const std::string names[] = {
+        "",   "..", "../01", "PositionsData/01",      "/tmp/01", "01.json",
+        "05", "0",  "5",     "movableboardpositions", "01 ",     std::string("01\0", 3)};
     for (const std::string& name : names) {
         log.lines.clear();
         EXPECT_FALSE(recorder.SaveJson("{}", name));
         EXPECT_EQ(recorder.ReadJson(name), std::nullopt);
-        EXPECT_EQ(log.lines, std::vector<std::string>(2, "Refused position file name \"" + name +
-                                                              REFUSAL_END));
+        EXPECT_EQ(log.lines, std::vector<std::string>(
+                                 2, "Refused position file name \"" + name + REFUSAL_END));
         recorder.fileName = name;
         scheduler.Start(recorder.ReadHomePositions());
         EXPECT_FALSE(recorder.SaveHomePositions());
@@ -113,7 +114,8 @@ TEST_F(Recorder, OnlyFourMarkersAreRecordedAndOnlyIntoAYardFile) {
         std::size_t markers;
         std::string line;
     } cases[] = {
-        {"1", 4, "Refused to record yard spots into position file \"1\": not a yard file (01 to 04)"},
+        {"1", 4,
+         "Refused to record yard spots into position file \"1\": not a yard file (01 to 04)"},
         {"MovableBoardPositions", 4,
          "Refused to record yard spots into position file \"MovableBoardPositions\": not a yard "
          "file (01 to 04)"},

@@ -44,8 +44,7 @@ protected:
     platform::Input input;
     platform::FrameLoop frame{scene, scheduler, tweens, input};
     platform::ObjectRef icon = scene.Create("Icon");
-    TweenPatterns& harness =
-        scene.Create("Harness")->AddComponent<TweenPatterns>(tweens, input);
+    TweenPatterns& harness = scene.Create("Harness")->AddComponent<TweenPatterns>(tweens, input);
 };
 
 TEST_F(DiceHarness, KeysOfOneFrameActInTheOrderPThenSThenT) {
