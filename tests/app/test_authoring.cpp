@@ -148,6 +148,19 @@ TEST_F(Authoring, AFailedSaveNamesTheFileAndLeavesItWhole) {
     EXPECT_EQ(log.lines.back(), (Positions() / "04.json").string() + ": file not found");
 }
 
+TEST_F(Authoring, TheDataFolderTakesNoNameButTheNineLookupNames) {
+    for (const char* name : {"../01", "", "PositionsData/01", "05"}) {
+        const auto written = files->Write(name, "{}");
+        ASSERT_TRUE(written) << name;
+        EXPECT_EQ(written->Message(),
+                  "PositionsData/" + std::string(name) + ": not a position file name");
+        EXPECT_TRUE(std::holds_alternative<PositionFileError>(files->Read(name))) << name;
+    }
+    EXPECT_FALSE(fs::exists(folder / "01.json"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Positions()), fs::directory_iterator()), 9);
+}
+
 TEST_F(Authoring, TheReadControlsShowAFileOneMarkerEveryHalfSecond) {
     for (int n = 0; n < 6; ++n) Tap("Controls/File");
     EXPECT_EQ(Label("File"), "File: 3");
