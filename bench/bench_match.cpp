@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <variant>
 
-#include "app/sim/BoardData.h"
+#include "board/BoardData.h"
 #include "app/sim/MatchTable.h"
 #include "platform/files/FolderResources.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "board/GamePiece.h"
+#include "board/BoardCheck.h"
 #include "board/Seats.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -77,95 +77,48 @@ void GameBoardSetup::DisableAllDice() {
 bool GameBoardSetup::ApplyUserSelection() {
     const int n = static_cast<int>(currentPlayerCount);
     CURRENT_PLAYER_COUNT = n;
-    currentGameDice.assign(n, nullptr);
-    currentPlayerHomePositions.assign(n, {});
-    playerPath.assign(n, {});
-    for (int i = 0; i < n; ++i) {
-        const int seat = SeatOfPlayer(i, n);
-        currentGameDice[i] = gameDice[seat - 1];
-        const std::optional<HomePositionsOnBoard> yard =
-            ReadRecord<HomePositionsOnBoard>(YardFileName(seat), ParseHomePositions);
-        if (!yard) return false;
-        std::optional<PlayerPath> route =
-            ReadRecord<PlayerPath>(RouteFileName(seat), ParsePlayerPath);
-        if (!route) return false;
-        playerPath[i] = std::move(*route);
-        std::vector<platform::Vec2>& spots = currentPlayerHomePositions[i];
-        spots.reserve(yard->homePositions.size());
-        for (const CustomVector& spot : yard->homePositions) spots.push_back(spot.Position());
-    }
-    return PrepareGameBoard();
-}
-
-bool GameBoardSetup::PrepareGameBoard() {
-    const int n = CURRENT_PLAYER_COUNT;
-    platform::Scene& scene = Owner()->GetScene();
-    currentPlayerPieces.assign(n, {});
-    for (int j = 0; j < n; ++j) {
-        currentGameDice[j]->SetDiceProperties(j, GameLogicRef, AudioFXRef);
-        for (int i = 0; i < 4; ++i) {
-            platform::ObjectRef object = scene.Copy(pieceTemplate);
-            auto* piece = object->GetComponentInChildren<GamePiece>();
-            currentPlayerPieces[j][i] = piece;
-            piece->SetPieceProperties(currentPieceColorSprites[pieceColorSpritesIndex[j]],
-                                      currentPlayerHomePositions[j][i], GameLogicRef, j, i);
-            object->SetName("Piece" + std::to_string(j) + std::to_string(i));
-            object->SetParent(Owner());
-        }
-    }
-
-    const std::optional<MovablePositionsOnBoard> cells =
-        ReadRecord<MovablePositionsOnBoard>(std::string(CELL_FILE_NAME), ParseMovablePositions);
-    if (!cells) return false;
-    // Routes come before the cell file, so their entries are checked against it only now.
-    for (int j = 0; j < n; ++j) {
-        const std::string route = PositionFilePath(RouteFileName(SeatOfPlayer(j, n)));
-        if (auto error =
-                CheckRouteAgainstCells(playerPath[j], cells->movablePositions.size(), route))
-            return Fail(error->Message());
-    }
-
-    const std::vector<Die*> dice(currentGameDice.begin(), currentGameDice.end());
-    GameLogicRef->SetupGameData(currentPlayerPieces, currentUserColor, currentGameType,
-                                currentPlayerCount, *cells, playerPath, dice, currentGameTheme);
+    currentGameDice = AtPlayersSeats(gameDice, n);
+    std::variant<BoardData, PositionFileError> read = LoadBoardData(resources_, n);
+    if (auto* error = std::get_if<PositionFileError>(&read)) return Fail(error->Message());
+    BoardData& board = std::get<BoardData>(read);
+    currentPlayerHomePositions = std::move(board.yards);
+    playerPath = std::move(board.routes);
+    LogBoardProblems();
+    PrepareGameBoard(board.cells);
     return true;
 }
 
+void GameBoardSetup::PrepareGameBoard(const MovablePositionsOnBoard& cells) {
+    std::array<const platform::Sprite*, 4> pictures{};
+    for (int j = 0; j < CURRENT_PLAYER_COUNT; ++j)
+        pictures[j] = currentPieceColorSprites[pieceColorSpritesIndex[j]];
+    currentPlayerPieces.Make(Owner()->GetScene(), pieceTemplate, Owner(), CURRENT_PLAYER_COUNT);
+    currentPlayerPieces.SetOut(currentGameDice, pictures, currentPlayerHomePositions,
+                               GameLogicRef, AudioFXRef);
+    GameLogicRef->SetupGameData(currentPlayerPieces.Pieces(), currentUserColor, currentGameType,
+                                currentPlayerCount, cells, playerPath, currentPlayerPieces.Dice(),
+                                currentGameTheme);
+}
+
+void GameBoardSetup::LogBoardProblems() {
+    if (boardChecked_) return;
+    boardChecked_ = true;
+    for (const PositionFileError& problem : CheckBoardFolder(resources_))
+        log_.Write("Board check: " + problem.Message());
+}
+
 void GameBoardSetup::ClearGameBoard() {
-    DestroyPieces();
+    currentPlayerPieces.Destroy();
     DisableAllDice();
     boardTransform->localRotation = 0.0f;
 }
 
-std::optional<std::string> GameBoardSetup::ReadJson(std::string_view filename) const {
-    return resources_.LoadText(PositionFilePath(filename));
-}
-
-template <class Record, class Parser>
-std::optional<Record> GameBoardSetup::ReadRecord(const std::string& lookupName, Parser parse) {
-    PositionFileResult<Record> result =
-        ParsePositionFile<Record>(ReadJson(lookupName), lookupName, parse);
-    if (auto* error = std::get_if<PositionFileError>(&result)) {
-        Fail(error->Message());
-        return std::nullopt;
-    }
-    return std::get<Record>(std::move(result));
-}
-
 bool GameBoardSetup::Fail(std::string message) {
-    DestroyPieces();
+    currentPlayerPieces.Destroy();
     DisableAllDice();
     log_.Write("Match not started: " + message);
     lastError_ = std::move(message);
     return false;
-}
-
-void GameBoardSetup::DestroyPieces() {
-    for (const std::array<Piece*, 4>& pieces : currentPlayerPieces)
-        for (Piece* piece : pieces)
-            if (piece) Owner()->GetScene().Destroy(piece->transformToMove);
-    // The objects are gone: keep no pointers to them.
-    currentPlayerPieces.clear();
 }
 
 std::unique_ptr<platform::Component> GameBoardSetup::Clone(const platform::RefMap& map) const {

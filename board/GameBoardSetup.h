@@ -2,13 +2,12 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "board/BoardData.h"
 #include "board/GameDice.h"
-#include "board/PositionFiles.h"
+#include "board/MatchPieces.h"
 #include "core/GameLogic.h"
 #include "core/GameTypes.h"
 #include "core/Piece.h"
@@ -26,9 +25,10 @@ namespace ludo {
 // Turns the user's four selections into a ready match on the board-setup object (the origin
 // of board units and the parent of every piece), and takes the board down again.
 //
-// A match whose position files cannot be read or fail their checks is not started: every
-// piece made so far is destroyed, every die is hidden, the reason goes to the log and
-// SetupGameBoard returns false with LastError() naming the file.
+// A match whose position files cannot be read is not started: nothing of it is left, every
+// die is hidden, the reason goes to the log and SetupGameBoard returns false with LastError()
+// naming the file. A board that departs from the traditional one (CheckBoardFolder) is played
+// all the same; the first setup of the component logs each problem once.
 class GameBoardSetup final : public platform::Component {
 public:
     GameBoardSetup(platform::Resources& resources, platform::Log& log)
@@ -49,9 +49,6 @@ public:
     bool SetupGameBoard(PlayerColor _playerColor, GameType _gameType, PlayerCount _playerCount,
                         GameTheme _gameTheme);
     void ClearGameBoard();
-    // The text of a position file by its lookup name ("01", "MovableBoardPositions"); nothing
-    // when there is no such file.
-    std::optional<std::string> ReadJson(std::string_view filename) const;
 
     // Why the last SetupGameBoard failed; empty after a success.
     const std::string& LastError() const { return lastError_; }
@@ -60,7 +57,7 @@ public:
         return currentPlayerHomePositions;
     }
     const std::vector<std::array<Piece*, 4>>& CurrentPlayerPieces() const {
-        return currentPlayerPieces;
+        return currentPlayerPieces.Pieces();
     }
     const std::vector<GameDice*>& CurrentGameDice() const { return currentGameDice; }
 
@@ -72,14 +69,12 @@ private:
     bool PieceColorSetup();
     void DisableAllDice();
     bool ApplyUserSelection();
-    bool PrepareGameBoard();
+    void PrepareGameBoard(const MovablePositionsOnBoard& cells);
+    // Writes what departs from the traditional board to the log, on the first setup only.
+    void LogBoardProblems();
 
-    // Reads and parses one position file; on failure records why and gives nothing.
-    template <class Record, class Parser>
-    std::optional<Record> ReadRecord(const std::string& lookupName, Parser parse);
     // Leaves nothing of a match that cannot start, and says why.
     bool Fail(std::string message);
-    void DestroyPieces();
 
     platform::Resources& resources_;
     platform::Log& log_;
@@ -90,7 +85,7 @@ private:
     PlayerCount currentPlayerCount = PlayerCount::Four;
     GameTheme currentGameTheme = GameTheme::Bright;
     std::vector<std::vector<platform::Vec2>> currentPlayerHomePositions;
-    std::vector<std::array<Piece*, 4>> currentPlayerPieces;
+    MatchPieces currentPlayerPieces;
     std::vector<PlayerPath> playerPath;
     std::vector<GameDice*> currentGameDice;
     std::array<const platform::Sprite*, 4> currentPieceColorSprites{};
@@ -102,6 +97,7 @@ public:
 private:
     int CURRENT_PLAYER_COUNT = 0;
     std::string lastError_;
+    bool boardChecked_ = false;
 };
 
 }  // namespace ludo

@@ -48,6 +48,20 @@ void GamePiece::SetPieceProperties(const platform::Sprite* sprite, platform::Vec
     DisableCollider();
 }
 
+void GamePiece::ResetLike(const GamePiece& pieceTemplate) {
+    currentIndex = pieceTemplate.currentIndex;
+    currentGlobalIndex = pieceTemplate.currentGlobalIndex;
+    isScaleDown = pieceTemplate.isScaleDown;
+    transformToScale->localPosition = pieceTemplate.transformToScale->localPosition;
+    transformToScale->localScale = pieceTemplate.transformToScale->localScale;
+    pieceColorRenderer->sprite->sortingLayer =
+        pieceTemplate.pieceColorRenderer->sprite->sortingLayer;
+    pieceShadowRenderer->sprite->sortingLayer =
+        pieceTemplate.pieceShadowRenderer->sprite->sortingLayer;
+    piecePlusSignRenderer->sprite->sortingLayer =
+        pieceTemplate.piecePlusSignRenderer->sprite->sortingLayer;
+}
+
 void GamePiece::HandleClick() {
     // The template itself is never set up; a click on it has no match to reach.
     if (GameLogicRef != nullptr) GameLogicRef->MovePiece(playerID, pieceID);

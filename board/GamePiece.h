@@ -29,6 +29,10 @@ public:
 
     void SetPieceProperties(const platform::Sprite* sprite, platform::Vec2 homeposition,
                             GameLogic* gameLogicRef, int playerid, int pieceid);
+    // Back to the state of a fresh copy of `pieceTemplate` as far as a match changes it: out
+    // of the yard-and-route state, inner visual unscaled and centred, on the template's layers.
+    // Lets one set of pieces serve match after match.
+    void ResetLike(const GamePiece& pieceTemplate);
     void HandleClick();
     void ResetPiecePropertiesOnKill() override;
     void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) override;

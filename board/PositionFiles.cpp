@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/BoardShape.h"
+
 namespace ludo {
 
 namespace {
@@ -15,8 +17,8 @@ namespace {
 using nlohmann::json;
 
 // Entries 0 to 56 are the local indices a piece can stand on; later entries are never read.
-constexpr std::size_t ROUTE_LENGTH = 57;
-constexpr std::size_t YARD_SPOTS = 4;
+constexpr auto ROUTE_ENTRIES_READ = static_cast<std::size_t>(ROUTE_LENGTH);
+constexpr auto YARD_SPOTS_USED = static_cast<std::size_t>(YARD_SPOTS);
 
 // Either the parsed document or the reason it is not one.
 struct Document {
@@ -106,6 +108,38 @@ PositionFileResult<Record> Failure(std::string_view file, std::string reason) {
     return PositionFileError{std::string(file), std::move(reason)};
 }
 
+// A position file is one JSON object whose one array member holds the record; `read` turns
+// that array into the record, or says what is wrong with it.
+template <class Record, class ReadArray>
+PositionFileResult<Record> ParseRecord(std::string_view text, std::string_view file,
+                                       const char* member, ReadArray read) {
+    const Document document = Parse(text);
+    if (!document.fault.empty()) return Failure<Record>(file, document.fault);
+    std::string fault;
+    const json* array = ArrayMember(document.value, member, fault);
+    if (!array) return Failure<Record>(file, fault);
+    std::optional<Record> record = read(*array, fault);
+    if (!record) return Failure<Record>(file, fault);
+    return std::move(*record);
+}
+
+// A file of points: the cell file, or a yard file, which needs a spot for every piece.
+template <class Record>
+PositionFileResult<Record> ParsePoints(std::string_view text, std::string_view file,
+                                       const char* member, std::size_t leastYardSpots) {
+    return ParseRecord<Record>(
+        text, file, member, [&](const json& array, std::string& fault) -> std::optional<Record> {
+            std::optional<std::vector<CustomVector>> points = ReadPoints(array, member, fault);
+            if (!points) return std::nullopt;
+            if (points->size() < leastYardSpots) {
+                fault = "yard has " + std::to_string(points->size()) + " spots, needs at least " +
+                        std::to_string(leastYardSpots);
+                return std::nullopt;
+            }
+            return Record{std::move(*points)};
+        });
+}
+
 void AppendNumber(std::string& out, float value) {
     if (!std::isfinite(value)) {
         // No JSON number stands for it; the reader reports the null as not a number.
@@ -135,71 +169,57 @@ std::string PointsToCompactJson(const char* name, const std::vector<CustomVector
 
 PositionFileResult<MovablePositionsOnBoard> ParseMovablePositions(std::string_view text,
                                                                   std::string_view file) {
-    using Result = MovablePositionsOnBoard;
-    const Document document = Parse(text);
-    if (!document.fault.empty()) return Failure<Result>(file, document.fault);
-    std::string fault;
-    const json* array = ArrayMember(document.value, "movablePositions", fault);
-    if (!array) return Failure<Result>(file, fault);
-    std::optional<std::vector<CustomVector>> cells = ReadPoints(*array, "movablePositions", fault);
-    if (!cells) return Failure<Result>(file, fault);
-    return Result{std::move(*cells)};
+    return ParsePoints<MovablePositionsOnBoard>(text, file, "movablePositions", 0);
 }
 
 PositionFileResult<HomePositionsOnBoard> ParseHomePositions(std::string_view text,
                                                             std::string_view file) {
-    using Result = HomePositionsOnBoard;
-    const Document document = Parse(text);
-    if (!document.fault.empty()) return Failure<Result>(file, document.fault);
-    std::string fault;
-    const json* array = ArrayMember(document.value, "homePositions", fault);
-    if (!array) return Failure<Result>(file, fault);
-    std::optional<std::vector<CustomVector>> spots = ReadPoints(*array, "homePositions", fault);
-    if (!spots) return Failure<Result>(file, fault);
-    if (spots->size() < YARD_SPOTS)
-        return Failure<Result>(file, "yard has " + std::to_string(spots->size()) +
-                                         " spots, needs at least " + std::to_string(YARD_SPOTS));
-    return Result{std::move(*spots)};
+    return ParsePoints<HomePositionsOnBoard>(text, file, "homePositions", YARD_SPOTS_USED);
 }
 
 PositionFileResult<PlayerPath> ParsePlayerPath(std::string_view text, std::string_view file) {
     using Result = PlayerPath;
-    const Document document = Parse(text);
-    if (!document.fault.empty()) return Failure<Result>(file, document.fault);
-    std::string fault;
-    const json* array = ArrayMember(document.value, "movablePositionIndex", fault);
-    if (!array) return Failure<Result>(file, fault);
-    if (array->size() < ROUTE_LENGTH)
-        return Failure<Result>(file, "route has " + std::to_string(array->size()) +
-                                         " entries, needs at least " +
-                                         std::to_string(ROUTE_LENGTH));
-    Result route;
-    route.movablePositionIndex.reserve(ROUTE_LENGTH);
-    for (std::size_t k = 0; k < ROUTE_LENGTH; ++k) {
-        const json& entry = (*array)[k];
-        const std::string name = "route entry " + std::to_string(k);
-        if (!entry.is_number_integer()) return Failure<Result>(file, name + " is not an integer");
-        const std::optional<std::int32_t> cell = CellIndex(entry);
-        if (!cell)
-            return Failure<Result>(file, name + " is " + entry.dump() + ", not a cell index");
-        route.movablePositionIndex.push_back(*cell);
-    }
-    return route;
+    return ParseRecord<Result>(
+        text, file, "movablePositionIndex",
+        [](const json& array, std::string& fault) -> std::optional<Result> {
+            if (array.size() < ROUTE_ENTRIES_READ) {
+                fault = "route has " + std::to_string(array.size()) +
+                        " entries, needs at least " + std::to_string(ROUTE_ENTRIES_READ);
+                return std::nullopt;
+            }
+            Result route;
+            route.movablePositionIndex.reserve(ROUTE_ENTRIES_READ);
+            for (std::size_t k = 0; k < ROUTE_ENTRIES_READ; ++k) {
+                const json& entry = array[k];
+                const std::string name = "route entry " + std::to_string(k);
+                if (!entry.is_number_integer()) {
+                    fault = name + " is not an integer";
+                    return std::nullopt;
+                }
+                const std::optional<std::int32_t> cell = CellIndex(entry);
+                if (!cell) {
+                    fault = name + " is " + entry.dump() + ", not a cell index";
+                    return std::nullopt;
+                }
+                route.movablePositionIndex.push_back(*cell);
+            }
+            return route;
+        });
 }
 
-std::optional<PositionFileError> CheckRouteAgainstCells(const PlayerPath& route,
+std::vector<PositionFileError> RouteEntriesOutsideCells(const PlayerPath& route,
                                                         std::size_t cellCount,
                                                         std::string_view file) {
-    const std::size_t read = std::min(route.movablePositionIndex.size(), ROUTE_LENGTH);
+    std::vector<PositionFileError> problems;
+    const std::size_t read = std::min(route.movablePositionIndex.size(), ROUTE_ENTRIES_READ);
     for (std::size_t k = 0; k < read; ++k) {
         const std::int32_t cell = route.movablePositionIndex[k];
         if (cell < 0 || static_cast<std::size_t>(cell) >= cellCount)
-            return PositionFileError{std::string(file), "route entry " + std::to_string(k) +
-                                                            " is " + std::to_string(cell) +
-                                                            ", outside the " +
-                                                            std::to_string(cellCount) + " cells"};
+            problems.push_back({std::string(file), "route entry " + std::to_string(k) + " is " +
+                                                       std::to_string(cell) + ", outside the " +
+                                                       std::to_string(cellCount) + " cells"});
     }
-    return std::nullopt;
+    return problems;
 }
 
 std::string ToCompactJson(const HomePositionsOnBoard& record) {
@@ -220,7 +240,11 @@ std::string ToCompactJson(const PlayerPath& record) {
     return out;
 }
 
-std::string YardFileName(int seat) { return "0" + std::to_string(seat); }
+std::string YardFileName(int seat) {
+    std::string name(1, '0');
+    name += std::to_string(seat);
+    return name;
+}
 
 std::string RouteFileName(int seat) { return std::to_string(seat); }
 
@@ -228,6 +252,15 @@ std::string PositionFilePath(std::string_view lookupName) {
     std::string path(POSITIONS_FOLDER);
     path += lookupName;
     return path;
+}
+
+std::string PositionFileName(std::string_view lookupName) {
+    return PositionFilePath(lookupName) + ".json";
+}
+
+std::optional<std::string> ReadJson(const platform::Resources& resources,
+                                    std::string_view filename) {
+    return resources.LoadText(PositionFilePath(filename));
 }
 
 }  // namespace ludo

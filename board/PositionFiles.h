@@ -1,19 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/PositionRecords.h"
+#include "platform/services/Resources.h"
 
 namespace ludo {
 
-// A position file that could not be used: which file, and what is wrong with it.
+// A position file that could not be used, or a problem found in it: which file, and what.
 struct PositionFileError {
-    std::string file;    // the lookup name, e.g. "PositionsData/03"
+    std::string file;    // the file's name, e.g. "PositionsData/03.json"
     std::string reason;  // e.g. "route has 40 entries, needs at least 57"
     std::string Message() const { return file + ": " + reason; }
+    friend bool operator==(const PositionFileError&, const PositionFileError&) = default;
 };
 
 template <class Record>
@@ -28,8 +32,8 @@ PositionFileResult<HomePositionsOnBoard> ParseHomePositions(std::string_view tex
 // Checks a route's length (at least 57 entries) and that no entry is negative.
 PositionFileResult<PlayerPath> ParsePlayerPath(std::string_view text, std::string_view file);
 // Routes are read before the cell file, so their entries are checked against it afterwards:
-// every entry read (0 to 56) must index a cell.
-std::optional<PositionFileError> CheckRouteAgainstCells(const PlayerPath& route,
+// every entry read (0 to 56) must index a cell. One problem for each entry that does not.
+std::vector<PositionFileError> RouteEntriesOutsideCells(const PlayerPath& route,
                                                         std::size_t cellCount,
                                                         std::string_view file);
 
@@ -39,12 +43,19 @@ inline constexpr std::string_view CELL_FILE_NAME = "MovableBoardPositions";
 std::string YardFileName(int seat);                         // "01" for seat 1
 std::string RouteFileName(int seat);                        // "1" for seat 1
 std::string PositionFilePath(std::string_view lookupName);  // "PositionsData/01"
+std::string PositionFileName(std::string_view lookupName);  // "PositionsData/01.json"
 
-// Parses the text of the position file of that lookup name; no text is "file not found".
+// The text of the position file of that lookup name ("01", "MovableBoardPositions") among
+// `resources`; nothing when there is no such file.
+std::optional<std::string> ReadJson(const platform::Resources& resources,
+                                    std::string_view filename);
+
+// Reads and parses the position file of that lookup name; no text is "file not found".
 template <class Record, class Parser>
-PositionFileResult<Record> ParsePositionFile(const std::optional<std::string>& text,
-                                             std::string_view lookupName, Parser parse) {
-    const std::string file = PositionFilePath(lookupName);
+PositionFileResult<Record> ReadPositionFile(const platform::Resources& resources,
+                                            std::string_view lookupName, Parser parse) {
+    const std::string file = PositionFileName(lookupName);
+    const std::optional<std::string> text = ReadJson(resources, lookupName);
     if (!text) return PositionFileError{file, "file not found"};
     return parse(*text, file);
 }

@@ -13,6 +13,7 @@
 #include "core/InterstitialAds.h"
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
+#include "core/SafeCells.h"
 #include "core/SoundEffects.h"
 #include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
@@ -52,7 +53,7 @@ public:
     std::vector<int> winnerIndexList;
     std::vector<int> continuesSixDiceList;
     std::vector<int> highlightedPieceGlobalIndexList;
-    std::vector<int> globalSafePositionindexlist{0, 8, 13, 21, 26, 34, 39, 47};
+    std::vector<int> globalSafePositionindexlist{SAFE_CELLS.begin(), SAFE_CELLS.end()};
     int CURRENT_PLAYER_COUNT = 0;
     int TURN_INDEX = 0;
     int CURRENT_DICE_COUNT = 0;

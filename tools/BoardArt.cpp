@@ -15,7 +15,7 @@ namespace geo = geometry;
 using Kind = geo::CellRole::Kind;
 
 constexpr double PIXELS = BOARD_PICTURE_PIXELS;
-constexpr double CELL = PIXELS / geo::GRID_SIZE;  // 36
+constexpr double CELL = PIXELS / GRID_SIZE;  // 36
 constexpr double GAP = 1.5;                       // half the width of a grid line
 constexpr double TILE_RADIUS = 6.0;
 constexpr double RIM_RADIUS = 20.0;
@@ -32,7 +32,7 @@ constexpr double HUB_RADIUS = 15.0;
 
 // Board units to pixels, y down.
 SvgPoint ToPicture(platform::Vec2 point) {
-    const double scale = CELL / geo::CELL_PITCH;
+    const double scale = CELL / CELL_PITCH;
     return {PIXELS / 2.0 + point.x * scale, PIXELS / 2.0 - point.y * scale};
 }
 
@@ -94,7 +94,7 @@ void DrawCell(Svg& svg, const BoardStyle& style, int global) {
     if (role.kind == Kind::Star) svg.Polygon(Star(centre), Paint::Fill(style.star));
     if (role.kind == Kind::Entry)
         svg.Polygon(Star(centre), Paint::Outlined(style.entryStar, Mix(fill, BLACK, 0.25), 1.5));
-    for (int seat = 1; seat <= geo::SEATS; ++seat)
+    for (int seat = 1; seat <= SEATS; ++seat)
         if (global == geo::LastTrackCell(seat))
             svg.Polygon(Arrow(seat, centre), Paint::Outlined(style.seatColors[seat - 1],
                                                              style.seatColors[seat - 1], 3.0));
@@ -103,8 +103,8 @@ void DrawCell(Svg& svg, const BoardStyle& style, int global) {
 void DrawCentre(Svg& svg, const BoardStyle& style) {
     const SvgPoint middle{PIXELS / 2.0, PIXELS / 2.0};
     const double reach = 1.5 * CELL - GAP;  // to the corners of the centre's 3 x 3 square
-    const auto corner = static_cast<float>(reach * geo::CELL_PITCH / CELL);
-    for (int seat = 1; seat <= geo::SEATS; ++seat) {
+    const auto corner = static_cast<float>(reach * CELL_PITCH / CELL);
+    for (int seat = 1; seat <= SEATS; ++seat) {
         std::vector<SvgPoint> triangle;
         for (platform::Vec2 point : {platform::Vec2{-corner, -corner},
                                      platform::Vec2{corner, -corner}, platform::Vec2{0.0f, 0.0f}})
@@ -132,7 +132,7 @@ BoardStyle MakeBoardStyle(GameTheme theme, PlayerColor userColor) {
     style.panel = dark ? Rgb{0x22, 0x27, 0x35} : WHITE;
     style.shadowOpacity = dark ? 0.35 : 0.14;
     const std::array<Rgb, 4>& colors = ThemeColors(theme);
-    for (int k = 0; k < geo::SEATS; ++k) {
+    for (int k = 0; k < SEATS; ++k) {
         style.seatColors[k] = colors[(static_cast<int>(userColor) + k) % 4];
         style.spotColors[k] = Mix(style.seatColors[k], style.panel, dark ? 0.7 : 0.72);
     }
@@ -142,7 +142,7 @@ BoardStyle MakeBoardStyle(GameTheme theme, PlayerColor userColor) {
 std::string BoardSvg(const BoardStyle& style) {
     Svg svg(PIXELS);
     svg.Rect(0, 0, PIXELS, PIXELS, RIM_RADIUS, Paint::Fill(style.base));
-    for (int seat = 1; seat <= geo::SEATS; ++seat) DrawYard(svg, style, seat);
+    for (int seat = 1; seat <= SEATS; ++seat) DrawYard(svg, style, seat);
     for (int global = 0; global < geo::CELL_COUNT; ++global)
         if (geo::RoleOfCell(global).kind != Kind::Final) DrawCell(svg, style, global);
     DrawCentre(svg, style);

@@ -100,10 +100,10 @@ HomePositionsOnBoard SeatYard(int seat) {
 }
 
 PlayerPath SeatRoute(int seat) {
-    constexpr int ON_TRACK = TRACK_CELLS - 1;  // every track cell but the one behind the entry
+    // Every track cell but the one behind the entry, then the home column and the final cell.
     PlayerPath route;
     route.movablePositionIndex.reserve(ROUTE_LENGTH);
-    for (int k = 0; k < ON_TRACK; ++k)
+    for (int k = 0; k < TRACK_STEPS; ++k)
         route.movablePositionIndex.push_back((EntryCell(seat) + k) % TRACK_CELLS);
     for (int j = 0; j < HOME_CELLS_PER_SEAT; ++j)
         route.movablePositionIndex.push_back(HomeCell(seat, j));

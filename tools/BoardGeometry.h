@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/BoardShape.h"
 #include "core/PositionRecords.h"
 #include "platform/scene/Math.h"
 
@@ -14,22 +15,18 @@ namespace ludo {
 // s + 1 is seat s turned a quarter clockwise about the centre.
 namespace geometry {
 
-constexpr int GRID_SIZE = 15;
-constexpr double CELL_PITCH = 0.36;
-constexpr int SEATS = 4;
+// The grid, the seats and the routes' lengths are the board's (board/BoardShape.h).
+//
 // Globals 0 to 51 are the track, in walking order from seat 1's entry cell; each seat's stretch
 // runs 13 cells from its entry to the next seat's, with a star cell 8 past the entry.
-constexpr int TRACK_CELLS = 52;
-constexpr int CELLS_PER_SEAT_ARM = 13;
+constexpr int CELLS_PER_SEAT_ARM = TRACK_CELLS / SEATS;
 constexpr int STAR_STEP = 8;
 // Then six cells a seat: five of its home column and its final cell.
-constexpr int HOME_CELLS_PER_SEAT = 6;
+constexpr int HOME_CELLS_PER_SEAT = ROUTE_LENGTH - TRACK_STEPS;
 constexpr int CELL_COUNT = TRACK_CELLS + SEATS * HOME_CELLS_PER_SEAT;
-constexpr int ROUTE_LENGTH = 57;
 // A yard fills the 6 x 6 corner of its seat; its four spots sit on a 2 x 2 grid about the
 // yard's centre, this far out on each axis.
 constexpr int YARD_SIZE = 6;
-constexpr int YARD_SPOTS = 4;
 constexpr double YARD_SPOT_OFFSET = CELL_PITCH;
 
 // A square of the grid: column from the left, row from the top, both 0 to 14.

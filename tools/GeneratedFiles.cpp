@@ -1,25 +1,19 @@
 #include "tools/GeneratedFiles.h"
 
-#include <array>
-
 #include "board/PositionFiles.h"
 #include "tools/BoardArt.h"
 #include "tools/BoardGeometry.h"
 #include "tools/DiceArt.h"
+#include "tools/EffectSounds.h"
 #include "tools/PieceArt.h"
+#include "tools/UiArtFiles.h"
 
 namespace ludo {
-
-namespace {
-
-constexpr std::array<const char*, 4> COLOR_NAMES{"red", "green", "yellow", "blue"};
-
-}  // namespace
 
 std::vector<GeneratedFile> GeneratePositionFiles() {
     std::vector<GeneratedFile> files;
     files.push_back({"MovableBoardPositions.json", ToCompactJson(geometry::BoardCells())});
-    for (int seat = 1; seat <= geometry::SEATS; ++seat) {
+    for (int seat = 1; seat <= SEATS; ++seat) {
         const std::string number = std::to_string(seat);
         files.push_back({"0" + number + ".json", ToCompactJson(geometry::SeatYard(seat))});
         files.push_back({number + ".json", ToCompactJson(geometry::SeatRoute(seat))});
@@ -37,8 +31,7 @@ std::vector<GeneratedFile> GenerateArtFiles() {
         {"board/board_bright.svg", BoardSvg(MakeBoardStyle(GameTheme::Bright, PlayerColor::Red))});
     files.push_back(
         {"board/board_dark.svg", BoardSvg(MakeBoardStyle(GameTheme::Dark, PlayerColor::Red))});
-    for (const auto& [theme, name] :
-         {std::pair{GameTheme::Bright, "bright"}, std::pair{GameTheme::Dark, "dark"}})
+    for (const auto& [theme, name] : THEME_NAMES)
         for (int c = 0; c < 4; ++c)
             files.push_back({std::string("pieces/") + name + "_" + COLOR_NAMES[c] + ".svg",
                              PieceSvg(ThemeColors(theme)[c])});
@@ -48,6 +41,8 @@ std::vector<GeneratedFile> GenerateArtFiles() {
         files.push_back({"dice/face" + std::to_string(value) + ".svg", DieFaceSvg(value)});
     files.push_back({"dice/blank.svg", BlankDieSvg()});
     files.push_back({"dice/icon.svg", DieIconSvg()});
+    for (const std::vector<GeneratedFile>& more : {UiArtFiles(), EffectSoundFiles()})
+        files.insert(files.end(), more.begin(), more.end());
     return files;
 }
 

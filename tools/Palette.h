@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/GameTypes.h"
 
@@ -26,6 +27,11 @@ inline constexpr std::array<Rgb, 4> DARK_COLORS{
     {{0xEA, 0x43, 0x35}, {0x34, 0xA8, 0x53}, {0xFB, 0xBC, 0x05}, {0x42, 0x85, 0xF4}}};
 
 const std::array<Rgb, 4>& ThemeColors(GameTheme theme);
+
+// The names picture files give the colours, by `PlayerColor`, and the themes.
+inline constexpr std::array<const char*, 4> COLOR_NAMES{"red", "green", "yellow", "blue"};
+inline constexpr std::array<std::pair<GameTheme, const char*>, 2> THEME_NAMES{
+    {{GameTheme::Bright, "bright"}, {GameTheme::Dark, "dark"}}};
 // "#RRGGBB".
 std::string Hex(Rgb color);
 // `share` of the way from `from` to `to`, 0 to 1.

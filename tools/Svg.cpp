@@ -5,7 +5,9 @@
 
 namespace ludo {
 
-Svg::Svg(double size) : size_(size) {}
+Svg::Svg(double size) : Svg(size, size) {}
+
+Svg::Svg(double width, double height) : width_(width), height_(height) {}
 
 Svg& Svg::Rect(double x, double y, double width, double height, double radius, const Paint& paint) {
     body_ += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) +
@@ -56,9 +58,10 @@ Svg& Svg::Path(std::string_view data, const Paint& paint) {
 }
 
 std::string Svg::Text() const {
-    const std::string size = Number(size_);
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" height=\"" + size +
-           "\" viewBox=\"0 0 " + size + " " + size + "\">\n" + body_ + "</svg>\n";
+    const std::string width = Number(width_);
+    const std::string height = Number(height_);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+           "\" viewBox=\"0 0 " + width + " " + height + "\">\n" + body_ + "</svg>\n";
 }
 
 std::string Svg::Number(double value) {

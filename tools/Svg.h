@@ -30,11 +30,13 @@ struct SvgPoint {
     double y = 0.0;
 };
 
-// A square picture of plain shapes, in a form the game's small rasteriser draws: no text, no
-// references between elements, no filters, no images.
+// A picture of plain shapes, in a form the game's small rasteriser draws: no text, no
+// references between elements, no filters, no images. The rasteriser keeps the picture's
+// aspect, so a picture is drawn in the aspect it is shown at.
 class Svg {
 public:
     explicit Svg(double size);
+    Svg(double width, double height);
 
     Svg& Rect(double x, double y, double width, double height, double radius, const Paint& paint);
     Svg& Circle(SvgPoint centre, double radius, const Paint& paint);
@@ -52,7 +54,8 @@ public:
 private:
     void Close(const Paint& paint);
 
-    double size_;
+    double width_;
+    double height_;
     std::string body_;
 };
 

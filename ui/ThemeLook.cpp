@@ -5,9 +5,20 @@
 
 namespace ludo {
 
+void ThemeLook::AddPair(const platform::Sprite* bright, const platform::Sprite* dark) {
+    pairs_.push_back({bright, dark});
+}
+
 void ThemeLook::AddImage(platform::ObjectRef image, const platform::Sprite* bright,
                          const platform::Sprite* dark) {
-    Show(images_.emplace_back(ThemedImage{image, {bright, dark}}));
+    AddPair(bright, dark);
+    images_.push_back(image);
+    Show(image);
+}
+
+void ThemeLook::AddSlot(const platform::Sprite*& slot) {
+    slots_.push_back(&slot);
+    slot = InTheme(slot);
 }
 
 void ThemeLook::AddText(platform::ObjectRef label, platform::Color bright, platform::Color dark) {
@@ -23,13 +34,19 @@ void ThemeLook::OnThemeToggle(const platform::Toggle& toggle) {
 void ThemeLook::Apply(GameTheme theme) {
     if (theme != GameTheme::Bright && theme != GameTheme::Dark) return;
     theme_ = theme;
-    for (const ThemedImage& image : images_) Show(image);
+    for (const platform::ObjectRef image : images_) Show(image);
+    for (const platform::Sprite** slot : slots_) *slot = InTheme(*slot);
     for (const ThemedText& text : texts_) Show(text);
 }
 
-void ThemeLook::Show(const ThemedImage& image) const {
-    if (platform::SceneObject* o = image.image.Get())
-        o->sprite->sprite = image.sprites[static_cast<std::size_t>(theme_)];
+const platform::Sprite* ThemeLook::InTheme(const platform::Sprite* picture) const {
+    for (const auto& pair : pairs_)
+        if (picture == pair[0] || picture == pair[1]) return pair[static_cast<std::size_t>(theme_)];
+    return picture;
+}
+
+void ThemeLook::Show(platform::ObjectRef image) const {
+    if (platform::SceneObject* o = image.Get()) o->sprite->sprite = InTheme(o->sprite->sprite);
 }
 
 void ThemeLook::Show(const ThemedText& text) const {

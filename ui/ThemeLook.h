@@ -12,13 +12,21 @@
 namespace ludo {
 
 // The look of the screens in the selected theme, beyond what the rules change: the pictures
-// of panels, buttons and rows and the colours of texts, each registered with its bright and
-// its dark form and swapped when a theme toggle turns on.
+// of panels, buttons, icons and rows and the colours of texts, swapped when a theme toggle
+// turns on.
+//
+// Pictures come in pairs, a bright and a dark form. A registered image, or a registered sprite
+// slot of another component (the sound buttons' on and off pictures), that holds either form
+// of a pair takes the form of the new theme; so a picture another component changes later
+// still follows the theme.
 class ThemeLook {
 public:
-    // Registering shows the form of the current theme at once.
+    void AddPair(const platform::Sprite* bright, const platform::Sprite* dark);
+    // The pair, and the image that follows it; the image shows the current theme's form at once.
     void AddImage(platform::ObjectRef image, const platform::Sprite* bright,
                   const platform::Sprite* dark);
+    // A sprite field that lives as long as this look.
+    void AddSlot(const platform::Sprite*& slot);
     void AddText(platform::ObjectRef label, platform::Color bright, platform::Color dark);
 
     // A theme toggle's report: the one turning on brings its theme.
@@ -27,19 +35,19 @@ public:
     GameTheme Theme() const { return theme_; }
 
 private:
-    struct ThemedImage {
-        platform::ObjectRef image;
-        std::array<const platform::Sprite*, 2> sprites;  // by GameTheme
-    };
     struct ThemedText {
         platform::ObjectRef label;
-        std::array<platform::Color, 2> colors;
+        std::array<platform::Color, 2> colors;  // by GameTheme
     };
-    void Show(const ThemedImage& image) const;
+    // The current theme's form of a registered picture; any other stays as it is.
+    const platform::Sprite* InTheme(const platform::Sprite* picture) const;
+    void Show(platform::ObjectRef image) const;
     void Show(const ThemedText& text) const;
 
     GameTheme theme_ = GameTheme::Bright;
-    std::vector<ThemedImage> images_;
+    std::vector<std::array<const platform::Sprite*, 2>> pairs_;
+    std::vector<platform::ObjectRef> images_;
+    std::vector<const platform::Sprite**> slots_;
     std::vector<ThemedText> texts_;
 };
 

@@ -1,9 +1,9 @@
 #include "app/cli/Output.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
+
+#include "platform/files/ReplaceFile.h"
 
 namespace ludo::cli {
 
@@ -16,16 +16,9 @@ int WriteWhole(std::FILE* stream, std::string_view content) {
 
 std::optional<std::string> ReplaceFile(const std::filesystem::path& file,
                                        std::string_view content) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp-" + std::to_string(::getpid());
-    // "x": never another file that happens to have the temporary name.
-    std::FILE* stream = std::fopen(temporary.c_str(), "wbx");
-    int error = stream == nullptr ? errno : WriteWhole(stream, content);
-    if (stream != nullptr && std::fclose(stream) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
-    if (error == 0) return std::nullopt;
-    if (stream != nullptr) std::remove(temporary.c_str());
-    return "cannot write " + file.string() + ": " + ErrorText(error);
+    if (const std::optional<std::string> error = platform::ReplaceFileAtomically(file, content))
+        return "cannot write " + file.string() + ": " + *error;
+    return std::nullopt;
 }
 
 std::string ErrorText(int error) {

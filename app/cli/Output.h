@@ -12,9 +12,9 @@ namespace ludo::cli {
 // number of the failure (a full device, a closed stream).
 int WriteWhole(std::FILE* stream, std::string_view content);
 
-// Replaces `file` by one holding `content`, written beside it under a temporary name and renamed
-// over it only once every write and the close succeeded: a failure leaves no part of a file, and
-// an older `file` as it was. Nothing once done, otherwise the reason, naming `file`.
+// Replaces `file` by one holding `content`, atomically (platform::ReplaceFileAtomically): a
+// failure leaves no part of a file, and an older `file` as it was. Nothing once done, otherwise
+// the reason, naming `file`.
 std::optional<std::string> ReplaceFile(const std::filesystem::path& file, std::string_view content);
 
 // The system's words for an error number.

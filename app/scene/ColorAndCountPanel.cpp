@@ -5,59 +5,56 @@
 #include "app/scene/Screens.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ToggleGroup.h"
+#include "tools/Palette.h"
 #include "ui/TogglePayloads.h"
 
 namespace ludo {
 
 namespace {
 
-constexpr platform::Vec2 CARD{4.8f, 3.0f};
 constexpr platform::Vec2 CARD_AT{0.0f, 0.75f};
 // On the card.
 constexpr platform::Vec2 TITLE_AT{0.0f, 1.1f};
 constexpr platform::Vec2 CLOSE_AT{1.95f, 1.05f};
 constexpr float COLOR_ROW_Y = 0.25f;
 constexpr float COLOR_PITCH = 1.05f;
-constexpr float COLOR_BASE = 0.95f;
-constexpr float SWATCH = 0.8f;
-constexpr float RING = 1.05f;
+constexpr float SWATCH = 0.9f;
 constexpr float COUNT_ROW_Y = -0.8f;
 constexpr float COUNT_PITCH = 1.1f;
-constexpr float COUNT_BASE = 0.8f;
-constexpr float SQUARE_RING = 0.95f;
+constexpr float COUNT_BUTTON = 0.8f;
 
-constexpr const char* COLOR_NAMES[4] = {"Red", "Green", "Yellow", "Blue"};
-constexpr const char* COLOR_WORDS[4] = {"red", "green", "yellow", "blue"};
+constexpr const char* TOGGLE_NAMES[4] = {"Red", "Green", "Yellow", "Blue"};
 constexpr const char* COUNT_NAMES[3] = {"Two", "Three", "Four"};
 
-// The ring at "Background/Checkmark" of a toggle, hidden until its toggle is chosen.
-void AddRing(const ScreenKit& kit, platform::ObjectRef background, std::string_view sprite,
-             float size) {
+// The ring at "Background/Checkmark" of a toggle, as large as the toggle and hidden until
+// the toggle is chosen.
+void AddRing(const ScreenKit& kit, platform::ObjectRef toggle, std::string_view sprite, float size) {
+    platform::ObjectRef background = CreateHolder(kit, toggle, "Background", {});
     CreatePicture(kit, background, "Checkmark", sprite, {size, size}, {})->SetActive(false);
 }
 
 void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui) {
     platform::ObjectRef holder = CreateHolder(kit, card, "Colors", {0.0f, COLOR_ROW_Y});
     auto& group = holder->AddComponent<platform::ToggleGroup>();
-    ControlLook look;
-    look.base = "ui/button_round";
-    look.size = {COLOR_BASE, COLOR_BASE};
-    look.round = true;
     for (int c = 0; c < 4; ++c) {
+        // The swatch is the toggle's own picture; GameUI swaps it with the theme.
+        const std::string word = COLOR_NAMES[c];
+        const std::string swatch = "ui/swatch_bright_" + word;
+        ControlLook look;
+        look.base = swatch;
+        look.themed = false;
+        look.size = {SWATCH, SWATCH};
+        look.round = true;
         const float x = (static_cast<float>(c) - 1.5f) * COLOR_PITCH;
-        platform::Toggle& toggle = CreateToggle(kit, holder, COLOR_NAMES[c], look, {x, 0.0f},
-                                                std::string("color ") + COLOR_WORDS[c]);
+        platform::Toggle& toggle =
+            CreateToggle(kit, holder, TOGGLE_NAMES[c], look, {x, 0.0f}, "color " + word);
         toggle.Owner()->AddComponent<GenericPlayerColorToggle>(static_cast<PlayerColor>(c));
         toggle.SetGroup(&group);
         toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedPlayerColorToggle(t); });
+        AddRing(kit, toggle.Owner(), "ui/ring", SWATCH);
         ui.colorSelectionToggleRefArray[c] = &toggle;
-
-        const std::string word = COLOR_WORDS[c];
-        platform::ObjectRef swatch = CreatePicture(kit, toggle.Owner(), "Background",
-                                                   "ui/swatch_bright_" + word, {SWATCH, SWATCH}, {});
-        AddRing(kit, swatch, "ui/ring", RING);
-        ui.colorSelectionImages[c] = swatch;
-        ui.brightColorSprite[c] = swatch->sprite->sprite;
+        ui.colorSelectionImages[c] = toggle.Owner();
+        ui.brightColorSprite[c] = toggle.Owner()->sprite->sprite;
         ui.darkColorSprite[c] = kit.scene.LoadSprite("ui/swatch_dark_" + word);
     }
 }
@@ -69,7 +66,7 @@ void BuildCountToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& u
         const std::string digits = std::to_string(i + 2);
         ControlLook look;
         look.base = "ui/button_square";
-        look.size = {COUNT_BASE, COUNT_BASE};
+        look.size = {COUNT_BUTTON, COUNT_BUTTON};
         look.label = digits;
         const float x = (static_cast<float>(i) - 1.0f) * COUNT_PITCH;
         platform::Toggle& toggle =
@@ -78,8 +75,7 @@ void BuildCountToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& u
         toggle.SetGroup(&group);
         toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedPlayerCountToggle(t); });
         ui.playerCountSelectionToggleRefArray[i] = &toggle;
-        AddRing(kit, CreateHolder(kit, toggle.Owner(), "Background", {}), "ui/ring_square",
-                SQUARE_RING);
+        AddRing(kit, toggle.Owner(), "ui/ring_square", COUNT_BUTTON);
     }
 }
 
@@ -88,7 +84,7 @@ void BuildCountToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& u
 void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui) {
     platform::ObjectRef panel = CreatePanel(kit, "ColorAndCountPanel", false);
     ui.localGamePlaySelectionParent = panel;
-    platform::ObjectRef card = CreateCard(kit, panel, CARD, CARD_AT);
+    platform::ObjectRef card = CreateCard(kit, panel, CARD_PICTURE, CARD, CARD_AT);
     ui.localOrComputerGamePlaySelectionPanelTitleText =
         CreateLabel(kit, card, "Title", "Local", TITLE_AT,
                     {.height = TITLE_HEIGHT, .bold = true, .onAccent = false});

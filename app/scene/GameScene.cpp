@@ -3,11 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "app/scene/DieObject.h"
-#include "app/scene/PieceTemplate.h"
 #include "app/scene/Screens.h"
-#include "app/scene/SpriteObject.h"
+#include "board/BoardShape.h"
+#include "board/DieObject.h"
 #include "board/GameDice.h"
+#include "board/PieceTemplate.h"
+#include "board/SpriteObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "tools/Palette.h"
@@ -16,9 +17,9 @@ namespace ludo {
 
 namespace {
 
-// Dice sit above and below the board, centred under their yards (six cells of 0.36 from the
-// board's edge), clear of the board and of the banner strip.
-constexpr float YARD_CENTRE = GameScene::BOARD_SIZE / 2.0f - 3.0f * 0.36f;
+// Dice sit above and below the board, centred under their yards (six cells from the board's
+// edge), clear of the board and of the banner strip.
+constexpr float YARD_CENTRE = GameScene::BOARD_SIZE / 2.0f - 3.0f * static_cast<float>(CELL_PITCH);
 constexpr float DICE_ROW = 3.3f;
 // Seat 1 bottom left, then clockwise: top left, top right, bottom right.
 constexpr platform::Vec3 DICE_PLACES[4] = {{-YARD_CENTRE, -DICE_ROW, 0.0f},
@@ -29,8 +30,6 @@ constexpr std::array<platform::Vec2, 4> YARD_CENTRES{{{-YARD_CENTRE, -YARD_CENTR
                                                       {-YARD_CENTRE, YARD_CENTRE},
                                                       {YARD_CENTRE, YARD_CENTRE},
                                                       {YARD_CENTRE, -YARD_CENTRE}}};
-
-constexpr const char* COLOR_NAMES[4] = {"red", "green", "yellow", "blue"};
 
 // Back to front; the pieces' layers are the rules' own names.
 const std::vector<std::string> DRAW_LAYERS{
@@ -118,8 +117,11 @@ void GameScene::BuildScreens() {
     platform::Scene& scene = services_.scene;
     for (std::size_t e = 0; e < ludo::AudioFX::EFFECT_COUNT; ++e)
         audioFX_.audioFxClips[e] = {"sounds/" + std::string(ludo::AudioFX::EFFECT_NAMES[e])};
-    audioFX_.soundOnOffSprites = {scene.LoadSprite("ui/icon_sound_on"),
-                                  scene.LoadSprite("ui/icon_sound_off")};
+    // The sound buttons' pictures follow the theme too, whichever of them a button shows.
+    audioFX_.soundOnOffSprites = {scene.LoadSprite("ui/icon_sound_on_bright"),
+                                  scene.LoadSprite("ui/icon_sound_off_bright")};
+    themeLook_.AddPair(audioFX_.soundOnOffSprites[1], scene.LoadSprite("ui/icon_sound_off_dark"));
+    for (const platform::Sprite*& slot : audioFX_.soundOnOffSprites) themeLook_.AddSlot(slot);
 
     gameUI_.GameBoardSetupRef = boardSetup_;
     gameUI_.GameLogicRef = &gameLogic_;

@@ -6,6 +6,7 @@
 
 #include "app/scene/NamedControls.h"
 #include "app/scene/StandInAds.h"
+#include "board/BoardShape.h"
 #include "board/GameBoardSetup.h"
 #include "board/ScreenResolutionManager.h"
 #include "core/GameLogic.h"
@@ -37,7 +38,7 @@ namespace ludo {
 // the board fills the width; the ad banner takes the bottom BANNER_HEIGHT units.
 class GameScene {
 public:
-    static constexpr float BOARD_SIZE = 5.4f;
+    static constexpr auto BOARD_SIZE = static_cast<float>(ludo::BOARD_SIZE);
     static constexpr float VIEW_HEIGHT = BOARD_SIZE / ScreenResolutionManager::REFERENCE_RATIO;
     static constexpr float BANNER_HEIGHT = 0.75f;
 

@@ -8,23 +8,20 @@ namespace ludo {
 
 namespace {
 
-constexpr platform::Vec2 SETTINGS_CARD{4.4f, 3.8f};
-constexpr platform::Vec2 EXIT_CARD{4.4f, 2.6f};
-constexpr platform::Vec2 LEAVE_CARD{4.4f, 3.2f};
 // On the cards: the close button in the top right corner, the rest in one column.
 constexpr float CLOSE_INSET = 0.45f;
 constexpr float SETTINGS_ROWS_Y[4] = {1.45f, 0.55f, -0.4f, -1.35f};
-constexpr float EXIT_ROWS_Y[2] = {0.35f, -0.55f};
-constexpr float LEAVE_ROWS_Y[3] = {0.95f, 0.0f, -0.95f};
+constexpr float EXIT_ROWS_Y[2] = {0.45f, -0.6f};
+constexpr float LEAVE_ROWS_Y[3] = {0.85f, -0.05f, -0.95f};
 
 constexpr LabelStyle QUESTION{.height = TITLE_HEIGHT, .bold = true, .onAccent = false};
 
 // The panel, its dimmer and its card.
-platform::ObjectRef CreateModal(const ScreenKit& kit, std::string name, platform::Vec2 card,
-                                platform::ObjectRef& panel) {
+platform::ObjectRef CreateModal(const ScreenKit& kit, std::string name, std::string_view picture,
+                                platform::Vec2 card, platform::ObjectRef& panel) {
     panel = CreatePanel(kit, std::move(name), false);
     AddDimmer(kit, panel);
-    return CreateCard(kit, panel, card, {});
+    return CreateCard(kit, panel, picture, card, {});
 }
 
 void AddClose(const ScreenKit& kit, platform::ObjectRef card, platform::Vec2 size, GameUI& ui,
@@ -37,7 +34,7 @@ void AddClose(const ScreenKit& kit, platform::ObjectRef card, platform::Vec2 siz
 }  // namespace
 
 void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui) {
-    platform::ObjectRef card = CreateModal(kit, "SettingsPanel", SETTINGS_CARD, ui.settingPanelParent);
+    platform::ObjectRef card = CreateModal(kit, "SettingsPanel", SETTINGS_CARD_PICTURE, SETTINGS_CARD, ui.settingPanelParent);
     CreateLabel(kit, card, "Title", "Settings", {0.0f, SETTINGS_ROWS_Y[0]}, QUESTION);
     AddClose(kit, card, SETTINGS_CARD, ui, ui.settingPanelParent);
 
@@ -56,9 +53,9 @@ void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui) {
 }
 
 void BuildExitPanel(const ScreenKit& kit, GameUI& ui) {
-    platform::ObjectRef card = CreateModal(kit, "ExitPanel", EXIT_CARD, ui.exiteFromGamePanel);
+    platform::ObjectRef card = CreateModal(kit, "ExitPanel", CARD_PICTURE, CARD, ui.exiteFromGamePanel);
     CreateLabel(kit, card, "Question", "Quit the game?", {0.0f, EXIT_ROWS_Y[0]}, QUESTION);
-    AddClose(kit, card, EXIT_CARD, ui, ui.exiteFromGamePanel);
+    AddClose(kit, card, CARD, ui, ui.exiteFromGamePanel);
     platform::Button& quit =
         CreateButton(kit, card, "Quit", AccentLook("Quit"), {0.0f, EXIT_ROWS_Y[1]}, "quit");
     quit.AddListener([&ui] { ui.OnClickExit(); });
@@ -66,7 +63,7 @@ void BuildExitPanel(const ScreenKit& kit, GameUI& ui) {
 
 void BuildLeavePanel(const ScreenKit& kit, GameUI& ui) {
     platform::ObjectRef card =
-        CreateModal(kit, "LeavePanel", LEAVE_CARD, ui.leaveGamePlayPanelScreen);
+        CreateModal(kit, "LeavePanel", CARD_PICTURE, CARD, ui.leaveGamePlayPanelScreen);
     CreateLabel(kit, card, "Question", "Leave this match?", {0.0f, LEAVE_ROWS_Y[0]}, QUESTION);
     platform::Button& leave =
         CreateButton(kit, card, "Leave", AccentLook("Leave"), {0.0f, LEAVE_ROWS_Y[1]}, "leave");

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/scene/SpriteObject.h"
+#include "board/SpriteObject.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ludo {
@@ -60,7 +60,7 @@ platform::ObjectRef CreateControl(const ScreenKit& kit, platform::ObjectRef pare
     const float iconX = both ? 0.5f * (look.size.y - look.size.x) : 0.0f;
     const float labelX = both ? 0.5f * look.size.y : 0.0f;
     if (!look.icon.empty())
-        CreatePicture(kit, root, "Icon", look.icon, {iconSize, iconSize}, {iconX, 0.0f});
+        CreateThemedPicture(kit, root, "Icon", look.icon, {iconSize, iconSize}, {iconX, 0.0f});
     if (!look.label.empty())
         CreateLabel(kit, root, "Label", std::string(look.label), {labelX, 0.0f},
                     {.height = LABEL_HEIGHT, .bold = true, .onAccent = look.onAccent});
@@ -87,9 +87,9 @@ platform::ObjectRef CreateHolder(const ScreenKit& kit, platform::ObjectRef paren
     return object;
 }
 
-platform::ObjectRef CreateCard(const ScreenKit& kit, platform::ObjectRef parent, platform::Vec2 size,
-                               platform::Vec2 at) {
-    platform::ObjectRef card = CreateThemedPicture(kit, parent, "Card", "ui/panel", size, at);
+platform::ObjectRef CreateCard(const ScreenKit& kit, platform::ObjectRef parent,
+                               std::string_view picture, platform::Vec2 size, platform::Vec2 at) {
+    platform::ObjectRef card = CreateThemedPicture(kit, parent, "Card", picture, size, at);
     SetClickArea(*card, size, false);
     return card;
 }

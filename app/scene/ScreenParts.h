@@ -27,6 +27,7 @@ inline constexpr platform::Color TEXT_ON_ACCENT{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Sizes that keep every control easy to tap and every text easy to read.
 inline constexpr platform::Vec2 WIDE_BUTTON{3.8f, 0.8f};
+inline constexpr platform::Vec2 HALF_BUTTON{1.7f, 0.7f};
 inline constexpr float ICON_BUTTON = 0.75f;
 inline constexpr float TITLE_HEIGHT = 0.36f;
 inline constexpr float LABEL_HEIGHT = 0.3f;
@@ -52,9 +53,13 @@ void AddDimmer(const ScreenKit& kit, platform::ObjectRef panel);
 // An empty object that places its children.
 platform::ObjectRef CreateHolder(const ScreenKit& kit, platform::ObjectRef parent,
                                  std::string name, platform::Vec2 at);
-// A themed card; taps on it go no further.
-platform::ObjectRef CreateCard(const ScreenKit& kit, platform::ObjectRef parent, platform::Vec2 size,
-                               platform::Vec2 at);
+// A themed card, drawn in the aspect of its picture; taps on it go no further.
+inline constexpr std::string_view CARD_PICTURE = "ui/panel";
+inline constexpr platform::Vec2 CARD{4.8f, 3.0f};
+inline constexpr std::string_view SETTINGS_CARD_PICTURE = "ui/panel_settings";
+inline constexpr platform::Vec2 SETTINGS_CARD{4.4f, 3.8f};
+platform::ObjectRef CreateCard(const ScreenKit& kit, platform::ObjectRef parent,
+                               std::string_view picture, platform::Vec2 size, platform::Vec2 at);
 platform::ObjectRef CreatePicture(const ScreenKit& kit, platform::ObjectRef parent,
                                   std::string name, std::string_view sprite, platform::Vec2 size,
                                   platform::Vec2 at);
@@ -71,7 +76,8 @@ platform::ObjectRef CreateLabel(const ScreenKit& kit, platform::ObjectRef parent
                                 std::string text, platform::Vec2 at, LabelStyle style);
 
 // How a button or toggle looks: its base picture (themed or not), its size, and an optional
-// icon and label. With both, the icon sits at the left and the label beside it.
+// themed icon and a label. With both, the icon sits at the left and the label beside it.
+// Every picture is drawn in its own aspect.
 struct ControlLook {
     std::string_view base = {};
     bool themed = true;

@@ -13,17 +13,20 @@ constexpr float LOGO_HEIGHT = 1.3f;
 constexpr platform::Vec2 LOGO_BELOW_TOP{0.0f, -1.5f};
 constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
 constexpr float MODE_Y[2] = {1.4f, 0.4f};
-constexpr platform::Vec2 THEME_TOGGLE{1.7f, 0.7f};
 constexpr float THEME_X = 0.95f;
 constexpr float THEME_Y = -1.2f;
 constexpr platform::Vec2 PLAY_AT{0.0f, -2.9f};
 constexpr float PLAY_BACKGROUND_SIZE = 2.0f;
 constexpr float PLAY_BUTTON_SIZE = 1.7f;
 
-ControlLook ChoiceLook(std::string_view label, std::string_view icon, platform::Vec2 size) {
+// A toggle of a one-of-many choice: washed in the accent colour while on.
+ControlLook ChoiceLook(std::string_view label, std::string_view icon, bool half) {
     ControlLook look = WideLook(label, icon);
-    look.size = size;
-    look.selected = "ui/button_accent";
+    if (half) {
+        look.base = "ui/button_half";
+        look.size = HALF_BUTTON;
+    }
+    look.selected = half ? "ui/button_half_selected" : "ui/button_wide_selected";
     return look;
 }
 
@@ -42,7 +45,7 @@ void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
                            {GameType::WithBot, "Computer", "ui/icon_robot", "mode bot"}};
     for (int i = 0; i < 2; ++i) {
         platform::Toggle& toggle =
-            CreateToggle(kit, holder, modes[i].name, ChoiceLook(modes[i].name, modes[i].icon, WIDE_BUTTON),
+            CreateToggle(kit, holder, modes[i].name, ChoiceLook(modes[i].name, modes[i].icon, false),
                          {0.0f, MODE_Y[i]}, modes[i].control);
         toggle.Owner()->AddComponent<GenericGameModeToggle>(modes[i].type);
         toggle.SetGroup(&group);
@@ -64,7 +67,7 @@ void BuildThemeSwitch(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
                              {GameTheme::Dark, "Dark", "ui/icon_moon", "theme dark", THEME_X}};
     for (const Theme& theme : themes) {
         platform::Toggle& toggle =
-            CreateToggle(kit, holder, theme.name, ChoiceLook(theme.name, theme.icon, THEME_TOGGLE),
+            CreateToggle(kit, holder, theme.name, ChoiceLook(theme.name, theme.icon, true),
                          {theme.x, 0.0f}, theme.control);
         toggle.Owner()->AddComponent<GenericGameThemeToggle>(theme.theme);
         toggle.SetGroup(&group);

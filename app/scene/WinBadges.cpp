@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/scene/Screens.h"
-#include "app/scene/SpriteObject.h"
+#include "board/SpriteObject.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/GenericWinElement.h"
 

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "app/scene/DieObject.h"
-#include "app/scene/PieceTemplate.h"
 #include "app/sim/MatchSeed.h"
+#include "board/DieObject.h"
+#include "board/PieceTemplate.h"
+#include "board/Seats.h"
 #include "core/GameTypes.h"
 #include "platform/scene/SceneObject.h"
 
@@ -14,25 +15,17 @@ MatchTable::MatchTable(const BoardData& board, std::uint64_t runSeed)
     : board_(board), runSeed_(runSeed), playerCount_(static_cast<PlayerCount>(board.playerCount)) {
     tweens_.SetInstant(true);
     const platform::ObjectRef root = scene_.Create("Board");
-    const platform::ObjectRef pieceTemplate = BuildPieceTemplate(scene_, tweens_, {});
+    const platform::ObjectRef pieceTemplate = BuildPieceTemplate(scene_, tweens_, root);
+    std::array<GameDice*, 4> seatDice{};
     for (int seat = 0; seat < 4; ++seat) {
         const platform::ObjectRef die =
-            BuildDie(scene_, tweens_, root, "Dice" + std::to_string(seat), {});
-        seatDice_[seat] = die->GetComponent<GameDice>();
+            BuildDie(scene_, tweens_, root, "Dice" + std::to_string(seat + 1), {});
+        seatDice[seat] = die->GetComponent<GameDice>();
     }
-    playerPieces_.resize(board.playerCount);
-    for (int player = 0; player < board.playerCount; ++player) {
-        GameDice* die = seatDice_[SeatOfPlayer(player, board.playerCount) - 1];
-        playerDice_.push_back(die);
-        matchDice_.push_back(die);
-        for (int i = 0; i < 4; ++i) {
-            const platform::ObjectRef copy = scene_.Copy(pieceTemplate, root);
-            GamePiece* piece = copy->GetComponentInChildren<GamePiece>();
-            pieces_.push_back(piece);
-            playerPieces_[player][i] = piece;
-        }
-    }
-    scene_.Destroy(pieceTemplate);
+    playerDice_ = AtPlayersSeats(seatDice, board.playerCount);
+    // The pieces keep the template's picture: nothing is drawn.
+    pictures_.fill(pieceTemplate->GetComponent<GamePiece>()->pieceColorRenderer->sprite->sprite);
+    pieces_.Make(scene_, pieceTemplate, root, board.playerCount);
 }
 
 const MatchRecorder& MatchTable::Play(std::uint64_t matchIndex) {
@@ -45,37 +38,17 @@ const MatchRecorder& MatchTable::Play(std::uint64_t matchIndex) {
     logic.isUserPlayedByBot = true;
     random_.Seed(MatchSeed(runSeed_, matchIndex));
 
-    ResetPieces(logic);
-    for (GameDice* die : seatDice_) die->InitializeScaleAndRotation();
-    for (int player = 0; player < board_.playerCount; ++player)
-        playerDice_[player]->SetDiceProperties(player, &logic, &recorder_);
-
-    logic.SetupGameData(playerPieces_, PlayerColor::Red, GameType::WithBot, playerCount_,
-                        board_.cells, board_.routes, matchDice_, GameTheme::Bright);
+    // Back to fresh copies, so no match sees how the one before ended.
+    pieces_.SetOut(playerDice_, pictures_, board_.yards, &logic, &recorder_);
+    logic.SetupGameData(pieces_.Pieces(), PlayerColor::Red, GameType::WithBot, playerCount_,
+                        board_.cells, board_.routes, pieces_.Dice(), GameTheme::Bright);
     recorder_.Begin(logic);
-    matchDice_[0]->HandleClick();
+    playerDice_[0]->HandleClick();
     Run();
     recorder_.End();
     logic.ClearGameData();
     tweens_.CancelAll(false);
     return recorder_;
-}
-
-void MatchTable::ResetPieces(GameLogic& logic) {
-    for (int player = 0; player < board_.playerCount; ++player)
-        for (int i = 0; i < 4; ++i) {
-            GamePiece& piece = *pieces_[4 * player + i];
-            // Back to the template's state, so no match sees how the one before ended.
-            piece.currentIndex = Piece::kYard;
-            piece.currentGlobalIndex = Piece::kYard;
-            piece.isScaleDown = false;
-            piece.transformToScale->localPosition = {};
-            piece.transformToScale->localScale = logic.noramlScale;
-            piece.SetSortingLayerTo(logic.normalPieceSortingLayerName);
-            piece.SetPieceProperties(piece.pieceColorRenderer->sprite->sprite,
-                                     board_.yards[player].homePositions[i].Position(), &logic,
-                                     player, i);
-        }
 }
 
 void MatchTable::Run() {

@@ -5,13 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/sim/BoardData.h"
 #include "app/sim/MatchRecorder.h"
+#include "board/BoardData.h"
 #include "board/GameDice.h"
 #include "board/GamePiece.h"
-#include "core/Die.h"
+#include "board/MatchPieces.h"
 #include "core/GameLogic.h"
-#include "core/Piece.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
 #include "platform/sequence/Scheduler.h"
@@ -39,7 +38,6 @@ private:
     // Game time run between checks of the roll cap: a match that never ends stops there.
     static constexpr double CHUNK_SECONDS = 600.0;
 
-    void ResetPieces(GameLogic& logic);
     void Run();
 
     const BoardData& board_;
@@ -57,11 +55,9 @@ private:
     std::optional<platform::Scheduler> scheduler_;
     std::optional<GameLogic> logic_;
 
-    std::vector<std::array<Piece*, 4>> playerPieces_;
-    std::vector<GamePiece*> pieces_;  // player by player
-    std::array<GameDice*, 4> seatDice_{};
+    MatchPieces pieces_;
     std::vector<GameDice*> playerDice_;  // by player
-    std::vector<Die*> matchDice_;        // the same, as the rules take them
+    std::array<const platform::Sprite*, 4> pictures_{};
 };
 
 }  // namespace ludo

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "app/sim/BoardData.h"
+#include "board/Seats.h"
 
 namespace ludo {
 

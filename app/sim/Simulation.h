@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/sim/BoardData.h"
+#include "board/BoardData.h"
 #include "app/sim/SimTotals.h"
 
 namespace ludo {

@@ -11,7 +11,8 @@
 
 #include "app/cli/GameFolder.h"
 #include "app/cli/Program.h"
-#include "app/sim/BoardData.h"
+#include "board/BoardCheck.h"
+#include "board/BoardData.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/Simulation.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
         return Fail(cli::EXIT_FAILED, none->reason);
     const std::filesystem::path& dataDir = std::get<std::filesystem::path>(folder);
     const platform::FolderResources resources(dataDir);
+    if (const auto refusal = ludo::BoardFolderRefusal(resources))
+        return Fail(cli::EXIT_FAILED, cli::DataFault(*refusal, dataDir));
     const auto board = ludo::LoadBoardData(resources, options.players);
     if (const auto* error = std::get_if<ludo::PositionFileError>(&board))
         return Fail(cli::EXIT_FAILED, cli::DataFault(error->Message(), dataDir));

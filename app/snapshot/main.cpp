@@ -10,6 +10,7 @@
 #include "app/cli/StderrLog.h"
 #include "app/scene/GameScene.h"
 #include "app/snapshot/SnapshotOptions.h"
+#include "board/BoardCheck.h"
 #include "platform/files/FolderResources.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/MemoryLog.h"
@@ -49,6 +50,8 @@ int Draw(const ludo::SnapshotOptions& options, const fs::path& data, const fs::p
     const platform::Services services{scene,    scheduler, tweens, log,    random,
                                       settings, resources, screen, system, sound};
 
+    if (const auto refusal = ludo::BoardFolderRefusal(resources))
+        return Fail(cli::DataFault(*refusal, data));
     platform::Input input;
     ludo::GameScene game(services, input);
     game.Start();

@@ -1,14 +1,13 @@
 #include "platform/files/FileSettingsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
+
+#include "platform/files/ReplaceFile.h"
 
 namespace platform {
 
@@ -33,38 +32,6 @@ bool ReadValues(const nlohmann::json& document, Values& values) {
         values.emplace(key, value.get<int>());
     }
     return true;
-}
-
-std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Returns what went wrong, or nothing once `text` is on the disk in `file`.
-std::string WriteDurably(const fs::path& file, const std::string& text) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return ErrnoText();
-    std::string error;
-    if (!WriteAll(fd, text) || ::fsync(fd) != 0) error = ErrnoText();
-    if (::close(fd) != 0 && error.empty()) error = ErrnoText();
-    return error;
-}
-
-// After the rename, so that the new directory entry itself survives a power cut.
-void SyncFolder(const fs::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -105,25 +72,17 @@ void FileSettingsStore::Load() {
     values_ = std::move(values);
 }
 
-// Written beside the file and renamed over it: a crash at any point leaves either the old
-// file or the new one, never a part of either.
+// Replaced atomically: a crash at any point leaves either the old file or the new one, never a
+// part of either.
 void FileSettingsStore::Save() {
-    fs::path temp = file_;
-    temp += ".tmp";
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values_) document[key] = value;
     const std::string text = document.dump(2) + "\n";
 
     std::error_code ignored;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ignored);
-    std::string error = WriteDurably(temp, text);
-    if (error.empty() && ::rename(temp.c_str(), file_.c_str()) != 0) error = ErrnoText();
-    if (!error.empty()) {
-        ::unlink(temp.c_str());
-        log_.Write("Could not save settings to " + file_.string() + ": " + error);
-        return;
-    }
-    SyncFolder(file_.parent_path());
+    if (const std::optional<std::string> error = ReplaceFileAtomically(file_, text))
+        log_.Write("Could not save settings to " + file_.string() + ": " + *error);
 }
 
 }  // namespace platform

@@ -8,7 +8,11 @@
 namespace platform {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height, std::filesystem::path assetRoot,
-                                     Log& log) {
+                                     Log& log)
+    : OffscreenRenderer(width, height, assetRoot, assetRoot / "fonts", log) {}
+
+OffscreenRenderer::OffscreenRenderer(int width, int height, std::filesystem::path assetRoot,
+                                     std::filesystem::path fontFolder, Log& log) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
@@ -16,7 +20,8 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, std::filesystem::pat
                  " picture: " + SDL_GetError();
         return;
     }
-    drawer_ = std::make_unique<SceneDrawer>(renderer_, std::move(assetRoot), log);
+    drawer_ = std::make_unique<SceneDrawer>(renderer_, std::move(assetRoot), std::move(fontFolder),
+                                            log);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

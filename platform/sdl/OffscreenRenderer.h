@@ -17,7 +17,10 @@ namespace platform {
 // Draws a scene into a picture in memory, with no window, and encodes it as PNG.
 class OffscreenRenderer {
 public:
+    // Fonts come from `assetRoot`/fonts.
     OffscreenRenderer(int width, int height, std::filesystem::path assetRoot, Log& log);
+    OffscreenRenderer(int width, int height, std::filesystem::path assetRoot,
+                      std::filesystem::path fontFolder, Log& log);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -32,6 +35,8 @@ public:
     bool EncodePng(std::string& png);
 
     SDL_Surface* Surface() const { return surface_; }
+    // Null when the picture could not be made.
+    SceneDrawer* Drawer() const { return drawer_.get(); }
 
 private:
     SDL_Surface* surface_ = nullptr;

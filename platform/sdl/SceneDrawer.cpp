@@ -4,21 +4,57 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/sdl/ColorBytes.h"
 
 namespace platform {
 
 namespace {
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+
+// Without a limit from the renderer, no picture grows past this in either direction.
+constexpr int LARGEST_TEXTURE_SIDE = 4096;
+
+int Rounded(float pixels) { return static_cast<int>(std::lround(pixels)); }
+float WholePixel(float pixels) { return std::round(pixels); }
+
+SDL_RendererFlip FlipOf(Vec2 scale) {
+    return static_cast<SDL_RendererFlip>((scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0));
 }
+
+// The sprite's size on the target in whole pixels.
+PixelSize SpriteSize(const SceneObject& object, float pixelsPerUnit) {
+    const Vec2 scale = object.WorldScale();
+    return {Rounded(object.sprite->size.x * std::fabs(scale.x) * pixelsPerUnit),
+            Rounded(object.sprite->size.y * std::fabs(scale.y) * pixelsPerUnit)};
+}
+
+// The text's line height on the target in pixels.
+float TextLineHeight(const SceneObject& object, float pixelsPerUnit) {
+    return object.text->fontSize * std::fabs(object.WorldScale().y) * pixelsPerUnit;
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetRoot, Log& log)
-    : renderer_(renderer), assetRoot_(std::move(assetRoot)), log_(log) {}
+    : SceneDrawer(renderer, assetRoot, assetRoot / "fonts", log) {}
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetRoot,
+                         std::filesystem::path fontFolder, Log& log)
+    : renderer_(renderer),
+      assetRoot_(std::move(assetRoot)),
+      log_(log),
+      texts_(renderer, std::move(fontFolder), log) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    largestTexture_ = {
+        info.max_texture_width > 0 ? info.max_texture_width : LARGEST_TEXTURE_SIDE,
+        info.max_texture_height > 0 ? info.max_texture_height : LARGEST_TEXTURE_SIDE};
+}
 
 SceneDrawer::~SceneDrawer() {
     for (auto& [key, texture] : textures_)
@@ -27,58 +63,146 @@ SceneDrawer::~SceneDrawer() {
 
 bool SceneDrawer::Draw(const Scene& scene, const View& view, Color background) {
     SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
+    pixelsPerUnit_ = view.PixelsPerUnit(targetHeight_);
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
                            ToByte(background.b), ToByte(background.a));
     SDL_RenderClear(renderer_);
 
-    items_.clear();
-    for (const ObjectRef& root : scene.Roots())
-        if (const SceneObject* object = scene.Get(root)) Collect(scene, *object);
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.layer, a.order, a.sequence) < std::tie(b.layer, b.order, b.sequence);
-    });
-    const float pixelsPerUnit = static_cast<float>(targetHeight_) / view.unitsHigh;
+    Collect(scene);
     bool complete = true;
-    for (const Item& item : items_) complete &= DrawItem(*item.object, view, pixelsPerUnit);
+    for (const Item& item : items_)
+        complete &= item.text ? DrawText(*item.object, view) : DrawSprite(*item.object, view);
+    texts_.EndFrame();
     SDL_RenderPresent(renderer_);
     return complete;
 }
 
-void SceneDrawer::Collect(const Scene& scene, const SceneObject& object) {
-    if (!object.ActiveSelf()) return;
-    if (object.sprite && object.sprite->sprite)
-        items_.push_back({&object, scene.SortingLayerOrder(object.sprite->sortingLayer),
-                          object.sprite->orderInLayer, items_.size()});
-    for (const ObjectRef& child : object.Children())
-        if (const SceneObject* c = scene.Get(child)) Collect(scene, *c);
+bool SceneDrawer::Prewarm(const Scene& scene, const View& view) {
+    SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
+    pixelsPerUnit_ = view.PixelsPerUnit(targetHeight_);
+    texts_.BeginPrewarm();
+    bool complete = true;
+    for (const ObjectRef& root : scene.Roots())
+        if (const SceneObject* object = scene.Get(root)) PrewarmTree(*object, complete);
+    return complete;
 }
 
-bool SceneDrawer::DrawItem(const SceneObject& object, const View& view, float pixelsPerUnit) {
+void SceneDrawer::Collect(const Scene& scene) {
+    items_.clear();
+    scene.VisitActive([&](const SceneObject& object) {
+        if (object.sprite && object.sprite->sprite)
+            items_.push_back({&object, false, scene.SortingLayerOrder(object.sprite->sortingLayer),
+                              object.sprite->orderInLayer, items_.size()});
+        if (object.text && !object.text->text.empty())
+            items_.push_back({&object, true, scene.SortingLayerOrder(object.text->sortingLayer),
+                              object.text->orderInLayer, items_.size()});
+    });
+    // Sequences are unique, so this order is total and needs no stable sort (which allocates).
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.layer, a.order, a.sequence) < std::tie(b.layer, b.order, b.sequence);
+    });
+}
+
+void SceneDrawer::PrewarmTree(const SceneObject& object, bool& complete) {
+    if (object.sprite && object.sprite->sprite) {
+        const PixelSize size = SpriteSize(object, pixelsPerUnit_);
+        if (size.width >= 1 && size.height >= 1)
+            complete &= PictureFor(object.sprite->sprite, size, Fit::Closely) != nullptr;
+    }
+    if (object.text && !object.text->text.empty()) {
+        const int lineHeight = Rounded(TextLineHeight(object, pixelsPerUnit_));
+        if (lineHeight >= 1)
+            complete &= texts_.For(*object.text, lineHeight, TextTextures::Use::Prewarm) != nullptr;
+    }
+    for (const ObjectRef& child : object.Children())
+        if (const SceneObject* c = child.Get()) PrewarmTree(*c, complete);
+}
+
+Vec2 SceneDrawer::TargetPoint(Vec2 world, const View& view) const {
+    return view.WorldToPixel(world, targetWidth_, targetHeight_);
+}
+
+bool SceneDrawer::DrawSprite(const SceneObject& object, const View& view) {
     const SpriteRenderer& renderer = *object.sprite;
-    const Vec2 position = object.WorldPosition();
-    const Vec2 scale = object.WorldScale();
-    const float width = renderer.size.x * std::fabs(scale.x) * pixelsPerUnit;
-    const float height = renderer.size.y * std::fabs(scale.y) * pixelsPerUnit;
-    const int pixelWidth = static_cast<int>(std::lround(width));
-    const int pixelHeight = static_cast<int>(std::lround(height));
-    if (pixelWidth < 1 || pixelHeight < 1) return true;
-    SDL_Texture* texture = TextureFor(renderer.sprite, pixelWidth, pixelHeight);
+    const PixelSize need = SpriteSize(object, pixelsPerUnit_);
+    if (need.width < 1 || need.height < 1) return true;
+    SDL_Texture* texture = PictureFor(renderer.sprite, need, Fit::Any);
     if (!texture) return false;
 
     // World y points up, the target's down; angles turn the other way for the same reason.
-    const float x =
-        0.5f * static_cast<float>(targetWidth_) + (position.x - view.centre.x) * pixelsPerUnit;
-    const float y =
-        0.5f * static_cast<float>(targetHeight_) - (position.y - view.centre.y) * pixelsPerUnit;
-    const SDL_FRect target{x - 0.5f * width, y - 0.5f * height, width, height};
-    const int flip =
-        (scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    // Whole pixels: a texture of the drawn size copies one to one, crisp, with no scaling.
+    const Vec2 centre = TargetPoint(object.WorldPosition(), view);
+    const SDL_FRect target{WholePixel(centre.x - 0.5f * static_cast<float>(need.width)),
+                           WholePixel(centre.y - 0.5f * static_cast<float>(need.height)),
+                           static_cast<float>(need.width), static_cast<float>(need.height)};
     SDL_SetTextureColorMod(texture, ToByte(renderer.tint.r), ToByte(renderer.tint.g),
                            ToByte(renderer.tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(renderer.tint.a));
     SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -object.WorldRotation(), nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+                      FlipOf(object.WorldScale()));
     return true;
+}
+
+bool SceneDrawer::DrawText(const SceneObject& object, const View& view) {
+    const TextRenderer& text = *object.text;
+    const float lineHeight = TextLineHeight(object, pixelsPerUnit_);
+    if (Rounded(lineHeight) < 1) return true;
+    const TextTextures::Rasterised* rasterised =
+        texts_.For(text, Rounded(lineHeight), TextTextures::Use::Draw);
+    if (!rasterised) return false;
+    if (!rasterised->texture) return true;
+
+    // Drawn one to one when made for this line height, else scaled to it (a tween); x scale
+    // stretches it on its own.
+    const Vec2 scale = object.WorldScale();
+    const float toTarget = rasterised->lineHeight == Rounded(lineHeight)
+                               ? 1.0f
+                               : lineHeight / static_cast<float>(rasterised->lineHeight);
+    const float height = static_cast<float>(rasterised->height) * toTarget;
+    const float width =
+        static_cast<float>(rasterised->width) * toTarget * std::fabs(scale.x) / std::fabs(scale.y);
+    // The pivot is the object's position: the line's left end, middle or right end, halfway
+    // up; a mirrored text extends the other way from it.
+    float pivotX = text.align == TextRenderer::Align::Left    ? 0.0f
+                   : text.align == TextRenderer::Align::Right ? width
+                                                              : 0.5f * width;
+    if (scale.x < 0.0f) pivotX = width - pivotX;
+    const Vec2 at = TargetPoint(object.WorldPosition(), view);
+    const SDL_FRect target{WholePixel(at.x - pivotX), WholePixel(at.y - 0.5f * height), width,
+                           height};
+    const SDL_FPoint pivot{pivotX, 0.5f * height};
+    SDL_SetTextureAlphaMod(rasterised->texture, ToByte(text.color.a));
+    SDL_RenderCopyExF(renderer_, rasterised->texture, nullptr, &target, -object.WorldRotation(),
+                      &pivot, FlipOf(scale));
+    return true;
+}
+
+SDL_Texture* SceneDrawer::PictureFor(const Sprite* sprite, PixelSize need, Fit fit) {
+    need = Limited(need, largestTexture_);
+    SDL_Texture* best = nullptr;
+    PixelSize bestSize;
+    PixelSize largest;
+    const auto Area = [](PixelSize size) { return static_cast<long>(size.width) * size.height; };
+    for (auto at = textures_.lower_bound({sprite, INT_MIN, INT_MIN});
+         at != textures_.end() && std::get<0>(at->first) == sprite; ++at) {
+        if (!at->second) return nullptr;  // unreadable: logged when first tried
+        const PixelSize size{std::get<1>(at->first), std::get<2>(at->first)};
+        if (Covers(size, need) && (!best || Area(size) < Area(bestSize))) {
+            best = at->second;
+            bestSize = size;
+        }
+        if (Area(size) > Area(largest)) largest = size;
+    }
+    if (best && (fit == Fit::Any || FitsClosely(bestSize, need))) return best;
+
+    const PixelSize make =
+        fit == Fit::Closely ? need : Limited(SizeToMake(need, largest), largestTexture_);
+    SDL_Texture* texture = TextureFor(sprite, make.width, make.height);
+    if (texture) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        ++picturesMade_;
+    }
+    return texture;
 }
 
 SDL_Texture* SceneDrawer::TextureFor(const Sprite* sprite, int width, int height) {

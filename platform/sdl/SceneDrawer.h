@@ -10,6 +10,8 @@
 #include "platform/scene/Math.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/View.h"
+#include "platform/sdl/TextTextures.h"
+#include "platform/sdl/TextureSizing.h"
 #include "platform/services/Log.h"
 
 struct SDL_Renderer;
@@ -17,40 +19,69 @@ struct SDL_Texture;
 
 namespace platform {
 
-// Draws the active sprite renderers of a scene through an SDL renderer: world transforms, draw
-// layers back to front (then order in layer, then scene order), tints. Each picture is
-// rasterised from its SVG once per pixel size and kept.
+// Draws the active sprite and text renderers of a scene through an SDL renderer, in one pass
+// sorted the way taps find what is on top: draw layer back to front, then order in layer,
+// then scene order (an object's sprite before its text). World transforms and tints apply to
+// both; a text's alpha fades all its colour runs.
+//
+// Pictures are rasterised from their SVG and texts through the font folder's faces, at the
+// sizes TextureSizing picks, so a steady frame or a shrinking tween rasterises nothing.
 class SceneDrawer {
 public:
+    // Fonts come from `assetRoot`/fonts.
     SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetRoot, Log& log);
+    SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetRoot,
+                std::filesystem::path fontFolder, Log& log);
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-    // False when a picture could not be read or rasterised (each such one is logged once).
+    // False when a picture or a text could not be drawn (each such one is logged once).
     bool Draw(const Scene& scene, const View& view, Color background);
     // The first picture that could not be drawn, and why; empty while every one could.
     const std::string& FirstFault() const { return firstFault_; }
 
+    // Rasterises every sprite and text renderer of the scene, inactive objects included, at
+    // the size it draws at now, so the frames after make nothing. Run it once the target's
+    // size is known and after every resize. False as Draw.
+    bool Prewarm(const Scene& scene, const View& view);
+
+    // Textures rasterised so far, pictures and texts.
+    std::size_t TexturesMade() const { return picturesMade_ + texts_.Made(); }
+    // Textures held now, pictures and texts.
+    std::size_t TexturesKept() const { return textures_.size() + texts_.Kept(); }
+
 private:
     struct Item {
         const SceneObject* object;
+        bool text;
         int layer;
         int order;
         std::size_t sequence;
     };
-    void Collect(const Scene& scene, const SceneObject& object);
-    bool DrawItem(const SceneObject& object, const View& view, float pixelsPerUnit);
+    enum class Fit { Any, Closely };
+
+    void Collect(const Scene& scene);
+    void PrewarmTree(const SceneObject& object, bool& complete);
+    bool DrawSprite(const SceneObject& object, const View& view);
+    bool DrawText(const SceneObject& object, const View& view);
+    Vec2 TargetPoint(Vec2 world, const View& view) const;
+    SDL_Texture* PictureFor(const Sprite* sprite, PixelSize need, Fit fit);
     SDL_Texture* TextureFor(const Sprite* sprite, int width, int height);
 
     SDL_Renderer* renderer_;
     std::filesystem::path assetRoot_;
     Log& log_;
+    TextTextures texts_;
     std::vector<Item> items_;
     std::map<std::tuple<const Sprite*, int, int>, SDL_Texture*> textures_;  // null: unreadable
+    std::size_t picturesMade_ = 0;
+    PixelSize largestTexture_;
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     std::string firstFault_;
+
+    float pixelsPerUnit_ = 1.0f;
 };
 
 }  // namespace platform

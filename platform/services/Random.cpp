@@ -1,15 +1,10 @@
 #include "platform/services/Random.h"
 
+#include "platform/services/SplitMix64.h"
+
 namespace platform {
 
 namespace {
-
-std::uint64_t SplitMix64(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
 
 std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
@@ -20,7 +15,10 @@ SeededRandom::SeededRandom(std::uint64_t seed) { Seed(seed); }
 // splitmix64 spreads any seed, zero included, over the whole state. xoshiro needs a state that
 // is not all zero; splitmix64 gives zero for one counter value only, so four words never are.
 void SeededRandom::Seed(std::uint64_t seed) {
-    for (std::uint64_t& word : state_) word = SplitMix64(seed);
+    for (std::uint64_t& word : state_) {
+        word = SplitMix64(seed);
+        seed += SPLITMIX64_GAMMA;
+    }
 }
 
 // xoshiro256**

@@ -18,10 +18,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Random.h"
 #include "platform/services/SettingsStore.h"
+#include "tests/support/ShippedData.h"
 
 namespace ludo::testsupport {
-
-inline const std::filesystem::path SHIPPED_DATA = std::filesystem::path(LUDO_SOURCE_DIR) / "data";
 
 // The game as `ludo --headless` runs it: headless services, a phone-sized screen, frames of
 // 1/60 s, and taps at the centre of a named control as a person would make them.

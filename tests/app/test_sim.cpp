@@ -2,16 +2,13 @@
 
 #include <array>
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "app/cli/CommandLine.h"
-#include "app/sim/BoardData.h"
 #include "app/sim/MatchRecorder.h"
 #include "app/sim/MatchTable.h"
 #include "app/sim/SimOptions.h"
@@ -24,24 +21,13 @@
 #include "platform/headless/MemoryLog.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Random.h"
-#include "platform/services/Resources.h"
 #include "platform/tween/TweenSystem.h"
+#include "tests/support/ShippedData.h"
 
 namespace ludo {
 namespace {
 
-const BoardData& ShippedBoard(int players) {
-    static std::map<int, BoardData> boards;
-    auto found = boards.find(players);
-    if (found == boards.end()) {
-        const platform::FolderResources resources(std::filesystem::path(LUDO_SOURCE_DIR) / "data");
-        auto loaded = LoadBoardData(resources, players);
-        if (const auto* error = std::get_if<PositionFileError>(&loaded))
-            ADD_FAILURE() << error->Message();
-        found = boards.emplace(players, std::get<BoardData>(std::move(loaded))).first;
-    }
-    return found->second;
-}
+using testsupport::ShippedBoard;
 
 // --- the command line ---
 
@@ -104,54 +90,6 @@ TEST(SimArguments, BadArgumentsGiveOneLineReasons) {
         ASSERT_TRUE(std::holds_alternative<ArgumentError>(parsed)) << c.reason;
         EXPECT_EQ(std::get<ArgumentError>(parsed).reason, c.reason);
     }
-}
-
-// --- the position files ---
-
-// Resources from a map; "damaged" lookups give text that is no position file.
-class MapResources final : public platform::Resources {
-public:
-    std::map<std::string, std::string, std::less<>> files;
-    std::optional<std::string> LoadText(std::string_view path) const override {
-        const auto found = files.find(path);
-        if (found == files.end()) return std::nullopt;
-        return found->second;
-    }
-};
-
-TEST(SimBoardData, TwoPlayersReadTheSeatsOneAndThree) {
-    const BoardData& board = ShippedBoard(2);
-    ASSERT_EQ(board.routes.size(), 2u);
-    const platform::FolderResources resources(std::filesystem::path(LUDO_SOURCE_DIR) / "data");
-    const auto seatThree = ParsePlayerPath(*resources.LoadText("PositionsData/3"), "3");
-    ASSERT_TRUE(std::holds_alternative<PlayerPath>(seatThree));
-    EXPECT_EQ(board.routes[1].movablePositionIndex,
-              std::get<PlayerPath>(seatThree).movablePositionIndex);
-}
-
-TEST(SimBoardData, AMissingOrBrokenFileIsNamed) {
-    const platform::FolderResources shipped(std::filesystem::path(LUDO_SOURCE_DIR) / "data");
-    MapResources resources;
-    for (const char* name : {"01", "1", "02", "2", "03", "3", "04", "4", "MovableBoardPositions"})
-        resources.files[std::string("PositionsData/") + name] =
-            *shipped.LoadText(std::string("PositionsData/") + name);
-
-    MapResources missing = resources;
-    missing.files.erase("PositionsData/03");
-    const auto noYard = LoadBoardData(missing, 4);
-    ASSERT_TRUE(std::holds_alternative<PositionFileError>(noYard));
-    EXPECT_EQ(std::get<PositionFileError>(noYard).Message(), "PositionsData/03: file not found");
-
-    MapResources broken = resources;
-    broken.files["PositionsData/MovableBoardPositions"] = "{\"movablePositions\": [";
-    const auto noCells = LoadBoardData(broken, 3);
-    ASSERT_TRUE(std::holds_alternative<PositionFileError>(noCells));
-    EXPECT_EQ(std::get<PositionFileError>(noCells).file, "PositionsData/MovableBoardPositions");
-
-    // Seat 4 is not read for three players.
-    MapResources noSeatFour = resources;
-    noSeatFour.files.erase("PositionsData/04");
-    EXPECT_TRUE(std::holds_alternative<BoardData>(LoadBoardData(noSeatFour, 3)));
 }
 
 // --- matches and their figures ---

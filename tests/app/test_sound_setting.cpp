@@ -28,10 +28,11 @@ protected:
             game.app.Start();
         }
         bool On() {
-            const auto& images = game.Game().AudioFX().buttonImages;
-            const std::string shown = images[0]->sprite->sprite->path;
-            EXPECT_EQ(images[1]->sprite->sprite->path, shown) << "both buttons alike";
-            const bool on = shown == "ui/icon_sound_on";
+            const AudioFX& audio = game.Game().AudioFX();
+            const platform::Sprite* shown = audio.buttonImages[0]->sprite->sprite;
+            EXPECT_EQ(audio.buttonImages[1]->sprite->sprite, shown) << "both buttons alike";
+            const bool on = shown == audio.soundOnOffSprites[0];
+            EXPECT_EQ(on ? "ui/icon_sound_on_bright" : "ui/icon_sound_off_bright", shown->path);
             EXPECT_EQ(game.sound.MasterVolume(), on ? 1.0f : 0.0f);
             return on;
         }

@@ -1,8 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -10,15 +10,20 @@
 #include <variant>
 #include <vector>
 
-#include "PieceAndDieFixture.h"
 #include "board/GameBoardSetup.h"
 #include "board/PositionFiles.h"
 #include "core/InterstitialAds.h"
 #include "platform/files/FolderResources.h"
 #include "platform/services/Resources.h"
+#include "tests/board/PieceAndDieFixture.h"
+#include "tests/support/ShippedData.h"
 
 namespace ludo::boardtest {
 namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 // Serves position files from memory and remembers what was asked for, in order.
 class FakeResources final : public platform::Resources {
@@ -39,7 +44,7 @@ public:
     int asked = 0;
 };
 
-HomePositionsOnBoard YardRecord(const std::array<platform::Vec2, 4>& spots) {
+HomePositionsOnBoard YardRecord(const std::vector<platform::Vec2>& spots) {
     HomePositionsOnBoard yard;
     for (platform::Vec2 spot : spots) yard.homePositions.emplace_back(spot);
     return yard;
@@ -142,12 +147,17 @@ class BoardSetupSeats : public BoardSetupTest, public ::testing::WithParamInterf
 
 TEST_P(BoardSetupSeats, PlayersSitAtTheirSeatsWithTheSeatsDiceAndFiles) {
     const SeatRow& row = GetParam();
-    ASSERT_TRUE(Setup(PlayerColor::Yellow, row.count)) << setup->LastError();
-    const int n = static_cast<int>(row.count);
-
     std::vector<std::string> expectedFiles;
     for (const std::string& name : row.filesRead) expectedFiles.push_back("PositionsData/" + name);
+    // The first setup goes on to check the whole folder; later ones read the match's files only.
+    ASSERT_TRUE(Setup(PlayerColor::Yellow, row.count)) << setup->LastError();
+    ASSERT_GT(files.asked.size(), expectedFiles.size());
+    files.asked.resize(expectedFiles.size());
     EXPECT_EQ(files.asked, expectedFiles);
+    LeaveMatch();
+    ASSERT_TRUE(Setup(PlayerColor::Yellow, row.count)) << setup->LastError();
+    EXPECT_EQ(files.asked, expectedFiles);
+    const int n = static_cast<int>(row.count);
 
     ASSERT_EQ(setup->CurrentGameDice().size(), static_cast<std::size_t>(n));
     for (int seat = 1; seat <= 4; ++seat) {
@@ -170,7 +180,7 @@ TEST_P(BoardSetupSeats, PlayersSitAtTheirSeatsWithTheSeatsDiceAndFiles) {
     EXPECT_EQ(logic.globalPieces.size(), static_cast<std::size_t>(4 * n));
     EXPECT_EQ(logic.playerPath[n - 1].movablePositionIndex,
               layout.routes[row.seats[n - 1] - 1].movablePositionIndex);
-    EXPECT_EQ(ads.asked, 1);
+    EXPECT_EQ(ads.asked, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,7 +225,7 @@ TEST_F(BoardSetupTest, ColourTablesFollowTheUserColourAndTheSeats) {
 
 TEST_F(BoardSetupTest, ThemeChoosesThePiecePicturesAndTheBoardStaysPerColour) {
     ASSERT_TRUE(Setup(PlayerColor::Green, PlayerCount::Four, GameTheme::Dark));
-    EXPECT_EQ(log.lines.back(), "Dark Theme");
+    EXPECT_THAT(log.lines, Contains("Dark Theme"));
     EXPECT_EQ(BoardPicture(), boards[1]);
     for (int player = 0; player < 4; ++player)
         EXPECT_EQ(ColorSpriteOf(setup->CurrentPlayerPieces()[player][0]),
@@ -327,7 +337,7 @@ TEST_P(BoardSetupDamaged, TheMatchDoesNotStartAndNothingIsLeft) {
 
     EXPECT_FALSE(Setup(PlayerColor::Red, PlayerCount::Four));
     const std::string& error = setup->LastError();
-    EXPECT_EQ(error.rfind("PositionsData/" + damage.blamed + ": ", 0), 0u) << error;
+    EXPECT_THAT(error, StartsWith("PositionsData/" + damage.blamed + ".json: "));
     EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "Match not started: " + error),
               log.lines.end());
     EXPECT_TRUE(Pieces().empty());
@@ -382,26 +392,44 @@ TEST_F(BoardSetupTest, UnknownSelectionsAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(scene.ObjectCount(), baseline);
 }
 
+// --- boards that depart from the traditional one ---
+
+// The small board's track runs in a row, so it closes with a jump from its last cell back to
+// its first; its home columns stand apart from the track too.
+TEST_F(BoardSetupTest, ABoardOffTheTraditionalShapeIsPlayedAndItsProblemsLoggedOnce) {
+    const auto boardChecks = [this] {
+        return std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+            return line.rfind("Board check: ", 0) == 0;
+        });
+    };
+    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Four)) << setup->LastError();
+    EXPECT_THAT(log.lines, Contains("Board check: PositionsData/2.json: entry 39 (cell 0) is not "
+                                    "next to entry 38 (cell 51)"));
+    const auto logged = boardChecks();
+    EXPECT_GT(logged, 0);
+    EXPECT_EQ(Pieces().size(), 16u);
+    EXPECT_EQ(logic.globalPieces.size(), 16u);
+
+    LeaveMatch();
+    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Two));
+    EXPECT_EQ(boardChecks(), logged) << "once per run, not once per match";
+}
+
 // --- the shipped position files ---
 
-TEST_F(BoardSetupTest, TheShippedFilesSetUpAFourPlayerMatch) {
-    const std::filesystem::path data = std::filesystem::path(LUDO_SOURCE_DIR) / "data";
-    if (!std::filesystem::is_directory(data / "PositionsData"))
-        GTEST_SKIP() << "no shipped position files yet";
-    platform::FolderResources shipped(data);
+TEST_F(BoardSetupTest, TheShippedFilesSetUpAFourPlayerMatchWithoutAProblem) {
+    platform::FolderResources shipped(testsupport::SHIPPED_DATA);
     setupObject = scene.Create("ShippedBoardSetup");
     setup = &AddBoardSetup(setupObject, shipped);
 
     ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Four)) << setup->LastError();
+    for (const std::string& line : log.lines) EXPECT_THAT(line, Not(StartsWith("Board check: ")));
     ASSERT_EQ(Pieces().size(), 16u);
-    for (int seat = 1; seat <= 4; ++seat) {
-        const std::string file = "PositionsData/0" + std::to_string(seat);
-        auto yard = ParseHomePositions(*shipped.LoadText(file), file);
-        ASSERT_TRUE(std::holds_alternative<HomePositionsOnBoard>(yard));
+    const BoardData& board = testsupport::ShippedBoard(4);
+    for (int seat = 1; seat <= 4; ++seat)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(PieceOn(Pieces()[4 * (seat - 1) + i]).HomePosition(),
-                      std::get<HomePositionsOnBoard>(yard).homePositions[i].Position());
-    }
+                      board.yards[seat - 1][i]);
     EXPECT_EQ(logic.playerPath.size(), 4u);
 }
 

@@ -39,7 +39,7 @@ float Folded(float degrees) {
 TEST_F(GameDiceTest, SetDicePropertiesBindsThePlayerAndShowsTheDie) {
     platform::ObjectRef object = MakeDie("Dice3", {});
     GameDice& die = DieOn(object);
-    ASSERT_FALSE(object->ActiveSelf());
+    object->SetActive(false);  // as board setup leaves every die before it binds them
     logic.SPEED_FOR_ROLLDICE = 2.0f;
     die.SetDiceProperties(1, &logic, nullptr);
     EXPECT_TRUE(object->ActiveSelf());
@@ -136,9 +136,10 @@ TEST_F(GameDiceTest, ShowAndHideTintTheDieAndIconAndBlankTheFace) {
     ASSERT_EQ(Image(die).sprite->sprite, faces[3]);
     Icon(die).SetActive(false);
 
+    ASSERT_NE(die.hiddenColor, die.normalColor);
     die.HideDice();
-    EXPECT_EQ(Image(die).sprite->tint, HIDDEN);
-    EXPECT_EQ(Icon(die).sprite->tint, HIDDEN);
+    EXPECT_EQ(Image(die).sprite->tint, die.hiddenColor);
+    EXPECT_EQ(Icon(die).sprite->tint, die.hiddenColor);
     EXPECT_EQ(Image(die).sprite->sprite, blankFace);
     EXPECT_TRUE(Icon(die).ActiveSelf());
 
@@ -146,8 +147,8 @@ TEST_F(GameDiceTest, ShowAndHideTintTheDieAndIconAndBlankTheFace) {
     RunFrames(1.05);
     Icon(die).SetActive(false);
     die.ShowDice();
-    EXPECT_EQ(Image(die).sprite->tint, NORMAL);
-    EXPECT_EQ(Icon(die).sprite->tint, NORMAL);
+    EXPECT_EQ(Image(die).sprite->tint, die.normalColor);
+    EXPECT_EQ(Icon(die).sprite->tint, die.normalColor);
     EXPECT_EQ(Image(die).sprite->sprite, blankFace) << "a six rolled again starts blank";
     EXPECT_FALSE(Icon(die).ActiveSelf()) << "showing leaves the icon as it was";
 }
@@ -193,7 +194,8 @@ TEST_F(GameDiceTest, CopyOfADiePointsIntoTheCopy) {
     EXPECT_EQ(die.diceCollider, copy);
     EXPECT_EQ(die.diceFace, faces);
     EXPECT_EQ(die.zeroFace, blankFace);
-    EXPECT_EQ(die.hiddenColor, HIDDEN);
+    EXPECT_EQ(die.hiddenColor, original.hiddenColor);
+    EXPECT_EQ(die.normalColor, original.normalColor);
     EXPECT_FLOAT_EQ(die.TimeForUnrollNRoll(), original.TimeForUnrollNRoll());
 }
 
@@ -206,7 +208,7 @@ TEST_F(GameDiceTest, ClickOnTheActiveDieRollsThroughTheRules) {
     ASSERT_TRUE(tweens.IsTweening(mine.superKingIcon)) << "the first turn invites a tap";
 
     // The waiting die is dimmed and does not answer.
-    EXPECT_EQ(Image(other).sprite->tint, HIDDEN);
+    EXPECT_EQ(Image(other).sprite->tint, other.hiddenColor);
     EXPECT_FALSE(scene.Click(other.Owner()->WorldPosition()));
     EXPECT_EQ(logic.CURRENT_DICE_COUNT, 0);
 

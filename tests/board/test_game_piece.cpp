@@ -222,7 +222,7 @@ TEST_F(GamePieceTest, ClickOnAnOfferedPieceMovesItThroughTheRules) {
     RunFrames(1.0);
     EXPECT_EQ(second.currentIndex, 12);
     EXPECT_EQ(second.currentGlobalIndex, logic.LocalIndexToGlobalIndex(0, 12));
-    const platform::Vec2 cell = layout.CellPoint(second.currentGlobalIndex);
+    const platform::Vec2 cell = CellPoint(second.currentGlobalIndex);
     EXPECT_NEAR(second.transformToMove->localPosition.x, cell.x, 1e-4f);
     EXPECT_NEAR(second.transformToMove->localPosition.y, cell.y, 1e-4f);
     EXPECT_EQ(first.currentIndex, 4);

@@ -2,58 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-#include "board/PositionFiles.h"
 #include "core/GameScreens.h"
-#include "platform/files/FolderResources.h"
-#include "platform/services/Resources.h"
 #include "tests/board/PieceAndDieFixture.h"
+#include "tests/support/ShippedData.h"
 
 namespace ludo::boardtest {
 namespace {
 
 using ::testing::Contains;
-
-template <class Record, class Parse>
-Record ReadPositionFile(const platform::Resources& files, const std::string& name, Parse parse) {
-    const std::string file = "PositionsData/" + name;
-    const std::optional<std::string> text = files.LoadText(file);
-    if (!text) throw std::runtime_error(file + ": not shipped");
-    PositionFileResult<Record> result = parse(*text, file);
-    if (const auto* error = std::get_if<PositionFileError>(&result))
-        throw std::runtime_error(error->Message());
-    return std::get<Record>(std::move(result));
-}
-
-// The nine position files that ship with the game.
-BoardLayout ShippedBoard() {
-    const platform::FolderResources files(std::filesystem::path(LUDO_SOURCE_DIR) / "data");
-    BoardLayout board;
-    board.cells = ReadPositionFile<MovablePositionsOnBoard>(files, "MovableBoardPositions",
-                                                            ParseMovablePositions);
-    for (int seat = 1; seat <= 4; ++seat) {
-        const std::string name = std::to_string(seat);
-        board.routes[seat - 1] = ReadPositionFile<PlayerPath>(files, name, ParsePlayerPath);
-        if (auto error = CheckRouteAgainstCells(board.routes[seat - 1],
-                                                board.cells.movablePositions.size(),
-                                                "PositionsData/" + name))
-            throw std::runtime_error(error->Message());
-        const auto yard = ReadPositionFile<HomePositionsOnBoard>(files, "0" + name,
-                                                                 ParseHomePositions);
-        if (yard.homePositions.size() < 4) throw std::runtime_error("PositionsData/0" + name + ": fewer than 4 spots");
-        for (int i = 0; i < 4; ++i)
-            board.yards[seat - 1][i] = yard.homePositions[static_cast<std::size_t>(i)].Position();
-    }
-    return board;
-}
 
 struct MatchRow {
     const char* board;  // "shipped" or "small"
@@ -87,7 +48,7 @@ class HeadlessMatchTest : public PieceAndDieFixture,
 protected:
     // Where the rules say the piece is, in board units.
     platform::Vec2 ExpectedPoint(const GamePiece& piece) const {
-        return piece.IsOnHome() ? piece.HomePosition() : layout.CellPoint(piece.currentGlobalIndex);
+        return piece.IsOnHome() ? piece.HomePosition() : CellPoint(piece.currentGlobalIndex);
     }
 
     ScreensSpy screens;
@@ -96,7 +57,8 @@ protected:
 // Four bots play a whole match on the real piece and die objects: every animation runs at
 // once, every wait of the rules takes its game time on the manual clock.
 TEST_P(HeadlessMatchTest, FourBotsPlayUntilThreeHaveFinished) {
-    if (std::string_view(GetParam().board) == "shipped") layout = ShippedBoard();
+    // Four players sit at the four seats in order, so their records list every seat's.
+    if (std::string_view(GetParam().board) == "shipped") layout = testsupport::ShippedBoard(4);
     random.Seed(static_cast<std::uint64_t>(GetParam().seed));
     tweens.SetInstant(true);
     logic.GameUIRef = &screens;

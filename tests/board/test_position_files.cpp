@@ -11,7 +11,7 @@
 namespace ludo {
 namespace {
 
-const char* const FILE_NAME = "PositionsData/03";
+const char* const FILE_NAME = "PositionsData/03.json";
 
 std::string RouteText(int entries, int first = 0) {
     std::string text = "{\"movablePositionIndex\":[";
@@ -129,18 +129,32 @@ TEST(PositionFilesRead, ReportsTheFileAndTheFault) {
 }
 
 TEST(PositionFilesRead, RouteEntriesMustIndexACell) {
+    const char* const route1 = "PositionsData/1.json";
     PlayerPath route;
     for (int k = 0; k < 57; ++k) route.movablePositionIndex.push_back(k);
-    EXPECT_FALSE(CheckRouteAgainstCells(route, 57, "PositionsData/1"));
+    EXPECT_TRUE(RouteEntriesOutsideCells(route, 57, route1).empty());
     route.movablePositionIndex[12] = 80;
-    const std::optional<PositionFileError> error =
-        CheckRouteAgainstCells(route, 76, "PositionsData/1");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->Message(), "PositionsData/1: route entry 12 is 80, outside the 76 cells");
+    route.movablePositionIndex[40] = 76;
+    const std::vector<PositionFileError> outside = RouteEntriesOutsideCells(route, 76, route1);
+    ASSERT_EQ(outside.size(), 2u);
+    EXPECT_EQ(outside[0].Message(),
+              "PositionsData/1.json: route entry 12 is 80, outside the 76 cells");
+    EXPECT_EQ(outside[1].Message(),
+              "PositionsData/1.json: route entry 40 is 76, outside the 76 cells");
     // Only the entries that are read count.
     route.movablePositionIndex[12] = 12;
+    route.movablePositionIndex[40] = 40;
     route.movablePositionIndex.push_back(500);
-    EXPECT_FALSE(CheckRouteAgainstCells(route, 76, "PositionsData/1"));
+    EXPECT_TRUE(RouteEntriesOutsideCells(route, 76, route1).empty());
+}
+
+TEST(PositionFilesRead, LookupNamesAndFileNamesBySeat) {
+    EXPECT_EQ(YardFileName(1), "01");
+    EXPECT_EQ(YardFileName(4), "04");
+    EXPECT_EQ(RouteFileName(3), "3");
+    EXPECT_EQ(PositionFilePath(YardFileName(2)), "PositionsData/02");
+    EXPECT_EQ(PositionFileName(RouteFileName(2)), "PositionsData/2.json");
+    EXPECT_EQ(PositionFileName(CELL_FILE_NAME), "PositionsData/MovableBoardPositions.json");
 }
 
 TEST(PositionFilesWrite, CompactFormExactly) {

@@ -7,6 +7,8 @@
 #   alone          the program copied by itself to a folder outside any checkout
 #   file           @WORK@/file is a plain file           empty-folder   @WORK@/empty is empty
 #   empty-svg, garbage-svg   @WORK@/assets, a copy of the pictures with a damaged board
+#   zero-route, reversed-route   @WORK@/data, a copy of the data whose seat 1 route is 57
+#                  zeros, or the shipped route backwards: well formed, but no board
 # <expected> is a regular expression: the output of a run that exits 0, or else the one line
 # "program: reason" on standard error. @WORK@ in an argument is the test's scratch folder.
 # tests/cli/RunProgram.cmake runs each row and checks it.
@@ -33,7 +35,7 @@ set(VERSION_LINE "^[a-z-]+ ${PROJECT_VERSION}\n$")
 set(STDOUT_FULL "cannot write to standard output: No space left on device$")
 set(STDOUT_CLOSED "cannot write to standard output: Bad file descriptor$")
 # Until every message names the files by their file name, either form.
-set(NO_SEAT_1_YARD "PositionsData/01(\\.json)?: file not found")
+set(NO_SEAT_1_YARD "PositionsData/01.json: file not found \\(and 8 more; ludo-board-gen --check lists them\\)")
 
 #             name                         program         exit input          expected
 ludo_cli_test(sim.help                     ludo-sim        0 -             "^Usage: ludo-sim \\[options\\]\n.*\nExit status:\n  0  done\n.*  3  a match broke a rule"
@@ -91,7 +93,7 @@ ludo_cli_test(snapshot.missing-data        ludo-snapshot   1 -             "--da
               --out @WORK@/board.png --data @WORK@/nowhere ${ASSETS})
 ludo_cli_test(snapshot.assets-is-a-file    ludo-snapshot   1 file          "--assets [^ ]+/file: not a folder$"
               --out @WORK@/board.png ${DATA} --assets @WORK@/file)
-ludo_cli_test(snapshot.empty-data          ludo-snapshot   1 empty-folder  "the match did not start: ${NO_SEAT_1_YARD} \\(data folder [^ ]+/empty\\)$"
+ludo_cli_test(snapshot.empty-data          ludo-snapshot   1 empty-folder  "${NO_SEAT_1_YARD} \\(data folder [^ ]+/empty\\)$"
               --out @WORK@/board.png --data @WORK@/empty ${ASSETS})
 ludo_cli_test(snapshot.no-data-found       ludo-snapshot   1 alone         "no data folder found next to the program or above it; name one with --data DIR$"
               --out /tmp/never.png)
@@ -100,7 +102,7 @@ ludo_cli_test(snapshot.empty-svg           ludo-snapshot   1 empty-svg     "cann
 ludo_cli_test(snapshot.garbage-svg         ludo-snapshot   1 garbage-svg   "cannot draw picture [^ ]+/board/board_red.svg: Couldn't parse SVG image$"
               --out @WORK@/board.png ${DATA} --assets @WORK@/assets)
 
-ludo_cli_test(board-gen.help               ludo-board-gen  0 -             "^Usage: ludo-board-gen --out-data DIR --out-assets DIR \\[options\\]\n"
+ludo_cli_test(board-gen.help               ludo-board-gen  0 -             "^Usage: ludo-board-gen \\[options\\]\n.*--check DIR"
               --help)
 ludo_cli_test(board-gen.version            ludo-board-gen  0 -             "${VERSION_LINE}"
               --version)
@@ -112,9 +114,26 @@ ludo_cli_test(board-gen.bad-value          ludo-board-gen  2 -             "--ou
               --out-data= --out-assets @WORK@/assets)
 ludo_cli_test(board-gen.missing-option     ludo-board-gen  2 -             "--out-assets DIR is required$"
               --out-data @WORK@/data)
-ludo_cli_test(board-gen.writes-files       ludo-board-gen  0 -             "^wrote 9 position files to [^ ]+/data and 24 pictures to [^ ]+/assets\n$"
-              --out-data @WORK@/data --out-assets @WORK@/assets)
+ludo_cli_test(board-gen.writes-files       ludo-board-gen  0 -             "^wrote 9 position files to [^ ]+/data/PositionsData and [0-9]+ pictures and 8 sounds to [^ ]+/assets\n$"
+              --out-data @WORK@/data/PositionsData --out-assets @WORK@/assets)
 ludo_cli_test(board-gen.closed-stdout      ludo-board-gen  1 closed-stdout "${STDOUT_CLOSED}"
               --out-data @WORK@/data --out-assets @WORK@/assets)
 ludo_cli_test(board-gen.under-a-file       ludo-board-gen  1 file          "cannot make folder [^ ]+/file/data: Not a directory$"
               --out-data @WORK@/file/data --out-assets @WORK@/assets)
+ludo_cli_test(board-gen.check-shipped      ludo-board-gen  0 -             "^no problems in [^ ]+/data\n$"
+              --check ${PROJECT_SOURCE_DIR}/data)
+ludo_cli_test(board-gen.check-written      ludo-board-gen  0 -             "^no problems in [^ ]+/board-gen.writes-files/data\n$"
+              --check ${CMAKE_CURRENT_BINARY_DIR}/cli/board-gen.writes-files/data)
+set_tests_properties(cli.board-gen.check-written PROPERTIES DEPENDS cli.board-gen.writes-files)
+ludo_cli_test(board-gen.check-zero-route   ludo-board-gen  1 zero-route    "[0-9]+ problems in [^ ]+/data$"
+              --check @WORK@/data)
+ludo_cli_test(board-gen.check-reversed     ludo-board-gen  1 reversed-route "[0-9]+ problems in [^ ]+/data$"
+              --check @WORK@/data)
+ludo_cli_test(board-gen.check-and-write    ludo-board-gen  2 -             "--check writes nothing: give it without --out-data and --out-assets$"
+              --check ${PROJECT_SOURCE_DIR}/data --out-data @WORK@/data)
+ludo_cli_test(board-gen.check-no-folder    ludo-board-gen  1 -             "--check [^ ]+/nowhere: no such folder$"
+              --check @WORK@/nowhere)
+ludo_cli_test(sim.zero-route               ludo-sim        1 zero-route    "PositionsData/1.json: .*\\(and [0-9]+ more; ludo-board-gen --check lists them\\) \\(data folder [^ ]+/data\\)$"
+              --matches 1 --data @WORK@/data)
+ludo_cli_test(snapshot.reversed-route      ludo-snapshot   1 reversed-route "PositionsData/1.json: .*\\(data folder [^ ]+/data\\)$"
+              --out @WORK@/board.png --data @WORK@/data ${ASSETS})

@@ -1,38 +1,23 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "tests/support/TemporaryFolder.h"
 
 namespace ludo::testsupport {
 
-// A fresh folder per test, removed afterwards.
+// A test with a fresh folder of its own, removed afterwards.
 struct TempFolder : ::testing::Test {
-    std::filesystem::path folder;
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("ludo-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add);
-        std::filesystem::remove_all(folder);
-    }
+    TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.Path();
+
     void Write(const std::filesystem::path& file, const std::string& text) const {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+        temporary.Write(std::filesystem::relative(file, folder), text);
     }
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string Read(const std::filesystem::path& file) { return TemporaryFolder::Read(file); }
 };
 
 }  // namespace ludo::testsupport

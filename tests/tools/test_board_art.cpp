@@ -1,74 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
+#include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "board/PositionFiles.h"
-#include "tests/tools/ShippedFile.h"
+#include "board/BoardData.h"
+#include "board/BoardShape.h"
+#include "tests/support/ShippedData.h"
+#include "tests/tools/RasterisedPicture.h"
 #include "tools/BoardArt.h"
 #include "tools/GeneratedFiles.h"
 
 namespace ludo {
 namespace {
 
-constexpr int SEATS = 4;
-constexpr float HALF_BOARD = 2.7f;  // 15 cells of 0.36
-constexpr int TOLERANCE = 4;        // per channel, for the rasteriser's rounding
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// A shipped picture rasterised as the game does it, in 32-bit RGBA.
-Surface Rasterise(const std::string& path, int size) {
-    Surface none(nullptr, SDL_FreeSurface);
-    const std::optional<std::string> text = ReadShippedFile(path);
-    if (!text) return none;
-    SDL_RWops* source = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
-    Surface loaded(IMG_LoadSizedSVG_RW(source, size, size), SDL_FreeSurface);
-    SDL_RWclose(source);
-    if (!loaded) return none;
-    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                   SDL_FreeSurface);
-}
-
-struct Pixel {
-    int r, g, b, a;
-};
-
-Pixel At(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-    const std::uint8_t* p = row + 4 * x;
-    return {p[0], p[1], p[2], p[3]};
-}
-
-bool Near(Pixel pixel, Rgb color) {
-    return pixel.a == 255 && std::abs(pixel.r - color.r) <= TOLERANCE &&
-           std::abs(pixel.g - color.g) <= TOLERANCE && std::abs(pixel.b - color.b) <= TOLERANCE;
-}
-
-std::string Describe(Pixel pixel) {
-    return "rgba(" + std::to_string(pixel.r) + "," + std::to_string(pixel.g) + "," +
-           std::to_string(pixel.b) + "," + std::to_string(pixel.a) + ")";
-}
-
-template <class Record, class Parser>
-Record ReadPositions(const std::string& name, Parser parse) {
-    const std::optional<std::string> text = ReadShippedFile("data/PositionsData/" + name + ".json");
-    if (!text) return {};
-    PositionFileResult<Record> result = parse(*text, name);
-    if (std::holds_alternative<PositionFileError>(result)) return {};
-    return std::get<Record>(std::move(result));
-}
+constexpr auto HALF_BOARD = static_cast<float>(BOARD_SIZE / 2.0);
 
 TEST(ShippedArt, IsWhatTheGeneratorDraws) {
     for (const GeneratedFile& file : GenerateArtFiles()) {
-        const std::optional<std::string> shipped = ReadShippedFile("assets/" + file.path);
+        const std::optional<std::string> shipped =
+            testsupport::ReadShippedFile("assets/" + file.path);
         ASSERT_TRUE(shipped) << file.path << " is missing; run ludo-board-gen";
         EXPECT_EQ(*shipped, file.content) << file.path << " differs; run ludo-board-gen";
     }
@@ -76,16 +28,17 @@ TEST(ShippedArt, IsWhatTheGeneratorDraws) {
 
 TEST(ShippedArt, EveryPictureRasterisesWithinTheRasterisersLimits) {
     for (const GeneratedFile& file : GenerateArtFiles()) {
+        if (!file.path.ends_with(".svg")) continue;
         for (const char* unsupported : {"<text", "<use", "filter", "<image", "href"})
             EXPECT_EQ(file.content.find(unsupported), std::string::npos) << file.path;
-        const Surface picture = Rasterise("assets/" + file.path, 64);
+        const Surface picture = Rasterise("assets/" + file.path, 64, 64);
         ASSERT_TRUE(picture) << file.path << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 64);
-        EXPECT_EQ(picture->h, 64);
+        // The longer side fills the box; the picture keeps its own aspect.
+        EXPECT_NEAR(std::max(picture->w, picture->h), 64, 1) << file.path;
         int drawn = 0;
         for (int y = 0; y < picture->h; ++y)
             for (int x = 0; x < picture->w; ++x) drawn += At(*picture, x, y).a > 0;
-        EXPECT_GT(drawn, 64 * 64 / 20) << file.path << " is all but empty";
+        EXPECT_GT(drawn, picture->w * picture->h / 20) << file.path << " is all but empty";
     }
 }
 
@@ -102,12 +55,10 @@ protected:
     static constexpr int PIXELS = 540;
 
     void SetUp() override {
-        picture = Rasterise("assets/" + GetParam().path, PIXELS);
+        picture = Rasterise("assets/" + GetParam().path, PIXELS, PIXELS);
         ASSERT_TRUE(picture) << IMG_GetError();
         style = MakeBoardStyle(GetParam().theme, static_cast<PlayerColor>(GetParam().userColor));
-        cells =
-            ReadPositions<MovablePositionsOnBoard>("MovableBoardPositions", ParseMovablePositions)
-                .movablePositions;
+        cells = testsupport::ShippedBoard(4).cells.movablePositions;
         ASSERT_EQ(cells.size(), 76u);
     }
 
@@ -161,10 +112,11 @@ TEST_P(BoardPictures, EveryCellOfThePositionFileIsDrawnWhereItLies) {
 }
 
 TEST_P(BoardPictures, EveryYardSpotIsDrawnInItsSeatsYard) {
+    // Four players sit at the four seats in order.
+    const BoardData& board = testsupport::ShippedBoard(4);
     for (int seat = 1; seat <= SEATS; ++seat) {
-        const std::vector<CustomVector> spots =
-            ReadPositions<HomePositionsOnBoard>(YardFileName(seat), ParseHomePositions)
-                .homePositions;
+        std::vector<CustomVector> spots;
+        for (platform::Vec2 spot : board.yards[seat - 1]) spots.emplace_back(spot);
         ASSERT_EQ(spots.size(), 4u);
         CustomVector centre;
         for (const CustomVector& spot : spots) {
@@ -182,7 +134,7 @@ TEST_P(BoardPictures, EveryYardSpotIsDrawnInItsSeatsYard) {
 
 TEST_P(BoardPictures, TheRimShowsTheThemesBackground) {
     const Pixel rim = At(*picture, PIXELS / 2, 0);
-    const double lightness = (0.3 * rim.r + 0.59 * rim.g + 0.11 * rim.b) / 255.0;
+    const double lightness = Lightness(rim.r, rim.g, rim.b);
     if (GetParam().theme == GameTheme::Dark)
         EXPECT_LT(lightness, 0.2) << Describe(rim);
     else

@@ -1,60 +1,42 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
-#include <variant>
+#include <vector>
 
+#include "board/BoardCheck.h"
+#include "board/BoardData.h"
+#include "board/BoardShape.h"
 #include "board/PositionFiles.h"
-#include "tests/tools/ShippedFile.h"
+#include "core/SafeCells.h"
+#include "platform/files/FolderResources.h"
+#include "platform/services/Resources.h"
+#include "tests/support/ShippedData.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/GeneratedFiles.h"
 
 namespace ludo {
 namespace {
 
-constexpr int SEATS = 4;
-constexpr int ROUTE = 57;
-constexpr int TRACK_STEPS = 51;  // local indices 0 to 50 lie on the shared track
-constexpr float PITCH = 0.36f;
-const std::set<int> SAFE_CELLS{0, 8, 13, 21, 26, 34, 39, 47};
+constexpr int ROUTE = ROUTE_LENGTH;
+constexpr auto PITCH = static_cast<float>(CELL_PITCH);
 
-template <class Record, class Parser>
-Record ReadShipped(const std::string& name, Parser parse) {
-    const std::string file = "PositionsData/" + name;
-    const std::optional<std::string> text = ReadShippedFile("data/" + file + ".json");
-    if (!text) {
-        ADD_FAILURE() << file << ": file not found";
-        return {};
-    }
-    PositionFileResult<Record> result = parse(*text, file);
-    if (const auto* error = std::get_if<PositionFileError>(&result)) {
-        ADD_FAILURE() << error->Message();
-        return {};
-    }
-    return std::get<Record>(std::move(result));
-}
-
-// The nine shipped files, read as the game reads them.
+// The nine shipped files, read by the game's own reader: four players sit at the four seats
+// in order, so a four-player board lists every seat's records, seat 1 first.
 class ShippedPositions : public ::testing::Test {
 protected:
     void SetUp() override {
-        cells = ReadShipped<MovablePositionsOnBoard>("MovableBoardPositions", ParseMovablePositions)
-                    .movablePositions;
+        const BoardData& board = testsupport::ShippedBoard(4);
+        cells = board.cells.movablePositions;
         for (int seat = 1; seat <= SEATS; ++seat) {
-            yards[seat - 1] =
-                ReadShipped<HomePositionsOnBoard>(YardFileName(seat), ParseHomePositions)
-                    .homePositions;
-            routes[seat - 1] =
-                ReadShipped<PlayerPath>(std::to_string(seat), ParsePlayerPath).movablePositionIndex;
-        }
-        ASSERT_FALSE(HasFailure());
-        for (int seat = 1; seat <= SEATS; ++seat) {
-            const PlayerPath route{routes[seat - 1]};
-            const auto error = CheckRouteAgainstCells(route, cells.size(),
-                                                      "PositionsData/" + std::to_string(seat));
-            ASSERT_FALSE(error) << error->Message();
+            for (platform::Vec2 spot : board.yards[seat - 1]) yards[seat - 1].emplace_back(spot);
+            routes[seat - 1] = board.routes[seat - 1].movablePositionIndex;
         }
     }
 
@@ -70,10 +52,21 @@ TEST(ShippedPositionFiles, AreWhatTheGeneratorWrites) {
     EXPECT_EQ(files.size(), 9u);
     for (const GeneratedFile& file : files) {
         const std::optional<std::string> shipped =
-            ReadShippedFile("data/PositionsData/" + file.path);
+            testsupport::ReadShippedFile("data/PositionsData/" + file.path);
         ASSERT_TRUE(shipped) << file.path << " is missing; run ludo-board-gen";
         EXPECT_EQ(*shipped, file.content) << file.path << " differs; run ludo-board-gen";
     }
+}
+
+TEST(GeneratedPositionFiles, PassTheBoardCheck) {
+    const testsupport::TemporaryFolder folder;
+    for (const GeneratedFile& file : GeneratePositionFiles())
+        folder.Write(std::filesystem::path("PositionsData") / file.path, file.content);
+    std::vector<std::string> problems;
+    for (const PositionFileError& problem :
+         CheckBoardFolder(platform::FolderResources(folder.Path())))
+        problems.push_back(problem.Message());
+    EXPECT_THAT(problems, ::testing::IsEmpty());
 }
 
 TEST_F(ShippedPositions, EveryCellIsOnTheBoardAndNoTwoShareAPlace) {

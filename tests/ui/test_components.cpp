@@ -58,18 +58,23 @@ TEST(GenericWinElement, TintsTheBackgroundAndShowsTheRank) {
     EXPECT_EQ(copied->winRankRenderer, copy->Find("Rank")) << "the copy shows its own rank";
 }
 
-TEST(ThemeLook, SwapsRegisteredPicturesAndTextsWhenAThemeToggleTurnsOn) {
+TEST(ThemeLook, SwapsRegisteredPicturesSlotsAndTextsWhenAThemeToggleTurnsOn) {
     platform::Scene scene;
     const platform::Sprite* bright = scene.LoadSprite("ui/panel_bright");
     const platform::Sprite* dark = scene.LoadSprite("ui/panel_dark");
+    const platform::Sprite* offBright = scene.LoadSprite("ui/icon_sound_off_bright");
+    const platform::Sprite* offDark = scene.LoadSprite("ui/icon_sound_off_dark");
     const platform::Color ink{0.1f, 0.1f, 0.1f, 1.0f};
     const platform::Color chalk{0.9f, 0.9f, 0.9f, 1.0f};
     const platform::ObjectRef card = scene.Create("Card");
-    card->sprite.emplace();
+    card->sprite.emplace().sprite = dark;
     const platform::ObjectRef title = scene.Create("Title");
     title->text.emplace();
+    const platform::Sprite* slot = offBright;  // another component's picture to show later
     ThemeLook look;
     look.AddImage(card, bright, dark);
+    look.AddPair(offBright, offDark);
+    look.AddSlot(slot);
     look.AddText(title, ink, chalk);
     EXPECT_EQ(card->sprite->sprite, bright) << "registering shows the current theme";
 
@@ -83,7 +88,11 @@ TEST(ThemeLook, SwapsRegisteredPicturesAndTextsWhenAThemeToggleTurnsOn) {
     look.OnThemeToggle(*toggles[1]);
     EXPECT_EQ(look.Theme(), GameTheme::Dark);
     EXPECT_EQ(card->sprite->sprite, dark);
+    EXPECT_EQ(slot, offDark);
     EXPECT_EQ(title->text->color, chalk);
+    card->sprite->sprite = offBright;  // changed by someone else: follows at the next change
+    look.Apply(GameTheme::Dark);
+    EXPECT_EQ(card->sprite->sprite, offDark);
     look.OnThemeToggle(*toggles[0]);  // a toggle that is off brings nothing
     EXPECT_EQ(look.Theme(), GameTheme::Dark);
     look.Apply(static_cast<GameTheme>(5));

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "tools/Palette.h"
+#include "tools/UiStyle.h"
+
+namespace ludo {
+
+// The size a picture is drawn at, in pixels at 100 a world unit: the size the screens show
+// it at. The rasteriser keeps a picture's aspect, so the scene must draw each in this aspect.
+struct PictureSize {
+    double width = 0.0;
+    double height = 0.0;
+};
+
+// The colour-and-count, exit and leave cards; the settings card.
+inline constexpr PictureSize PANEL_SIZE{480, 300};
+inline constexpr PictureSize SETTINGS_PANEL_SIZE{440, 380};
+// 4.75 : 1: the mode buttons, the buttons of the panels, Home on the game-over screen.
+inline constexpr PictureSize WIDE_BUTTON_SIZE{380, 80};
+// 1.7 : 0.7: the theme switch.
+inline constexpr PictureSize HALF_BUTTON_SIZE{170, 70};
+// 5.9 : 1: a ranking row of the game-over screen.
+inline constexpr PictureSize ROW_SIZE{440, 75};
+// Square: an icon button; a count toggle and its ring; a colour swatch and its ring.
+inline constexpr double ROUND_BUTTON_PIXELS = 75;
+inline constexpr double SQUARE_BUTTON_PIXELS = 80;
+inline constexpr double RING_PIXELS = 90;
+
+// A card with a soft shadow; the controls of a panel sit on it.
+std::string PanelSvg(const UiStyle& style, PictureSize size);
+// A raised button of `size` with the face colour on its lip.
+std::string ButtonSvg(Rgb face, Rgb lip, PictureSize size);
+// What a wide or half toggle shows over its button while it is on: the face washed and
+// outlined in the accent colour, so the icon and label on it still read in either theme.
+std::string SelectedButtonSvg(PictureSize size);
+std::string RoundButtonSvg(const UiStyle& style);
+std::string SquareButtonSvg(const UiStyle& style);
+std::string RowSvg(const UiStyle& style);
+// Full-screen translucent black behind a modal panel; square, drawn stretched.
+std::string DimSvg();
+// The selection rings: a swatch's fits around a swatch, a count toggle's around its button,
+// each drawn at the same size as what it rings.
+std::string RingSvg();
+std::string SquareRingSvg();
+
+}  // namespace ludo

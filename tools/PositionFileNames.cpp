@@ -1,0 +1,36 @@
+#include "tools/PositionFileNames.h"
+
+#include <algorithm>
+
+#include "board/PositionFiles.h"
+#include "tools/BoardGeometry.h"
+
+namespace ludo {
+
+static_assert(2 * SEATS + 1 == 9, "four yards, four routes and the cells");
+
+const std::array<std::string, 9>& PositionFileNames() {
+    static const std::array<std::string, 9> names = [] {
+        std::array<std::string, 9> all;
+        for (int seat = 1; seat <= SEATS; ++seat) {
+            all[seat - 1] = YardFileName(seat);
+            all[SEATS + seat - 1] = RouteFileName(seat);
+        }
+        all[2 * SEATS] = std::string(CELL_FILE_NAME);
+        return all;
+    }();
+    return names;
+}
+
+bool IsPositionFileName(std::string_view name) {
+    const auto& names = PositionFileNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+int YardFileSeat(std::string_view name) {
+    for (int seat = 1; seat <= SEATS; ++seat)
+        if (name == YardFileName(seat)) return seat;
+    return 0;
+}
+
+}  // namespace ludo

@@ -1,0 +1,75 @@
+#include "tools/UiArtFiles.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "tools/AwardArt.h"
+#include "tools/ControlArt.h"
+#include "tools/IconArt.h"
+#include "tools/SelectionArt.h"
+#include "tools/UiStyle.h"
+
+namespace ludo {
+
+namespace {
+
+constexpr std::array<std::pair<Icon, const char*>, 12> ICONS{{
+    {Icon::Home, "home"},
+    {Icon::Settings, "settings"},
+    {Icon::Close, "close"},
+    {Icon::SoundOn, "sound_on"},
+    {Icon::SoundOff, "sound_off"},
+    {Icon::Star, "star"},
+    {Icon::Shield, "shield"},
+    {Icon::People, "people"},
+    {Icon::Robot, "robot"},
+    {Icon::Sun, "sun"},
+    {Icon::Moon, "moon"},
+    {Icon::Play, "play"},
+}};
+
+std::string Path(const std::string& name) { return "ui/" + name + ".svg"; }
+
+void AddThemed(std::vector<GeneratedFile>& files, GameTheme theme, const std::string& suffix) {
+    const UiStyle style = MakeUiStyle(theme);
+    const auto add = [&](const std::string& name, std::string content) {
+        files.push_back({Path(name + "_" + suffix), std::move(content)});
+    };
+    add("panel", PanelSvg(style, PANEL_SIZE));
+    add("panel_settings", PanelSvg(style, SETTINGS_PANEL_SIZE));
+    add("button_wide", ButtonSvg(style.face, style.lip, WIDE_BUTTON_SIZE));
+    add("button_half", ButtonSvg(style.face, style.lip, HALF_BUTTON_SIZE));
+    add("button_round", RoundButtonSvg(style));
+    add("button_square", SquareButtonSvg(style));
+    add("row", RowSvg(style));
+    for (const auto& [icon, name] : ICONS)
+        add(std::string("icon_") + name, IconSvg(icon, style.text));
+}
+
+}  // namespace
+
+std::vector<GeneratedFile> UiArtFiles() {
+    std::vector<GeneratedFile> files;
+    for (const auto& [theme, name] : THEME_NAMES) AddThemed(files, theme, name);
+    files.push_back({Path("button_accent"), ButtonSvg(ACCENT, ACCENT_LIP, WIDE_BUTTON_SIZE)});
+    files.push_back({Path("button_wide_selected"), SelectedButtonSvg(WIDE_BUTTON_SIZE)});
+    files.push_back({Path("button_half_selected"), SelectedButtonSvg(HALF_BUTTON_SIZE)});
+    files.push_back({Path("dim"), DimSvg()});
+    files.push_back({Path("ring"), RingSvg()});
+    files.push_back({Path("ring_square"), SquareRingSvg()});
+    for (const auto& [theme, name] : THEME_NAMES)
+        for (int c = 0; c < 4; ++c)
+            files.push_back({Path(std::string("swatch_") + name + "_" + COLOR_NAMES[c]),
+                             SwatchSvg(ThemeColors(theme)[c])});
+    files.push_back({Path("play_background"), PlayBackgroundSvg()});
+    files.push_back({Path("play_button"), PlayButtonSvg()});
+    files.push_back({Path("badge_background"), BadgeBackgroundSvg()});
+    for (int rank = 1; rank <= 4; ++rank)
+        files.push_back({Path("rank_" + std::to_string(rank)), RankMedalSvg(rank)});
+    files.push_back({Path("gameover_burst"), GameOverBurstSvg()});
+    files.push_back({Path("trophy"), TrophySvg()});
+    return files;
+}
+
+}  // namespace ludo
