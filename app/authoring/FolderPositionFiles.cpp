@@ -16,7 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 PositionFileError NotAPositionFile(std::string_view lookupName) {
-    return {"\"" + std::string(lookupName) + "\"", "not a position file name"};
+    // Built by appending: GCC 12 warns of a false overlap in a chain of + here.
+    std::string quoted = "\"";
+    quoted += lookupName;
+    quoted += '"';
+    return {std::move(quoted), "not a position file name"};
 }
 
 }  // namespace

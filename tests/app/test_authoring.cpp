@@ -152,8 +152,10 @@ TEST_F(Authoring, TheDataFolderTakesNoNameButTheNineLookupNames) {
     for (const char* name : {"../01", "", "PositionsData/01", "05"}) {
         const auto written = files->Write(name, "{}");
         ASSERT_TRUE(written) << name;
-        EXPECT_EQ(written->Message(),
-                  "\"" + std::string(name) + "\": not a position file name");
+        std::string expected = "\"";
+        expected += name;
+        expected += "\": not a position file name";
+        EXPECT_EQ(written->Message(), expected);
         EXPECT_TRUE(std::holds_alternative<PositionFileError>(files->Read(name))) << name;
     }
     EXPECT_FALSE(fs::exists(folder / "01.json"));
