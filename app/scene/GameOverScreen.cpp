@@ -13,8 +13,8 @@ namespace {
 constexpr platform::Vec2 TITLE_AT{0.0f, 2.5f};
 constexpr float BURST = 3.2f;
 constexpr float TROPHY = 1.6f;
-constexpr platform::Vec2 HEADING_AT{0.0f, 1.2f};
-constexpr float HEADING_HEIGHT = 0.5f;
+constexpr platform::Vec2 HEADING_AT{0.0f, 1.32f};
+constexpr float HEADING_HEIGHT = 0.45f;
 constexpr platform::Vec2 ROW{4.4f, 0.75f};
 constexpr float ROWS_Y[4] = {0.6f, -0.3f, -1.2f, -2.1f};
 // On a row: the rank picture at the left, the player's name beside it.

@@ -63,7 +63,7 @@ platform::ObjectRef CreateControl(const ScreenKit& kit, platform::ObjectRef pare
         CreateThemedPicture(kit, root, "Icon", look.icon, {iconSize, iconSize}, {iconX, 0.0f});
     if (!look.label.empty())
         CreateLabel(kit, root, "Label", std::string(look.label), {labelX, 0.0f},
-                    {.height = LABEL_HEIGHT, .bold = true, .onAccent = look.onAccent});
+                    {.height = look.labelHeight, .bold = true, .onAccent = look.onAccent});
     return root;
 }
 

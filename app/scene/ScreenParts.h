@@ -31,6 +31,7 @@ inline constexpr platform::Vec2 HALF_BUTTON{1.7f, 0.7f};
 inline constexpr float ICON_BUTTON = 0.75f;
 inline constexpr float TITLE_HEIGHT = 0.36f;
 inline constexpr float LABEL_HEIGHT = 0.3f;
+inline constexpr float SMALL_LABEL_HEIGHT = 0.26f;
 inline constexpr float CAPTION_HEIGHT = 0.24f;
 
 // What the screens are built with: the scene, the canvas and its layout, the themed look, the
@@ -85,6 +86,7 @@ struct ControlLook {
     bool round = false;  // a circular click area instead of the rectangle
     std::string_view icon = {};
     std::string_view label = {};
+    float labelHeight = LABEL_HEIGHT;
     bool onAccent = false;      // the label is white, on an accent base
     std::string_view selected = {};  // toggles: the picture shown over the base while on
 };

@@ -25,6 +25,7 @@ ControlLook ChoiceLook(std::string_view label, std::string_view icon, bool half)
     if (half) {
         look.base = "ui/button_half";
         look.size = HALF_BUTTON;
+        look.labelHeight = SMALL_LABEL_HEIGHT;
     }
     look.selected = half ? "ui/button_half_selected" : "ui/button_wide_selected";
     return look;
