@@ -4,9 +4,7 @@
 
 namespace ludo {
 
-void AudioFX::InitializeSounds() {
-    Show(settings_.GetInt(SOUND_KEY, SOUND_ON) == SOUND_ON);
-}
+void AudioFX::InitializeSounds() { Show(settings_.GetInt(SOUND_KEY, SOUND_ON) == SOUND_ON); }
 
 void AudioFX::SoundOnOff() {
     const bool turnOn = settings_.GetInt(SOUND_KEY, SOUND_ON) != SOUND_ON;

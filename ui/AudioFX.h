@@ -30,8 +30,9 @@ public:
         EFFECT_COUNT
     };
     static constexpr std::array<std::string_view, EFFECT_COUNT> EFFECT_NAMES{
-        "PieceMove",      "DiceUnRoll",            "DiceRoll",      "PieceAtFinalHome",
-        "PieceCaptured",  "ToggleSelectionChange", "ButtonClicked", "GameOver"};
+        "PieceMove",        "DiceUnRoll",    "DiceRoll",
+        "PieceAtFinalHome", "PieceCaptured", "ToggleSelectionChange",
+        "ButtonClicked",    "GameOver"};
     static constexpr std::string_view SOUND_KEY = "sound";
     static constexpr int SOUND_ON = 1;
     static constexpr int SOUND_OFF = 0;
@@ -48,7 +49,7 @@ private:
     platform::Sound& oneShotAudioSource;
 
 public:
-    std::array<platform::ObjectRef, 2> buttonImages;  // both sound buttons' icons
+    std::array<platform::ObjectRef, 2> buttonImages;             // both sound buttons' icons
     std::array<const platform::Sprite*, 2> soundOnOffSprites{};  // on, off
 
     // When the scene starts.

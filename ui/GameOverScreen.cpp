@@ -28,7 +28,7 @@ void GameUI::EnableWinElementOf(int winIndex, int winRank) {
     const int colorIndex = GameBoardSetupRef->pieceColorSpritesIndex[winIndex];
     if (!secondOfTwo) log_.Write("calculatedIndex == " + std::to_string(colorIndex));
     badge->GetComponent<GenericWinElement>()->SetColorAndSprite((*currentColors)[colorIndex],
-                                                                 winRankSprites[winRank]);
+                                                                winRankSprites[winRank]);
 }
 
 void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
@@ -68,8 +68,7 @@ void GameUI::StopGameOverTitileImageTween() {
     if (!tweens_.IsTweening(gameOverTitielImageRect)) return;
     tweens_.Cancel(gameOverTitielImageRect);
     tweens_.RotateZ(gameOverTitielImageRect, 0.0f,
-                    {.duration = TITLE_UPRIGHT_SECONDS,
-                     .ease = platform::Ease::OutCubic});
+                    {.duration = TITLE_UPRIGHT_SECONDS, .ease = platform::Ease::OutCubic});
 }
 
 }  // namespace ludo

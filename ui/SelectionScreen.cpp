@@ -90,8 +90,8 @@ void GameUI::OnValueChangedPlayerCountToggle(platform::Toggle& toggle) {
 }
 
 template <std::size_t N>
-void GameUI::ShowOnlyRingOf(const std::array<platform::Toggle*, N>& group,
-                            platform::Toggle& chosen, bool logged) {
+void GameUI::ShowOnlyRingOf(const std::array<platform::Toggle*, N>& group, platform::Toggle& chosen,
+                            bool logged) {
     if (logged) log_.Write("colorSelectionToggleRefArray.Length = " + std::to_string(N));
     for (std::size_t i = 0; i < N; ++i) {
         log_.Write("INDEX = " + std::to_string(i));
@@ -99,16 +99,13 @@ void GameUI::ShowOnlyRingOf(const std::array<platform::Toggle*, N>& group,
         SetShown(ring, false);
         tweens_.Cancel(ring);
     }
-    if (logged)
-        log_.Write(chosen.Owner()->Name() + " => " + (chosen.IsOn() ? "True" : "False"));
+    if (logged) log_.Write(chosen.Owner()->Name() + " => " + (chosen.IsOn() ? "True" : "False"));
     const platform::ObjectRef ring = RingOf(chosen);
     SetShown(ring, true);
     PulseRing(ring);
 }
 
-void GameUI::DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring) {
-    PulseRing(ring);
-}
+void GameUI::DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring) { PulseRing(ring); }
 
 void GameUI::DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring) {
     PulseRing(ring);
@@ -118,9 +115,9 @@ void GameUI::DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef 
 void GameUI::PulseRing(platform::ObjectRef ring) {
     tweens_.Cancel(ring);
     tweens_.Scale(ring, NORMAL_SCALE, {.duration = 0.0f});
-    tweens_.Scale(ring, RING_PULSE_SCALE,
-                  {.duration = RING_PULSE_SECONDS, .ease = platform::Ease::Punch,
-                   .repeat = ENDLESS});
+    tweens_.Scale(
+        ring, RING_PULSE_SCALE,
+        {.duration = RING_PULSE_SECONDS, .ease = platform::Ease::Punch, .repeat = ENDLESS});
 }
 
 void GameUI::OnValueChangedGameThemeToggle(platform::Toggle& toggle) {
@@ -147,12 +144,12 @@ void GameUI::PlayMainScreenAnimations() {
 }
 
 void GameUI::StartPlayButtonTween() {
-    tweens_.RotateAround(playButtonRect, Z_AXIS, PLAY_SPIN_DEGREES,
-                         {.duration = PLAY_CYCLE_SECONDS, .ease = platform::Ease::OutQuart,
-                          .repeat = ENDLESS});
-    tweens_.Scale(playButtonRect, PLAY_SQUEEZE_SCALE,
-                  {.duration = PLAY_CYCLE_SECONDS, .ease = platform::Ease::Punch,
-                   .repeat = ENDLESS});
+    tweens_.RotateAround(
+        playButtonRect, Z_AXIS, PLAY_SPIN_DEGREES,
+        {.duration = PLAY_CYCLE_SECONDS, .ease = platform::Ease::OutQuart, .repeat = ENDLESS});
+    tweens_.Scale(
+        playButtonRect, PLAY_SQUEEZE_SCALE,
+        {.duration = PLAY_CYCLE_SECONDS, .ease = platform::Ease::Punch, .repeat = ENDLESS});
 }
 
 void GameUI::StartPlayButtonBkTween() { FadePlayButtonBackground(0); }
@@ -161,9 +158,7 @@ void GameUI::FadePlayButtonBackground(std::size_t step) {
     // The target is read now: a theme change during this fade shows from the next one on.
     const platform::Color target = (*currentColors)[FADE_ORDER[step]];
     tweens_.Tint(playButtonBackground, target,
-                 {.duration = FADE_SECONDS,
-                  .delay = FADE_REST_SECONDS,
-                  .onComplete = [this, step] {
+                 {.duration = FADE_SECONDS, .delay = FADE_REST_SECONDS, .onComplete = [this, step] {
                       if (step + 1 < std::size(FADE_ORDER))
                           FadePlayButtonBackground(step + 1);
                       else
@@ -192,8 +187,8 @@ void GameUI::OnClickPlay() {
     SetShown(computerGamePlaySelectionParent, false);
     StopMainScreenAnimations();
     DisableAllWinElements();
-    if (GameBoardSetupRef->SetupGameBoard(selectedUserColor, selectedGameType,
-                                          selectedPlayerCount, selectedGameTheme))
+    if (GameBoardSetupRef->SetupGameBoard(selectedUserColor, selectedGameType, selectedPlayerCount,
+                                          selectedGameTheme))
         return;
     // The board setup has said why in the log and left nothing of the match: back to the
     // choices rather than an empty board.

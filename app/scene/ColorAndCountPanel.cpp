@@ -28,7 +28,8 @@ constexpr const char* COUNT_NAMES[3] = {"Two", "Three", "Four"};
 
 // The ring at "Background/Checkmark" of a toggle, as large as the toggle and hidden until
 // the toggle is chosen.
-void AddRing(const ScreenKit& kit, platform::ObjectRef toggle, std::string_view sprite, float size) {
+void AddRing(const ScreenKit& kit, platform::ObjectRef toggle, std::string_view sprite,
+             float size) {
     platform::ObjectRef background = CreateHolder(kit, toggle, "Background", {});
     CreatePicture(kit, background, "Checkmark", sprite, {size, size}, {})->SetActive(false);
 }
@@ -88,7 +89,8 @@ void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui) {
     ui.localOrComputerGamePlaySelectionPanelTitleText =
         CreateLabel(kit, card, "Title", "Local", TITLE_AT,
                     {.height = TITLE_HEIGHT, .bold = true, .onAccent = false});
-    platform::Button& close = CreateIconButton(kit, card, "Close", "ui/icon_close", CLOSE_AT, "close");
+    platform::Button& close =
+        CreateIconButton(kit, card, "Close", "ui/icon_close", CLOSE_AT, "close");
     close.AddListener([&ui] { ui.HideScreen(ui.localGamePlaySelectionParent); });
     BuildColorToggles(kit, card, ui);
     BuildCountToggles(kit, card, ui);

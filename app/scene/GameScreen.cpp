@@ -17,7 +17,8 @@ void BuildGameScreen(const ScreenKit& kit, GameUI& ui) {
     home.AddListener([&ui] { ui.ShowScreen(ui.leaveGamePlayPanelScreen); });
     kit.layout.Anchor(home.Owner(), {0.0f, 1.0f}, {CORNER_INSET.x, -CORNER_INSET.y});
 
-    platform::Button& sound = CreateIconButton(kit, panel, "Sound", "ui/icon_sound_on", {}, "sound");
+    platform::Button& sound =
+        CreateIconButton(kit, panel, "Sound", "ui/icon_sound_on", {}, "sound");
     sound.AddListener([&audio = kit.audio] { audio.SoundOnOff(); });
     kit.layout.Anchor(sound.Owner(), {1.0f, 1.0f}, {-CORNER_INSET.x, -CORNER_INSET.y});
     kit.audio.buttonImages[1] = IconOf(sound.Owner());

@@ -34,12 +34,14 @@ void AddClose(const ScreenKit& kit, platform::ObjectRef card, platform::Vec2 siz
 }  // namespace
 
 void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui) {
-    platform::ObjectRef card = CreateModal(kit, "SettingsPanel", SETTINGS_CARD_PICTURE, SETTINGS_CARD, ui.settingPanelParent);
+    platform::ObjectRef card = CreateModal(kit, "SettingsPanel", SETTINGS_CARD_PICTURE,
+                                           SETTINGS_CARD, ui.settingPanelParent);
     CreateLabel(kit, card, "Title", "Settings", {0.0f, SETTINGS_ROWS_Y[0]}, QUESTION);
     AddClose(kit, card, SETTINGS_CARD, ui, ui.settingPanelParent);
 
-    platform::Button& sound = CreateButton(kit, card, "Sound", WideLook("Sound", "ui/icon_sound_on"),
-                                           {0.0f, SETTINGS_ROWS_Y[1]}, "sound");
+    platform::Button& sound =
+        CreateButton(kit, card, "Sound", WideLook("Sound", "ui/icon_sound_on"),
+                     {0.0f, SETTINGS_ROWS_Y[1]}, "sound");
     sound.AddListener([&audio = kit.audio] { audio.SoundOnOff(); });
     kit.audio.buttonImages[0] = IconOf(sound.Owner());
 
@@ -53,7 +55,8 @@ void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui) {
 }
 
 void BuildExitPanel(const ScreenKit& kit, GameUI& ui) {
-    platform::ObjectRef card = CreateModal(kit, "ExitPanel", CARD_PICTURE, CARD, ui.exiteFromGamePanel);
+    platform::ObjectRef card =
+        CreateModal(kit, "ExitPanel", CARD_PICTURE, CARD, ui.exiteFromGamePanel);
     CreateLabel(kit, card, "Question", "Quit the game?", {0.0f, EXIT_ROWS_Y[0]}, QUESTION);
     AddClose(kit, card, CARD, ui, ui.exiteFromGamePanel);
     platform::Button& quit =

@@ -18,9 +18,9 @@ std::vector<NamedControls::Control> NamedControls::All() const {
             all.push_back({"die", die->diceCollider});
     for (const Piece* piece : logic_.globalPieces)
         if (const auto* shown = dynamic_cast<const GamePiece*>(piece))
-            all.push_back({"piece " + std::to_string(piece->playerID) + " " +
-                               std::to_string(piece->pieceID),
-                           shown->pieceCollider});
+            all.push_back(
+                {"piece " + std::to_string(piece->playerID) + " " + std::to_string(piece->pieceID),
+                 shown->pieceCollider});
     return all;
 }
 
@@ -46,7 +46,8 @@ std::vector<NamedControls::Reachable> NamedControls::ReachableNow(const platform
     for (Control& control : All()) {
         if (!IsReachable(control.object)) continue;
         const platform::Vec2 world = TapPoint(control.object);
-        reachable.push_back({std::move(control.name), world, view.WorldToPixel(world, width, height)});
+        reachable.push_back(
+            {std::move(control.name), world, view.WorldToPixel(world, width, height)});
     }
     return reachable;
 }

@@ -80,8 +80,8 @@ void AddDimmer(const ScreenKit& kit, platform::ObjectRef panel) {
     kit.layout.Stretch(dimmer);
 }
 
-platform::ObjectRef CreateHolder(const ScreenKit& kit, platform::ObjectRef parent,
-                                 std::string name, platform::Vec2 at) {
+platform::ObjectRef CreateHolder(const ScreenKit& kit, platform::ObjectRef parent, std::string name,
+                                 platform::Vec2 at) {
     platform::ObjectRef object = kit.scene.Create(std::move(name), parent);
     object->localPosition = {at.x, at.y, 0.0f};
     return object;

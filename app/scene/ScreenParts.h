@@ -52,8 +52,8 @@ platform::ObjectRef CreatePanel(const ScreenKit& kit, std::string name, bool sho
 // it, so nothing below the panel can be tapped.
 void AddDimmer(const ScreenKit& kit, platform::ObjectRef panel);
 // An empty object that places its children.
-platform::ObjectRef CreateHolder(const ScreenKit& kit, platform::ObjectRef parent,
-                                 std::string name, platform::Vec2 at);
+platform::ObjectRef CreateHolder(const ScreenKit& kit, platform::ObjectRef parent, std::string name,
+                                 platform::Vec2 at);
 // A themed card, drawn in the aspect of its picture; taps on it go no further.
 inline constexpr std::string_view CARD_PICTURE = "ui/panel";
 inline constexpr platform::Vec2 CARD{4.8f, 3.0f};
@@ -87,14 +87,13 @@ struct ControlLook {
     std::string_view icon = {};
     std::string_view label = {};
     float labelHeight = LABEL_HEIGHT;
-    bool onAccent = false;      // the label is white, on an accent base
+    bool onAccent = false;           // the label is white, on an accent base
     std::string_view selected = {};  // toggles: the picture shown over the base while on
 };
 
 // A button that plays the click sound when pressed, registered under `control` when named.
 platform::Button& CreateButton(const ScreenKit& kit, platform::ObjectRef parent, std::string name,
-                               const ControlLook& look, platform::Vec2 at,
-                               std::string control);
+                               const ControlLook& look, platform::Vec2 at, std::string control);
 platform::Button& CreateIconButton(const ScreenKit& kit, platform::ObjectRef parent,
                                    std::string name, std::string_view icon, platform::Vec2 at,
                                    std::string control);

@@ -45,9 +45,9 @@ void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
     const Mode modes[2] = {{GameType::Local, "Local", "ui/icon_people", "mode local"},
                            {GameType::WithBot, "Computer", "ui/icon_robot", "mode bot"}};
     for (int i = 0; i < 2; ++i) {
-        platform::Toggle& toggle =
-            CreateToggle(kit, holder, modes[i].name, ChoiceLook(modes[i].name, modes[i].icon, false),
-                         {0.0f, MODE_Y[i]}, modes[i].control);
+        platform::Toggle& toggle = CreateToggle(kit, holder, modes[i].name,
+                                                ChoiceLook(modes[i].name, modes[i].icon, false),
+                                                {0.0f, MODE_Y[i]}, modes[i].control);
         toggle.Owner()->AddComponent<GenericGameModeToggle>(modes[i].type);
         toggle.SetGroup(&group);
         toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedGameModeToggle(t); });
@@ -101,8 +101,9 @@ void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui) {
     platform::ObjectRef panel = CreatePanel(kit, "SelectionScreen", true);
     ui.mainSelectionScreenPanel = panel;
 
-    platform::ObjectRef logo = CreateLabel(kit, panel, "Logo", GameUI::BRIGHT_LOGO, {},
-                                           {.height = LOGO_HEIGHT, .bold = true, .onAccent = false});
+    platform::ObjectRef logo =
+        CreateLabel(kit, panel, "Logo", GameUI::BRIGHT_LOGO, {},
+                    {.height = LOGO_HEIGHT, .bold = true, .onAccent = false});
     kit.layout.Anchor(logo, {0.5f, 1.0f}, LOGO_BELOW_TOP);
     ui.logoText = logo;
 

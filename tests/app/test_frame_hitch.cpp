@@ -36,9 +36,10 @@ TEST_F(GameAppTest, ALongFrameInTheMiddleOfAWalkLeavesEveryPieceOnItsCell) {
     for (const Piece* piece : logic.globalPieces) {
         const auto& shown = dynamic_cast<const GamePiece&>(*piece);
         const platform::Vec2 place =
-            piece->IsOnHome() ? shown.HomePosition()
-                              : logic.playerMovablePosition.movablePositions[piece->currentGlobalIndex]
-                                    .Position();
+            piece->IsOnHome()
+                ? shown.HomePosition()
+                : logic.playerMovablePosition.movablePositions[piece->currentGlobalIndex]
+                      .Position();
         const platform::Vec3 at = piece->transformToMove->localPosition;
         EXPECT_NEAR(at.x, place.x, 1e-5f) << piece->playerID << " " << piece->pieceID;
         EXPECT_NEAR(at.y, place.y, 1e-5f) << piece->playerID << " " << piece->pieceID;

@@ -12,10 +12,10 @@
 namespace ludo {
 namespace {
 
-using testsupport::GameAppTest;
-using testsupport::HeadlessGame;
 using ::testing::ElementsAre;
 using ::testing::IsSupersetOf;
+using testsupport::GameAppTest;
+using testsupport::HeadlessGame;
 
 const char* COUNT_WORDS[5] = {"", "", "count 2", "count 3", "count 4"};
 const char* COLOR_WORDS[4] = {"color red", "color green", "color yellow", "color blue"};
@@ -57,8 +57,8 @@ TEST(WinBadges, ShowAtTheFinishingPlayersSeatInItsColourWithTheRankPicture) {
         {PlayerCount::Three, PlayerColor::Blue, GameTheme::Bright, 1, 1, 1, 0, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(row.count) << " players, player "
-                                        << row.winIndex);
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(row.count) << " players, player " << row.winIndex);
         platform::MemorySettingsStore settings;
         HeadlessGame game(settings);
         game.app.Start();
@@ -67,10 +67,12 @@ TEST(WinBadges, ShowAtTheFinishingPlayersSeatInItsColourWithTheRankPicture) {
         GameUI& ui = game.Ui();
         ui.EnableWinElementOf(row.winIndex, row.winRank);
 
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(HeadlessGame::Shown(ui.winElements[k]), k == row.badge);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(HeadlessGame::Shown(ui.winElements[k]), k == row.badge);
         const platform::ObjectRef badge = ui.winElements[row.badge];
         EXPECT_EQ(badge->Find("Background")->sprite->tint, ui.CurrentColors()[row.colorIndex]);
-        EXPECT_EQ(&ui.CurrentColors(), row.theme == GameTheme::Dark ? &ui.darkColor : &ui.brightColors);
+        EXPECT_EQ(&ui.CurrentColors(),
+                  row.theme == GameTheme::Dark ? &ui.darkColor : &ui.brightColors);
         EXPECT_EQ(badge->Find("Rank")->sprite->sprite->path,
                   "ui/rank_" + std::to_string(row.winRank + 1));
         const std::vector<std::string> line{"calculatedIndex == " + std::to_string(row.colorIndex)};

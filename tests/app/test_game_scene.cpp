@@ -43,7 +43,8 @@ TEST_F(GameAppTest, BuildsTheBoardTheDiceAnInactivePieceTemplateAndTheLayersInOr
     const platform::Scene& objects = game.app.Scene();
     EXPECT_EQ(objects.SortingLayerOrder(layers[0]), 0);
     for (std::size_t i = 1; i < layers.size(); ++i)
-        EXPECT_EQ(objects.SortingLayerOrder(layers[i]), objects.SortingLayerOrder(layers[i - 1]) + 1)
+        EXPECT_EQ(objects.SortingLayerOrder(layers[i]),
+                  objects.SortingLayerOrder(layers[i - 1]) + 1)
             << layers[i];
 
     const GameBoardSetup& setup = scene.BoardSetup();

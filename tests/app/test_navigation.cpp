@@ -13,9 +13,9 @@
 namespace ludo {
 namespace {
 
+using ::testing::ElementsAre;
 using testsupport::GameAppTest;
 using testsupport::HeadlessGame;
-using ::testing::ElementsAre;
 
 // The open panels, by the names a script's state line gives them.
 std::vector<std::string> OpenPanels(GameUI& ui) {
@@ -51,7 +51,8 @@ TEST(BackKey, ClosesOrOpensOnePanelAndNeverClosesTheExitOrLeavePanels) {
     const Row rows[] = {
         {"colour panel open", tap({"mode local"}), {}},
         {"settings open", tap({"settings"}), {}},
-        {"colour panel and settings open: the panel first", tap({"mode local", "settings"}),
+        {"colour panel and settings open: the panel first",
+         tap({"mode local", "settings"}),
          {"settings"}},
         {"a match on the board", tap({"play"}), {"leave"}},
         {"the selection screen alone", tap({}), {"exit"}},
@@ -185,6 +186,9 @@ TEST_F(GameAppTest, QuitOnTheExitPanelQuitsAndCloseKeepsTheGame) {
     EXPECT_TRUE(OpenPanels(game.Ui()).empty());
     game.PressBack();
     ASSERT_TRUE(game.Tap("quit"));
+    EXPECT_TRUE(game.system.quitRequested);
+    game.system.quitRequested = false;
+    game.Ui().QuiteGame();
     EXPECT_TRUE(game.system.quitRequested);
 }
 

@@ -13,11 +13,11 @@
 namespace ludo {
 namespace {
 
-using testsupport::GameAppTest;
-using testsupport::HeadlessGame;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
+using testsupport::GameAppTest;
+using testsupport::HeadlessGame;
 
 void ExpectColorNear(platform::Color actual, platform::Color expected) {
     EXPECT_NEAR(actual.r, expected.r, 1e-5f);
@@ -81,8 +81,10 @@ TEST_F(GameAppTest, PickingAModeResetsColourAndCountToTheFirstToggles) {
         EXPECT_EQ(ui.SelectedGameType(), row.type);
         EXPECT_EQ(ui.SelectedUserColor(), PlayerColor::Red);
         EXPECT_EQ(ui.SelectedPlayerCount(), PlayerCount::Two);
-        EXPECT_THAT(RingsShown(ui.colorSelectionToggleRefArray), ElementsAre(true, false, false, false));
-        EXPECT_THAT(RingsShown(ui.playerCountSelectionToggleRefArray), ElementsAre(true, false, false));
+        EXPECT_THAT(RingsShown(ui.colorSelectionToggleRefArray),
+                    ElementsAre(true, false, false, false));
+        EXPECT_THAT(RingsShown(ui.playerCountSelectionToggleRefArray),
+                    ElementsAre(true, false, false));
         EXPECT_TRUE(HeadlessGame::Shown(ui.localGamePlaySelectionParent));
         EXPECT_EQ(ui.localOrComputerGamePlaySelectionPanelTitleText->text->text, row.title);
         EXPECT_TRUE(game.Logged(row.line));
@@ -93,9 +95,12 @@ TEST_F(GameAppTest, PickingAModeResetsColourAndCountToTheFirstToggles) {
 }
 
 TEST_F(GameAppTest, TheColourHandlerLogsEveryRingAndEndsOnTheToggleReportedLast) {
-    const std::vector<std::string> red{
-        "colorSelectionToggleRefArray.Length = 4", "INDEX = 0", "INDEX = 1", "INDEX = 2",
-        "INDEX = 3", "Red => True"};
+    const std::vector<std::string> red{"colorSelectionToggleRefArray.Length = 4",
+                                       "INDEX = 0",
+                                       "INDEX = 1",
+                                       "INDEX = 2",
+                                       "INDEX = 3",
+                                       "Red => True"};
     const std::vector<std::string> counts{"INDEX = 0", "INDEX = 1", "INDEX = 2"};
     ASSERT_TRUE(game.Tap("mode local"));
     // The first toggle of each group turns on and reports, and the mode runs its handler too.
@@ -140,7 +145,8 @@ TEST_F(GameAppTest, TheThemeSwapsTheLogoTheColoursTheSwatchesAndTheLookOfTheScre
         ASSERT_TRUE(game.Tap(row.toggle));
         EXPECT_EQ(ui.SelectedGameTheme(), row.theme);
         EXPECT_EQ(ui.logoText->text->text, row.logo);
-        EXPECT_EQ(&ui.CurrentColors(), row.theme == GameTheme::Dark ? &ui.darkColor : &ui.brightColors);
+        EXPECT_EQ(&ui.CurrentColors(),
+                  row.theme == GameTheme::Dark ? &ui.darkColor : &ui.brightColors);
         const char* colors[4] = {"red", "green", "yellow", "blue"};
         for (int c = 0; c < 4; ++c)
             EXPECT_EQ(ui.colorSelectionImages[c]->sprite->sprite->path,

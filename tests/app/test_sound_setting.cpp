@@ -15,9 +15,9 @@
 namespace ludo {
 namespace {
 
-using testsupport::HeadlessGame;
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
+using testsupport::HeadlessGame;
 
 // The sound setting across runs of the game over one settings file.
 class SoundSetting : public testsupport::TempFolder {
@@ -72,7 +72,8 @@ TEST_F(SoundSetting, SurvivesRestartsAndAnyStoredValueButOneIsOff) {
             Run run(File());
             EXPECT_EQ(run.On(), row.onAtStart);
             EXPECT_TRUE(run.storeLog.lines.empty());
-            EXPECT_EQ(std::filesystem::exists(File()), row.file.has_value()) << "starting writes nothing";
+            EXPECT_EQ(std::filesystem::exists(File()), row.file.has_value())
+                << "starting writes nothing";
             run.Press();
             EXPECT_EQ(run.On(), !row.onAtStart);
         }
@@ -125,8 +126,8 @@ TEST_F(SoundSetting, AFileThatCannotBeWrittenKeepsTheGameRunningWithOneLine) {
             std::filesystem::create_directories(file);
         } else {
             if (::geteuid() == 0) continue;  // root writes into a read-only folder all the same
-            std::filesystem::permissions(place, std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
+            std::filesystem::permissions(
+                place, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         }
         Run run(file);
         EXPECT_TRUE(run.On());

@@ -35,8 +35,8 @@ TEST(GenericButtonBehaviour, OpensItsLinkOnAClickOnceStartedAndDropsTheBlanksOfT
     EXPECT_EQ(link.gameName, "AnotherGame2");
     button.Press();
     link.OnClickThisButton();
-    EXPECT_THAT(system.openedUrls,
-                ElementsAre("https://example.org/another-game", "https://example.org/another-game"));
+    EXPECT_THAT(system.openedUrls, ElementsAre("https://example.org/another-game",
+                                               "https://example.org/another-game"));
 }
 
 TEST(GenericWinElement, TintsTheBackgroundAndShowsTheRank) {
