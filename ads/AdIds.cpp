@@ -7,9 +7,8 @@ namespace ludo {
 namespace {
 
 bool IsDigits(std::string_view text, std::size_t count) {
-    return text.size() == count && std::all_of(text.begin(), text.end(), [](char c) {
-               return c >= '0' && c <= '9';
-           });
+    return text.size() == count &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsSomeDigits(std::string_view text) { return !text.empty() && IsDigits(text, text.size()); }

@@ -1,8 +1,6 @@
 #include "ads/AdManager.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 #include <utility>
 
 namespace ludo {
@@ -64,26 +62,21 @@ void AdManager::InitializeAd(std::string appid, std::string bannerid, std::strin
 }
 
 bool AdManager::IdsUsable(AdNetwork network) {
-    struct Id {
-        const char* what;
-        const std::string& id;
-        AdIdForm form;
-    };
-    const std::array<Id, 3> admobIds{{{"AdMob app id", APP_ID, AdIdForm::AdMobApp},
-                                      {"AdMob banner id", BANNER_ID, AdIdForm::AdMobAdUnit},
-                                      {"AdMob interstitial id", INTERSTITIAL_ID,
-                                       AdIdForm::AdMobAdUnit}}};
-    const std::array<Id, 2> audienceIds{
-        {{"Audience Network banner id", BANNER_AN_ID, AdIdForm::AudiencePlacement},
-         {"Audience Network interstitial id", INTERSTITIAL_AN_ID, AdIdForm::AudiencePlacement}}};
-    const std::span<const Id> ids =
-        network == AdNetwork::AdMob ? std::span<const Id>(admobIds) : std::span<const Id>(audienceIds);
     bool usable = true;
-    for (const Id& id : ids)
-        if (const auto fault = AdIdFault(id.what, id.id, id.form)) {
+    const auto check = [&](const char* what, const std::string& id, AdIdForm form) {
+        if (const auto fault = AdIdFault(what, id, form)) {
             log_.Write(*fault + "; " + std::string(AdNetworkName(network)) + " stays quiet");
             usable = false;
         }
+    };
+    if (network == AdNetwork::AdMob) {
+        check("AdMob app id", APP_ID, AdIdForm::AdMobApp);
+        check("AdMob banner id", BANNER_ID, AdIdForm::AdMobAdUnit);
+        check("AdMob interstitial id", INTERSTITIAL_ID, AdIdForm::AdMobAdUnit);
+    } else {
+        check("Audience Network banner id", BANNER_AN_ID, AdIdForm::AudiencePlacement);
+        check("Audience Network interstitial id", INTERSTITIAL_AN_ID, AdIdForm::AudiencePlacement);
+    }
     return usable;
 }
 
@@ -108,7 +101,8 @@ void AdManager::RequestInterstitial() {
 void AdManager::LoadANBanner() {
     log_.Write("Into LoadANBanner");
     if (adViewBanner) adViewBanner->Dispose();
-    adViewBanner = audienceNetwork_->CreateBannerAdView(BANNER_AN_ID, audience::AdSize::BannerHeight50);
+    adViewBanner =
+        audienceNetwork_->CreateBannerAdView(BANNER_AN_ID, audience::AdSize::BannerHeight50);
     adViewBanner->Register(gameObject_);
     adViewBanner->didLoad = [this] {
         log_.Write("Banner loaded.");
@@ -245,7 +239,9 @@ void AdManager::HandleInterstitialLeftApplication(admob::Ad&, const admob::AdEve
 
 AdManager::Subscriptions AdManager::Subscribe(admob::AdEvents& events, const Handlers& handlers) {
     const auto bind = [this](auto handler) {
-        return [this, handler](admob::Ad& sender, const auto& args) { (this->*handler)(sender, args); };
+        return [this, handler](admob::Ad& sender, const auto& args) {
+            (this->*handler)(sender, args);
+        };
     };
     Subscriptions subscriptions;
     subscriptions.loaded = events.loaded.Subscribe(bind(handlers.loaded));

@@ -81,9 +81,6 @@ public:
     void HandleInterstitialClosed(admob::Ad& sender, const admob::AdEventArgs& args);
     void HandleInterstitialLeftApplication(admob::Ad& sender, const admob::AdEventArgs& args);
 
-    // The wait before the next banner retry.
-    double BannerRetrySeconds() const { return bannerRetrySeconds_; }
-
 private:
     using Handler = void (AdManager::*)(admob::Ad&, const admob::AdEventArgs&);
     using FailureHandler = void (AdManager::*)(admob::Ad&, const admob::AdFailedToLoadEventArgs&);

@@ -21,13 +21,12 @@ public:
 
 }  // namespace
 
-std::unique_ptr<audience::BannerAdView> QuietAudienceNetwork::CreateBannerAdView(
-    std::string_view, audience::AdSize) {
+std::unique_ptr<audience::BannerAdView> QuietAudienceNetwork::CreateBannerAdView(std::string_view,
+                                                                                 audience::AdSize) {
     return std::make_unique<QuietBannerAdView>();
 }
 
-std::unique_ptr<audience::Interstitial> QuietAudienceNetwork::CreateInterstitial(
-    std::string_view) {
+std::unique_ptr<audience::Interstitial> QuietAudienceNetwork::CreateInterstitial(std::string_view) {
     return std::make_unique<QuietInterstitial>();
 }
 

@@ -98,8 +98,9 @@ class RecordingBannerAdView final : public RecordingAudienceAd<audience::BannerA
 public:
     using RecordingAudienceAd::RecordingAudienceAd;
     void Show(audience::AdPosition position) override {
-        calls_.lines.push_back(name_ + (position == audience::AdPosition::Bottom ? " shown at bottom"
-                                                                                 : " shown at top"));
+        calls_.lines.push_back(name_ + (position == audience::AdPosition::Bottom
+                                            ? " shown at bottom"
+                                            : " shown at top"));
     }
     void Dispose() override { calls_.lines.push_back(name_ + " disposed"); }
 };

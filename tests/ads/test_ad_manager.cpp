@@ -56,7 +56,8 @@ protected:
     }
 
     void LoadAdMobInterstitial() {
-        static_cast<ludo::testsupport::RecordingInterstitial&>(*manager->interstitial).loaded = true;
+        static_cast<ludo::testsupport::RecordingInterstitial&>(*manager->interstitial).loaded =
+            true;
     }
     void LoadAudienceInterstitial() { manager->interstitialAdAN->didLoad(); }
     void FailAdMobBanner() {
@@ -110,9 +111,11 @@ TEST_F(AdManagerTest, ShowInterstitialPrefersTheNetworkOfTheCountersParityAndAlw
     };
     const std::string EVEN = "EVEN = Means Show GOOGLE MOBILE ADS";
     const std::string ODD = "ODD = Means Show FACEBOOK AUDIENCE NETWORK AD";
-    const std::vector<std::string> ADMOB_SHOWN = Join({"admob interstitial shown"}, NEW_ADMOB_INTERSTITIAL);
+    const std::vector<std::string> ADMOB_SHOWN =
+        Join({"admob interstitial shown"}, NEW_ADMOB_INTERSTITIAL);
     const std::vector<std::string> AN_SHOWN{"an interstitial shown", "an interstitial load"};
-    const std::vector<std::string> NOTHING_SHOWN = Join(NEW_ADMOB_INTERSTITIAL, {"an interstitial load"});
+    const std::vector<std::string> NOTHING_SHOWN =
+        Join(NEW_ADMOB_INTERSTITIAL, {"an interstitial load"});
     const Row rows[] = {
         {0, true, true, {EVEN, "AdMob Ad Showing"}, ADMOB_SHOWN, true},
         {0, false, true, {EVEN, "AN Ad Showing"}, Join(AN_SHOWN, NEW_ADMOB_INTERSTITIAL), false},
@@ -120,7 +123,12 @@ TEST_F(AdManagerTest, ShowInterstitialPrefersTheNetworkOfTheCountersParityAndAlw
         {1, true, true, {ODD, "AN Ad Showing"}, AN_SHOWN, false},
         // Only AdMob loaded: it shows, and Audience Network is asked to load although it is
         // not loaded.
-        {1, true, false, {ODD, "AdMob Ad Showing"}, Join(ADMOB_SHOWN, {"an interstitial load"}), false},
+        {1,
+         true,
+         false,
+         {ODD, "AdMob Ad Showing"},
+         Join(ADMOB_SHOWN, {"an interstitial load"}),
+         false},
         {1, false, false, {ODD}, NOTHING_SHOWN, false},
         {6, false, true, {EVEN, "AN Ad Showing"}, Join(AN_SHOWN, NEW_ADMOB_INTERSTITIAL), false},
     };
@@ -162,16 +170,17 @@ TEST_F(AdManagerTest, NothingLoadedShowsNothingAndTheNextCallPrefersTheOtherNetw
     Start();
     Forget();
     manager->ShowInterstitial();
-    EXPECT_THAT(Lines(), ElementsAre("Into ShowInterstitial", "EVEN = Means Show GOOGLE MOBILE ADS"));
+    EXPECT_THAT(Lines(),
+                ElementsAre("Into ShowInterstitial", "EVEN = Means Show GOOGLE MOBILE ADS"));
     EXPECT_THAT(Calls(), ElementsAreArray(Join(NEW_ADMOB_INTERSTITIAL, {"an interstitial load"})));
 
     LoadAdMobInterstitial();
     LoadAudienceInterstitial();
     Forget();
     manager->ShowInterstitial();
-    EXPECT_THAT(Lines(), ElementsAre("Into ShowInterstitial",
-                                     "ODD = Means Show FACEBOOK AUDIENCE NETWORK AD",
-                                     "AN Ad Showing"));
+    EXPECT_THAT(Lines(),
+                ElementsAre("Into ShowInterstitial",
+                            "ODD = Means Show FACEBOOK AUDIENCE NETWORK AD", "AN Ad Showing"));
 }
 
 TEST_F(AdManagerTest, TheBannerThatLoadsFirstRemovesTheOther) {
@@ -194,7 +203,8 @@ TEST_F(AdManagerTest, AFailedBannerAsksTheOtherNetworkAfterAWait) {
     Start();
     Forget();
     FailAdMobBanner();
-    EXPECT_THAT(Lines(), ElementsAre("HandleFailedToReceiveAd event received with message: No fill"));
+    EXPECT_THAT(Lines(),
+                ElementsAre("HandleFailedToReceiveAd event received with message: No fill"));
     scheduler.Advance(0.999);
     EXPECT_THAT(Calls(), IsEmpty());
     scheduler.Advance(0.001);
@@ -223,26 +233,24 @@ TEST_F(AdManagerTest, BothBannersFailingBackOffFromOneSecondToAMinuteAndALoadSta
         for (const std::string& line : Lines()) transcript.push_back(line);
         const std::vector<std::string> asked = Calls();
         ASSERT_GE(asked.size(), 2u);
-        transcript.push_back("after " + std::to_string(static_cast<int>(waited)) + " s: " +
-                             asked[1]);
+        transcript.push_back("after " + std::to_string(static_cast<int>(waited)) +
+                             " s: " + asked[1]);
     }
     const std::string ADMOB_FAILED = "HandleFailedToReceiveAd event received with message: No fill";
     const std::string AN_FAILED = "Banner failed to load with error: No fill";
-    const std::string AN_ASKED = "an banner created " + std::string(ludo::TEST_AN_BANNER_ID) + " 50 high";
+    const std::string AN_ASKED =
+        "an banner created " + std::string(ludo::TEST_AN_BANNER_ID) + " 50 high";
     const std::string ADMOB_ASKED = "admob banner created " + ADMOB_BANNER_ID + " 320x50 bottom";
     EXPECT_THAT(transcript,
-                ElementsAre(ADMOB_FAILED, "Into LoadANBanner", "after 1 s: " + AN_ASKED,
-                            AN_FAILED, "after 2 s: " + ADMOB_ASKED,
-                            ADMOB_FAILED, "Into LoadANBanner", "after 4 s: " + AN_ASKED,
-                            AN_FAILED, "after 8 s: " + ADMOB_ASKED,
-                            ADMOB_FAILED, "Into LoadANBanner", "after 16 s: " + AN_ASKED,
-                            AN_FAILED, "after 32 s: " + ADMOB_ASKED,
-                            ADMOB_FAILED, "Into LoadANBanner", "after 60 s: " + AN_ASKED,
-                            AN_FAILED, "after 60 s: " + ADMOB_ASKED,
+                ElementsAre(ADMOB_FAILED, "Into LoadANBanner", "after 1 s: " + AN_ASKED, AN_FAILED,
+                            "after 2 s: " + ADMOB_ASKED, ADMOB_FAILED, "Into LoadANBanner",
+                            "after 4 s: " + AN_ASKED, AN_FAILED, "after 8 s: " + ADMOB_ASKED,
+                            ADMOB_FAILED, "Into LoadANBanner", "after 16 s: " + AN_ASKED, AN_FAILED,
+                            "after 32 s: " + ADMOB_ASKED, ADMOB_FAILED, "Into LoadANBanner",
+                            "after 60 s: " + AN_ASKED, AN_FAILED, "after 60 s: " + ADMOB_ASKED,
                             ADMOB_FAILED, "Into LoadANBanner", "after 60 s: " + AN_ASKED));
 
     manager->adViewBanner->didLoad();
-    EXPECT_EQ(manager->BannerRetrySeconds(), AdManager::FIRST_BANNER_RETRY_SECONDS);
     Forget();
     FailAudienceBanner();
     EXPECT_EQ(scheduler.RunUntilIdle(), 1.0);
@@ -278,16 +286,16 @@ TEST_F(AdManagerTest, EveryOtherEventOnlyWritesItsLine) {
     manager->interstitialAdAN->willLogImpression();
     manager->interstitialAdAN->didClick();
 
-    EXPECT_THAT(Lines(),
-                ElementsAre("HandleAdOpened event received", "HandleAdClosed event received",
-                            "HandleAdLeftApplication event received",
-                            "HandleInterstitialLoaded event received",
-                            "HandleInterstitialFailedToLoad event received with message: Network error",
-                            "HandleInterstitialOpened event received",
-                            "HandleInterstitialLeftApplication event received",
-                            "Banner logged impression.", "Banner clicked.",
-                            "Interstitial ad failed to load with error: Network error",
-                            "Interstitial ad logged impression.", "Interstitial ad clicked."));
+    EXPECT_THAT(
+        Lines(),
+        ElementsAre("HandleAdOpened event received", "HandleAdClosed event received",
+                    "HandleAdLeftApplication event received",
+                    "HandleInterstitialLoaded event received",
+                    "HandleInterstitialFailedToLoad event received with message: Network error",
+                    "HandleInterstitialOpened event received",
+                    "HandleInterstitialLeftApplication event received", "Banner logged impression.",
+                    "Banner clicked.", "Interstitial ad failed to load with error: Network error",
+                    "Interstitial ad logged impression.", "Interstitial ad clicked."));
     EXPECT_THAT(Calls(), IsEmpty());
     EXPECT_EQ(scheduler.PendingCount(), 0u);
 }
