@@ -7,6 +7,13 @@
 
 namespace ludo {
 
+namespace {
+
+// What a simulated network says of every load it fails.
+constexpr std::string_view NO_FILL = "No fill";
+
+}  // namespace
+
 SimulatedAd::SimulatedAd(SimulatedNetwork& network, AdKind kind)
     : network_(network), kind_(kind), timerScope_(network.scheduler_.NewScope()) {
     network_.ads_.push_back(this);

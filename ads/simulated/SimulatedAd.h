@@ -29,8 +29,6 @@ public:
     void Close();
 
 protected:
-    static constexpr std::string_view NO_FILL = "No fill";
-
     // A new load; one already pending is replaced.
     void RequestLoad();
     // Off the network: no load pending, no more events. A banner also leaves the screen.

@@ -55,6 +55,18 @@ constexpr AdNetwork NETWORKS[] = {AdNetwork::AdMob, AdNetwork::AudienceNetwork};
 std::size_t Index(AdNetwork network) { return static_cast<std::size_t>(network); }
 
 // Each name is its own label, so every text there is to draw is known from the start.
+std::array<platform::ObjectRef, 2> NetworkNames(platform::Scene& scene, platform::ObjectRef parent,
+                                                float height, platform::Vec2 at) {
+    std::array<platform::ObjectRef, 2> names;
+    for (const AdNetwork network : NETWORKS) {
+        const std::string name(AdNetworkName(network));
+        names[Index(network)] = Label(scene, parent, name, name, height, at,
+                                      platform::TextRenderer::Align::Centre, false);
+        names[Index(network)]->SetActive(false);
+    }
+    return names;
+}
+
 void ShowName(const std::array<platform::ObjectRef, 2>& names, AdNetwork shown) {
     for (const AdNetwork network : NETWORKS) names[Index(network)]->SetActive(network == shown);
 }
@@ -78,10 +90,7 @@ TestAdDisplay::TestAdDisplay(platform::Scene& scene, platform::ObjectRef parent)
     // The tag at the left end, the network's name in the room to its right.
     Label(scene, banner_, "Tag", "Test ad", 0.26f, {0.2f - BANNER_WIDTH / 2.0f, 0.0f}, Align::Left,
           true);
-    for (const AdNetwork network : NETWORKS)
-        bannerNames_[Index(network)] =
-            Label(scene, banner_, "Network", std::string(AdNetworkName(network)), 0.26f,
-                  {0.5f, 0.0f}, Align::Centre, false);
+    bannerNames_ = NetworkNames(scene, banner_, 0.26f, {0.5f, 0.0f});
     banner_->SetActive(false);
 
     interstitial_ = scene.Create("Interstitial", root_);
@@ -93,10 +102,7 @@ TestAdDisplay::TestAdDisplay(platform::Scene& scene, platform::ObjectRef parent)
         if (interstitialAd_) interstitialAd_->Tap();
     });
     Label(scene, card, "Tag", "Test ad", 0.45f, {0.0f, 0.7f}, Align::Centre, true);
-    for (const AdNetwork network : NETWORKS)
-        interstitialNames_[Index(network)] =
-            Label(scene, card, "Network", std::string(AdNetworkName(network)), 0.32f, {0.0f, 0.0f},
-                  Align::Centre, false);
+    interstitialNames_ = NetworkNames(scene, card, 0.32f, {0.0f, 0.0f});
     Label(scene, card, "Kind", "Interstitial", 0.24f, {0.0f, -0.7f}, Align::Centre, false);
     closeButton_ =
         Picture(scene, interstitial_, "Close", "ui/button_round_bright", {CLOSE_SIZE, CLOSE_SIZE});
