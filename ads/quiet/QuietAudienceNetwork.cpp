@@ -1,0 +1,33 @@
+#include "ads/quiet/QuietAudienceNetwork.h"
+
+namespace ludo {
+
+namespace {
+
+class QuietBannerAdView final : public audience::BannerAdView {
+public:
+    void Register(platform::ObjectRef) override {}
+    void LoadAd() override {}
+    void Show(audience::AdPosition) override {}
+    void Dispose() override {}
+};
+
+class QuietInterstitial final : public audience::Interstitial {
+public:
+    void Register(platform::ObjectRef) override {}
+    void LoadAd() override {}
+    void Show() override {}
+};
+
+}  // namespace
+
+std::unique_ptr<audience::BannerAdView> QuietAudienceNetwork::CreateBannerAdView(std::string_view,
+                                                                                 audience::AdSize) {
+    return std::make_unique<QuietBannerAdView>();
+}
+
+std::unique_ptr<audience::Interstitial> QuietAudienceNetwork::CreateInterstitial(std::string_view) {
+    return std::make_unique<QuietInterstitial>();
+}
+
+}  // namespace ludo
