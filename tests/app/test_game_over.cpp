@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,18 @@ TEST_F(GameAppTest, FourPlayersAreListedInFinishingOrderWithThePlayerLeftLast) {
     for (int seat = 0; seat < 4; ++seat)
         EXPECT_EQ(HeadlessGame::Shown(ui.winElements[seat]), seat != 1) << "seat " << seat + 1;
     EXPECT_EQ(ui.winElements[3]->Find("Rank")->sprite->sprite->path, "ui/rank_3");
+}
+
+TEST_F(GameAppTest, StoppingTheTitleTurnsItUprightInHalfASecond) {
+    ASSERT_TRUE(game.Tap("play"));
+    game.Finish(1);
+    game.Wait(2.0);
+    GameUI& ui = game.Ui();
+    ASSERT_NE(std::fmod(ui.gameOverTitielImageRect->localRotation, 360.0f), 0.0f);
+    ui.StopGameOverTitileImageTween();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.app.Tweens().IsTweening(ui.gameOverTitielImageRect));
+    EXPECT_NEAR(std::remainder(ui.gameOverTitielImageRect->localRotation, 360.0f), 0.0f, 1e-3f);
 }
 
 TEST_F(GameAppTest, AFullListGainsNoOneAndEmptyRowsStayHidden) {

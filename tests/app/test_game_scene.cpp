@@ -88,6 +88,14 @@ TEST(GameAppFit, StartAndResizeFitTheBoardFromTheScenesOwnScale) {
     game.app.Resize(1080, 2340);
     EXPECT_NEAR(game.Game().GameBoard()->localScale.x, 0.8212f, 1e-4f);
     EXPECT_NEAR(game.Game().Canvas()->localScale.x, 0.8212f, 1e-3f) << "the screens shrink alike";
+
+    // Wider than 9 : 16 the board and the screens keep their size; the corners move out.
+    const platform::ObjectRef home = game.Game().Controls().Find("home")->object;
+    game.app.Resize(1800, 1920);
+    EXPECT_FLOAT_EQ(game.Game().GameBoard()->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(game.Game().Canvas()->localScale.x, 1.0f);
+    const float halfWidth = GameScene::ViewSize(1800, 1920).x / 2.0f;
+    EXPECT_NEAR(home->WorldPosition().x, -halfWidth + 0.55f, 1e-4f);
 }
 
 TEST_F(GameAppTest, AFourPlayerMatchSetsUpInEitherTheme) {
