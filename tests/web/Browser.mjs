@@ -49,24 +49,59 @@ export async function screenshot(page, file) {
   return png;
 }
 
-// The colours of a PNG at the given points, as '#RRGGBB', decoded by the browser itself.
-export async function colorsAt(browser, png, points) {
+// A blank tab whose window.decodePng(base64) gives a PNG's ImageData, decoded by the browser.
+async function decodingTab(browser) {
   const page = await browser.newPage();
-  try {
-    return await page.evaluate(async (base64, points) => {
+  await page.evaluate(() => {
+    window.decodePng = async (base64) => {
       const image = new Image();
       image.src = `data:image/png;base64,${base64}`;
       await image.decode();
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
+      const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
       context.drawImage(image, 0, 0);
-      const hex = (v) => v.toString(16).padStart(2, '0').toUpperCase();
-      return points.map(([x, y]) => {
-        const [r, g, b] = context.getImageData(x, y, 1, 1).data;
-        return `#${hex(r)}${hex(g)}${hex(b)}`;
-      });
-    }, Buffer.from(png).toString('base64'), points);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+  });
+  return page;
+}
+
+async function inDecodingTab(browser, work, ...args) {
+  const page = await decodingTab(browser);
+  try {
+    return await page.evaluate(work, ...args);
   } finally {
     await page.close();
   }
+}
+
+const base64 = (png) => Buffer.from(png).toString('base64');
+
+// The colours of a PNG at the given points, as '#RRGGBB'.
+export async function colorsAt(browser, png, points) {
+  return inDecodingTab(browser, async (encoded, points) => {
+    const { data, width } = await window.decodePng(encoded);
+    const hex = (v) => v.toString(16).padStart(2, '0').toUpperCase();
+    return points.map(([x, y]) => {
+      const at = (Math.round(y) * width + Math.round(x)) * 4;
+      return `#${hex(data[at])}${hex(data[at + 1])}${hex(data[at + 2])}`;
+    });
+  }, base64(png), points);
+}
+
+// How two PNGs differ: of all their colour channels, how many differ and by how much at most
+// (0 and 0 for the same picture; Infinity for pictures of different sizes).
+export async function pixelDifference(browser, pngA, pngB) {
+  return inDecodingTab(browser, async (a, b) => {
+    const [first, second] = [await window.decodePng(a), await window.decodePng(b)];
+    if (first.width !== second.width || first.height !== second.height)
+      return { channels: first.data.length, differing: Infinity, largest: Infinity };
+    let differing = 0;
+    let largest = 0;
+    for (let i = 0; i < first.data.length; ++i) {
+      const difference = Math.abs(first.data[i] - second.data[i]);
+      if (difference > 0) ++differing;
+      largest = Math.max(largest, difference);
+    }
+    return { channels: first.data.length, differing, largest };
+  }, base64(pngA), base64(pngB));
 }

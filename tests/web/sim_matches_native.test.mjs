@@ -6,10 +6,10 @@ import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 
-const [site, nativeSim] = process.argv.slice(2);
+const [site, nativeBuild] = process.argv.slice(2);
 const moduleSim = path.join(site, 'ludo-sim.js');
-if (!existsSync(nativeSim ?? ''))
-  throw new Error(`no native ludo-sim at "${nativeSim ?? ''}": build the release preset first`);
+const nativeSim = path.join(nativeBuild, 'app', 'sim', 'ludo-sim');
+if (!existsSync(nativeSim)) throw new Error(`no ${nativeSim}: build the release preset first`);
 
 function figures(command, args) {
   const report = JSON.parse(execFileSync(command[0], [...command.slice(1), ...args, '--json']));
