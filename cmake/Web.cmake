@@ -18,6 +18,9 @@ find_package(Threads REQUIRED)
 # SDL2 and its libraries as scripts/build-web-sdl builds them for the web, for platform/sdl.
 set(LUDO_WEB_SDL ${PROJECT_SOURCE_DIR}/build/web-sdl CACHE PATH
     "SDL2 and its libraries built for the web (scripts/install-deps --web)")
+if(NOT EXISTS ${LUDO_WEB_SDL}/lib/cmake/SDL2)
+  message(FATAL_ERROR "No SDL2 built for the web in ${LUDO_WEB_SDL}: run scripts/install-deps --web")
+endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${LUDO_WEB_SDL})
 find_package(SDL2 2.26 CONFIG REQUIRED)
 # Its PNGs are read by stb_image and written by miniz, but its package asks for libpng all the
