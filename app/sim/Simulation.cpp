@@ -46,8 +46,11 @@ struct Run {
     }
 };
 
-void PlayBatches(Run& run) {
+// Plays batches until none is left. The calling thread plays too, and reports progress between
+// its batches.
+void PlayBatches(Run& run, const std::function<void(std::uint64_t done)>& progress = {}) {
     SimTotals totals(run.board.playerCount);
+    auto reported = std::chrono::steady_clock::now();
     try {
         MatchTable table(run.board, run.seed);
         while (!run.stop) {
@@ -62,6 +65,10 @@ void PlayBatches(Run& run) {
                 }
                 totals.Add(recorder.Result());
                 run.done.fetch_add(1, std::memory_order_relaxed);
+            }
+            if (progress && std::chrono::steady_clock::now() - reported >= PROGRESS_PERIOD) {
+                progress(run.done);
+                reported = std::chrono::steady_clock::now();
             }
         }
     } catch (...) {
@@ -80,14 +87,16 @@ SimOutcome RunSimulation(const BoardData& board, std::uint64_t matches, std::uin
                          int threads, const std::function<void(std::uint64_t done)>& progress) {
     Run run(board, matches, seed);
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> workers;
-    // More threads than matches would only build tables that play nothing.
-    const auto workersWanted = static_cast<int>(std::min<std::uint64_t>(threads, matches));
-    for (int t = 0; t < workersWanted; ++t) {
+    std::vector<std::thread> helpers;
+    // More threads than matches would only build tables that play nothing. The calling thread
+    // is one of them, so a run on one thread starts none.
+    const auto threadsWanted = static_cast<int>(std::min<std::uint64_t>(threads, matches));
+    run.running = 1;
+    for (int t = 1; t < threadsWanted; ++t) {
         std::lock_guard lock(run.mutex);
         ++run.running;
         try {
-            workers.emplace_back(PlayBatches, std::ref(run));
+            helpers.emplace_back([&run] { PlayBatches(run); });
         } catch (...) {
             // No thread to be had: stop the others and say why.
             --run.running;
@@ -96,6 +105,7 @@ SimOutcome RunSimulation(const BoardData& board, std::uint64_t matches, std::uin
             break;
         }
     }
+    PlayBatches(run, progress);
     {
         std::unique_lock lock(run.mutex);
         while (!run.finished.wait_for(lock, PROGRESS_PERIOD, [&] { return run.running == 0; }))
@@ -105,7 +115,7 @@ SimOutcome RunSimulation(const BoardData& board, std::uint64_t matches, std::uin
                 lock.lock();
             }
     }
-    for (std::thread& worker : workers) worker.join();
+    for (std::thread& helper : helpers) helper.join();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (run.error) std::rethrow_exception(run.error);
     return SimOutcome{std::move(run.totals), elapsed.count(), std::move(run.violation)};

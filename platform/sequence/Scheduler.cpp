@@ -139,7 +139,7 @@ void Scheduler::CancelWhere(Matches matches) {
     doomed.assign(live, pending_.end());
     pending_.erase(live, pending_.end());
     std::make_heap(pending_.begin(), pending_.end(), DueAfter);
-    for (const Entry& e : doomed) e.handle.destroy();
+    for (Entry& e : doomed) e.handle.destroy();
     doomed.clear();
     doomed_ = std::move(doomed);
 }

@@ -1,0 +1,107 @@
+// Drives pages of the web build in Debian's chromium, headless, through puppeteer-core: open a
+// page, wait for its ready signal, call its functions, take and read screenshots.
+import puppeteer from 'puppeteer-core';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+
+const CHROMIUM = process.env.LUDO_CHROMIUM || '/usr/bin/chromium';
+const READY_SECONDS = 30;
+
+export async function launchBrowser() {
+  // Chromium's sandbox refuses to start as root, which CI is.
+  const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
+  return puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
+}
+
+// Opens `url` in a new tab of the given size (CSS pixels). The page's errors and console
+// errors are kept in `page.problems`, so a test can require that there were none.
+export async function openPage(browser, url, { width = 540, height = 960 } = {}) {
+  const page = await browser.newPage();
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.problems.push(message.text());
+  });
+  await page.setViewport({ width, height });
+  await page.goto(url, { waitUntil: 'load' });
+  return page;
+}
+
+// Waits for the page to set window.ludoReady; fails with the page's problems when it does not.
+export async function waitUntilReady(page) {
+  try {
+    await page.waitForFunction(() => window.ludoReady === true, { timeout: READY_SECONDS * 1000 });
+  } catch (error) {
+    throw new Error(`the page was not ready in ${READY_SECONDS} s: ${page.problems.join('; ') || error.message}`);
+  }
+}
+
+// Calls the page's window[name](...args) and returns its result.
+export async function callPage(page, name, ...args) {
+  return page.evaluate((name, args) => window[name](...args), name, args);
+}
+
+// A PNG of the tab, written to `file` too.
+export async function screenshot(page, file) {
+  const png = await page.screenshot({ type: 'png' });
+  mkdirSync(path.dirname(file), { recursive: true });
+  writeFileSync(file, png);
+  return png;
+}
+
+// A blank tab whose window.decodePng(base64) gives a PNG's ImageData, decoded by the browser.
+async function decodingTab(browser) {
+  const page = await browser.newPage();
+  await page.evaluate(() => {
+    window.decodePng = async (base64) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${base64}`;
+      await image.decode();
+      const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+  });
+  return page;
+}
+
+async function inDecodingTab(browser, work, ...args) {
+  const page = await decodingTab(browser);
+  try {
+    return await page.evaluate(work, ...args);
+  } finally {
+    await page.close();
+  }
+}
+
+const base64 = (png) => Buffer.from(png).toString('base64');
+
+// The colours of a PNG at the given points, as '#RRGGBB'.
+export async function colorsAt(browser, png, points) {
+  return inDecodingTab(browser, async (encoded, points) => {
+    const { data, width } = await window.decodePng(encoded);
+    const hex = (v) => v.toString(16).padStart(2, '0').toUpperCase();
+    return points.map(([x, y]) => {
+      const at = (Math.round(y) * width + Math.round(x)) * 4;
+      return `#${hex(data[at])}${hex(data[at + 1])}${hex(data[at + 2])}`;
+    });
+  }, base64(png), points);
+}
+
+// How two PNGs differ: of all their colour channels, how many differ and by how much at most
+// (0 and 0 for the same picture; Infinity for pictures of different sizes).
+export async function pixelDifference(browser, pngA, pngB) {
+  return inDecodingTab(browser, async (a, b) => {
+    const [first, second] = [await window.decodePng(a), await window.decodePng(b)];
+    if (first.width !== second.width || first.height !== second.height)
+      return { channels: first.data.length, differing: Infinity, largest: Infinity };
+    let differing = 0;
+    let largest = 0;
+    for (let i = 0; i < first.data.length; ++i) {
+      const difference = Math.abs(first.data[i] - second.data[i]);
+      if (difference > 0) ++differing;
+      largest = Math.max(largest, difference);
+    }
+    return { channels: first.data.length, differing, largest };
+  }, base64(pngA), base64(pngB));
+}
