@@ -4,10 +4,6 @@
 
 namespace ludo {
 
-const std::array<Rgb, 4>& ThemeColors(GameTheme theme) {
-    return theme == GameTheme::Dark ? DARK_COLORS : BRIGHT_COLORS;
-}
-
 std::string Hex(Rgb color) {
     static constexpr char DIGITS[] = "0123456789ABCDEF";
     std::string out = "#";

@@ -5,7 +5,7 @@
 #include "app/scene/Screens.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ToggleGroup.h"
-#include "tools/Palette.h"
+#include "board/SeatColors.h"
 #include "ui/TogglePayloads.h"
 
 namespace ludo {

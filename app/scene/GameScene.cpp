@@ -11,7 +11,7 @@
 #include "board/SpriteObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "tools/Palette.h"
+#include "board/SeatColors.h"
 
 namespace ludo {
 

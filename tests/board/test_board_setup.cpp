@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/GameBoardSetup.h"
+#include "board/SeatColors.h"
 #include "board/PositionFiles.h"
 #include "core/InterstitialAds.h"
 #include "platform/files/FolderResources.h"
@@ -118,7 +119,6 @@ protected:
         return static_cast<const GamePiece*>(piece)->pieceColorRenderer->sprite->sprite;
     }
 
-    static constexpr const char* COLOR_NAMES[4] = {"red", "green", "yellow", "blue"};
 
     FakeResources files;
     CountingAds ads;
