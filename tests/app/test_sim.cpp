@@ -163,9 +163,10 @@ TEST(SimRun, EveryMatchEndsWithEveryPlaceGiven) {
 
 class StubPiece final : public Piece {
 public:
-    void StartMovableIndication() override {}
-    bool StopMovableIndication() override { return false; }
-    void SetColliderEnabled(bool) override {}
+    void EnableMovableIndication() override {}
+    void DisableMovableIndication() override {}
+    void EnableCollider() override {}
+    void DisableCollider() override {}
     void ResetPiecePropertiesOnKill() override {}
     void SetSortingLayerTo(const platform::LayerName&) override {}
 };

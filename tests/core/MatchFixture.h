@@ -47,12 +47,10 @@ public:
         transformToMove->localPosition = {home.x, home.y, 0.0f};
     }
 
-    void StartMovableIndication() override { indicated = true; }
-    bool StopMovableIndication() override {
-        indicated = false;
-        return false;
-    }
-    void SetColliderEnabled(bool enabled) override { clickable = enabled; }
+    void EnableMovableIndication() override { indicated = true; }
+    void DisableMovableIndication() override { indicated = false; }
+    void EnableCollider() override { clickable = true; }
+    void DisableCollider() override { clickable = false; }
     void ResetPiecePropertiesOnKill() override {
         ++kills;
         currentIndex = kYard;
