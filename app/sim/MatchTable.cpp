@@ -13,7 +13,6 @@ namespace ludo {
 
 MatchTable::MatchTable(const BoardData& board, std::uint64_t runSeed)
     : board_(board), runSeed_(runSeed), playerCount_(static_cast<PlayerCount>(board.playerCount)) {
-    tweens_.SetInstant(true);
     const platform::ObjectRef root = scene_.Create("Board");
     const platform::ObjectRef pieceTemplate = BuildPieceTemplate(scene_, tweens_, root);
     std::array<GameDice*, 4> seatDice{};

@@ -45,7 +45,7 @@ private:
     PlayerCount playerCount_;
 
     platform::Scene scene_;
-    platform::TweenSystem tweens_;
+    platform::TweenSystem tweens_{platform::TweenMode::Instant};
     platform::SeededRandom random_{0};
     platform::NullLog log_;
     MatchRecorder recorder_;

@@ -46,6 +46,8 @@ public:
 class HeadlessMatchTest : public PieceAndDieFixture,
                           public ::testing::WithParamInterface<MatchRow> {
 protected:
+    HeadlessMatchTest() : PieceAndDieFixture(platform::TweenMode::Instant) {}
+
     // Where the rules say the piece is, in board units.
     platform::Vec2 ExpectedPoint(const GamePiece& piece) const {
         return piece.IsOnHome() ? piece.HomePosition() : CellPoint(piece.currentGlobalIndex);
@@ -60,7 +62,6 @@ TEST_P(HeadlessMatchTest, FourBotsPlayUntilThreeHaveFinished) {
     // Four players sit at the four seats in order, so their records list every seat's.
     if (std::string_view(GetParam().board) == "shipped") layout = testsupport::ShippedBoard(4);
     random.Seed(static_cast<std::uint64_t>(GetParam().seed));
-    tweens.SetInstant(true);
     logic.GameUIRef = &screens;
     logic.AudioFXRef = &effects;
     logic.isUserPlayedByBot = true;
