@@ -1,4 +1,5 @@
-// Whole four-player matches on one table per thread: matches per second is items per second.
+// Whole four-player bot matches, one table per thread, on each engine: matches per second is
+// items per second, and "rolls/match" gives the rolls behind each.
 
 #include <benchmark/benchmark.h>
 
@@ -7,10 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <variant>
 
-#include "board/BoardData.h"
 #include "app/sim/MatchTable.h"
+#include "board/BoardData.h"
 #include "platform/files/FolderResources.h"
 
 namespace {
@@ -30,25 +32,31 @@ const ludo::BoardData& FourPlayerBoard() {
     return board;
 }
 
-void BM_FourPlayerMatch(benchmark::State& state) {
-    ludo::MatchTable table(FourPlayerBoard(), RUN_SEED);
+void PlayMatches(benchmark::State& state, ludo::SimEngine engine) {
+    const std::unique_ptr<ludo::MatchTable> table =
+        ludo::MakeMatchTable(engine, FourPlayerBoard(), RUN_SEED);
     // Each thread plays its own run of matches.
     std::uint64_t match = static_cast<std::uint64_t>(state.thread_index()) << 40;
-    std::uint64_t turns = 0;
+    std::uint64_t rolls = 0;
     for (auto _ : state) {
-        const ludo::MatchRecorder& recorder = table.Play(match++);
-        if (recorder.Failed()) {
+        const ludo::PlayedMatch& played = table->Play(match++);
+        if (played.Failed()) {
             state.SkipWithError("a match broke a rule of the game");
             break;
         }
-        turns += static_cast<std::uint64_t>(recorder.Result().turns);
+        rolls += static_cast<std::uint64_t>(played.Result().turns);
     }
     state.SetItemsProcessed(state.iterations());
-    const double played = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["turns/match"] =
-        benchmark::Counter(static_cast<double>(turns) / played, benchmark::Counter::kAvgThreads);
+    const double matches = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["rolls/match"] =
+        benchmark::Counter(static_cast<double>(rolls) / matches, benchmark::Counter::kAvgThreads);
 }
-BENCHMARK(BM_FourPlayerMatch)->ThreadRange(1, 8)->UseRealTime();
+
+void BM_KernelMatch(benchmark::State& state) { PlayMatches(state, ludo::SimEngine::Kernel); }
+void BM_GameMatch(benchmark::State& state) { PlayMatches(state, ludo::SimEngine::Game); }
+
+BENCHMARK(BM_KernelMatch)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(BM_GameMatch)->ThreadRange(1, 8)->UseRealTime();
 
 }  // namespace
 
