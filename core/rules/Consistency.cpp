@@ -1,6 +1,5 @@
 #include "core/rules/Consistency.h"
 
-#include <algorithm>
 
 #include "core/rules/TurnRules.h"
 
@@ -14,45 +13,56 @@ std::string PieceName(int player, int piece) {
 
 std::string PlayerName(int player) { return "player " + std::to_string(player); }
 
-std::optional<std::string> PieceBreach(const MatchRecord& match) {
+// Every piece of a player in the match at a local index, every other piece in its yard; and
+// which players have every piece on the finish, one bit each.
+std::optional<std::string> PieceBreach(const MatchRecord& match, unsigned& finished) {
+    // A whole match is looked at before any fault is named: most matches have none.
+    finished = 0;
+    bool outside = false;
+    for (int player = 0; player < MAX_PLAYERS; ++player) {
+        const bool inPlay = player < match.players;
+        unsigned allHome = 1;
+        for (const int local : match.pieces[player]) {
+            outside = outside || (inPlay ? !IsLocalIndex(local) : local != YARD);
+            allHome &= local == FINISH ? 1u : 0u;
+        }
+        finished |= allHome << player;
+    }
+    if (!outside) return std::nullopt;
     for (int player = 0; player < MAX_PLAYERS; ++player)
         for (int piece = 0; piece < PIECES_PER_PLAYER; ++piece) {
             const int local = match.pieces[player][piece];
-            if (!match.InPlay(player)) {
-                if (local != YARD)
-                    return PieceName(player, piece) + " is at " + std::to_string(local) +
-                           ", but the match has " + std::to_string(match.players) + " players";
-                continue;
-            }
-            if (auto fault = LocalIndexFault(player, piece, local)) return fault;
+            if (!match.InPlay(player) && local != YARD)
+                return PieceName(player, piece) + " is at " + std::to_string(local) +
+                       ", but the match has " + std::to_string(match.players) + " players";
+            if (!IsLocalIndex(local)) return LocalIndexFault(player, piece, local);
         }
     return std::nullopt;
 }
 
-std::optional<std::string> RankingBreach(const MatchRecord& match) {
+std::optional<std::string> RankingBreach(const MatchRecord& match, unsigned finished) {
     if (match.winnerCount < 0 || match.winnerCount > match.players - 1)
         return std::to_string(match.winnerCount) + " players are ranked in a match of " +
                std::to_string(match.players) + "; it ends with one player left";
-    const std::span<const int> winners = match.Winners();
-    for (std::size_t rank = 0; rank < winners.size(); ++rank) {
-        const int winner = winners[rank];
+    unsigned ranked = 0;
+    for (const int winner : match.Winners()) {
         if (!match.InPlay(winner)) return PlayerName(winner) + " is ranked but not in the match";
-        if (std::find(winners.begin(), winners.begin() + static_cast<std::ptrdiff_t>(rank),
-                      winner) != winners.begin() + static_cast<std::ptrdiff_t>(rank))
-            return PlayerName(winner) + " is ranked twice";
-        if (!HasFinished(match, winner))
+        const unsigned bit = 1u << winner;
+        if ((ranked & bit) != 0) return PlayerName(winner) + " is ranked twice";
+        if ((finished & bit) == 0)
             return PlayerName(winner) + " is ranked without every piece on the finish";
+        ranked |= bit;
     }
-    for (int player = 0; player < match.players; ++player)
-        if (HasFinished(match, player) && !match.IsWinner(player))
-            return PlayerName(player) + " has every piece on the finish but is not ranked";
+    if (finished != ranked)
+        for (int player = 0; player < match.players; ++player)
+            if ((finished & ~ranked & (1u << player)) != 0)
+                return PlayerName(player) + " has every piece on the finish but is not ranked";
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> LocalIndexFault(int player, int piece, int local) {
-    if (local >= YARD && local <= FINISH) return std::nullopt;
+std::string LocalIndexFault(int player, int piece, int local) {
     return PieceName(player, piece) + " has local index " + std::to_string(local) +
            ", outside " + std::to_string(YARD) + " (its yard) to " + std::to_string(FINISH) +
            " (the finish)";
@@ -62,13 +72,14 @@ std::optional<std::string> FindRuleBreach(const MatchRecord& match) {
     if (match.players < MIN_PLAYERS || match.players > MAX_PLAYERS)
         return "a match has " + std::to_string(MIN_PLAYERS) + " to " +
                std::to_string(MAX_PLAYERS) + " players, not " + std::to_string(match.players);
-    if (auto breach = PieceBreach(match)) return breach;
+    unsigned finished = 0;
+    if (auto breach = PieceBreach(match, finished)) return breach;
     if (match.sixRun < 0) return "the six run is " + std::to_string(match.sixRun);
-    if (auto breach = RankingBreach(match)) return breach;
+    if (auto breach = RankingBreach(match, finished)) return breach;
     if (!match.InPlay(match.turn))
         return "the turn is on player " + std::to_string(match.turn) +
                ", who is not in the match";
-    if (!IsGameOver(match) && HasFinished(match, match.turn))
+    if (!IsGameOver(match) && (finished & (1u << match.turn)) != 0)
         return "the turn is on player " + std::to_string(match.turn) + ", who has finished";
     return std::nullopt;
 }

@@ -24,7 +24,8 @@ std::optional<std::string> FindRuleBreach(const MatchRecord& match);
 std::optional<std::string> FindRuleBreach(const MatchRecord& match, const MatchRoutes& routes,
                                           const PieceCells& cells);
 
-// Why `local` cannot be the local index of piece `piece` of player `player`, or nothing.
-std::optional<std::string> LocalIndexFault(int player, int piece, int local);
+constexpr bool IsLocalIndex(int local) { return local >= YARD && local <= FINISH; }
+// Why `local`, which is not IsLocalIndex, cannot be the local index of that piece.
+std::string LocalIndexFault(int player, int piece, int local);
 
 }  // namespace ludo::rules

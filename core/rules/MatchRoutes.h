@@ -29,7 +29,7 @@ private:
     int players_ = 0;
     std::array<std::array<std::int32_t, ROUTE_LENGTH>, MAX_PLAYERS> cells_{};
     std::array<std::array<bool, ROUTE_LENGTH>, MAX_PLAYERS> safe_{};
-    std::vector<int> safeCells_;
+    std::vector<bool> safeCells_;  // by global index, as far as a route or a safe cell reaches
 };
 
 }  // namespace ludo::rules

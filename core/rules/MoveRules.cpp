@@ -4,13 +4,6 @@
 
 namespace ludo::rules {
 
-PieceSet MovablePieces(const MatchRecord& match, int player, int value) {
-    PieceSet movable;
-    for (int piece = 0; piece < PIECES_PER_PLAYER; ++piece)
-        if (IsMovable(match.pieces[player][piece], value)) movable.Add(player, piece);
-    return movable;
-}
-
 PieceSet CapturedOn(const MatchRecord& match, const MatchRoutes& routes, int mover, int cell) {
     PieceSet captured;
     if (routes.IsSafeCell(cell)) return captured;

@@ -18,7 +18,12 @@ constexpr bool IsMovable(int local, int value) {
 constexpr int LandingIndex(int local, int value) { return local == YARD ? 0 : local + value; }
 
 // The player's pieces that can move by `value`.
-PieceSet MovablePieces(const MatchRecord& match, int player, int value);
+inline PieceSet MovablePieces(const MatchRecord& match, int player, int value) {
+    PieceSet movable;
+    for (int piece = 0; piece < PIECES_PER_PLAYER; ++piece)
+        if (IsMovable(match.pieces[player][piece], value)) movable.Add(player, piece);
+    return movable;
+}
 
 // What a walk of the mover's that ends on `cell` captures: every piece of every other player
 // there, however many, unless the cell is safe. Pieces in the yard stand on no cell.

@@ -18,7 +18,13 @@ public:
     void Add(int player, int piece) { bits_ |= Bit(Member(player, piece)); }
     bool Has(int player, int piece) const { return (bits_ & Bit(Member(player, piece))) != 0; }
     bool Empty() const { return bits_ == 0; }
-    int Count() const { return std::popcount(bits_); }
+    int Count() const {
+        int count = 0;
+        for (std::uint16_t rest = bits_; rest != 0; rest &= static_cast<std::uint16_t>(rest - 1))
+            ++count;
+        return count;
+    }
+    bool IsSingle() const { return bits_ != 0 && (bits_ & (bits_ - 1)) == 0; }
     // The first member; the set must not be empty.
     int First() const { return std::countr_zero(bits_); }
 

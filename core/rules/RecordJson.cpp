@@ -76,7 +76,7 @@ std::optional<std::string> ReadMembers(const Json& json, MatchRecord& match) {
             if (!local)
                 return "piece " + std::to_string(piece) + " of player " + std::to_string(player) +
                        " has no whole-number local index";
-            if (auto fault = LocalIndexFault(player, piece, *local)) return fault;
+            if (!IsLocalIndex(*local)) return LocalIndexFault(player, piece, *local);
             match.pieces[player][piece] = *local;
         }
     }

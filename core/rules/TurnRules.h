@@ -1,13 +1,24 @@
 #pragma once
 
+#include <cassert>
+
 #include "core/rules/MatchRecord.h"
 
 namespace ludo::rules {
 
+// Every piece of the player is at `local`.
+inline bool AllAt(const MatchRecord& match, int player, int local) {
+    if (!match.InPlay(player)) return false;
+    for (const int at : match.pieces[player])
+        if (at != local) return false;
+    return true;
+}
 // Every piece of the player is in its yard.
-bool AllInYard(const MatchRecord& match, int player);
+inline bool AllInYard(const MatchRecord& match, int player) { return AllAt(match, player, YARD); }
 // Every piece of the player is on the finish.
-bool HasFinished(const MatchRecord& match, int player);
+inline bool HasFinished(const MatchRecord& match, int player) {
+    return AllAt(match, player, FINISH);
+}
 
 // The player after `player` in turn order, round the table.
 int NextPlayer(const MatchRecord& match, int player);
@@ -23,12 +34,24 @@ struct TurnChange {
 };
 TurnChange ChangeOfTurn(const MatchRecord& match);
 // The flag is spent either way; a turn that passes ends the six run.
-void ApplyTurnChange(MatchRecord& match, TurnChange change);
+inline void ApplyTurnChange(MatchRecord& match, TurnChange change) {
+    match.extraTurn = false;
+    if (!change.passes) return;
+    match.sixRun = 0;
+    match.turn = change.next;
+}
 
 // The player has just brought the last piece home and is not ranked yet.
-bool IsNewWinner(const MatchRecord& match, int player);
-void RecordWinner(MatchRecord& match, int player);
+inline bool IsNewWinner(const MatchRecord& match, int player) {
+    return HasFinished(match, player) && !match.IsWinner(player);
+}
+inline void RecordWinner(MatchRecord& match, int player) {
+    assert(match.winnerCount < MAX_PLAYERS);
+    match.winners[match.winnerCount++] = player;
+}
 // Every player but one is ranked.
-bool IsGameOver(const MatchRecord& match);
+inline bool IsGameOver(const MatchRecord& match) {
+    return match.winnerCount >= match.players - 1;
+}
 
 }  // namespace ludo::rules
