@@ -81,10 +81,10 @@ TEST_P(HeadlessMatchTest, FourBotsPlayUntilThreeHaveFinished) {
     const std::vector<int>& winners = screens.finishingOrder;
     EXPECT_THAT(log.lines, Contains("GAME OVER"));
 
+    EXPECT_EQ(logic.RuleBreach(), std::nullopt);
+    EXPECT_EQ(logic.winnerIndexList, winners);
     int finishedPieces = 0;
     for (int p = 0; p < 4; ++p) {
-        const bool winner = std::count(winners.begin(), winners.end(), p) == 1;
-        EXPECT_EQ(logic.IsUserWin(p), winner) << "player " << p;
         for (const GamePiece* piece : gamePieces[p]) {
             SCOPED_TRACE("piece " + std::to_string(p) + std::to_string(piece->pieceID));
             const platform::Vec3 at = piece->transformToMove->localPosition;
