@@ -6,7 +6,7 @@
 #include "core/rules/BotTurn.h"
 #include "core/rules/TurnRules.h"
 #include "platform/services/Random.h"
-#include "tests/core/KernelBoard.h"
+#include "tests/core/KernelMatches.h"
 #include "tests/core/MatchFixture.h"
 
 namespace ludo::coretest {

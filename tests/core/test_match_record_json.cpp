@@ -4,29 +4,20 @@
 #include <variant>
 
 #include "core/rules/RecordJson.h"
+#include "tests/core/KernelMatches.h"
 
 namespace ludo::coretest {
 namespace {
 
-using rules::FINISH;
 using rules::MatchRecord;
 using rules::RecordRefusal;
-using rules::YARD;
 
 constexpr std::string_view MID_MATCH =
     R"({"version":1,"players":3,"pieces":[[-1,4,30,56],[56,56,56,56],[12,-1,-1,55]],)"
     R"("turn":2,"sixRun":1,"extraTurn":true,"winners":[1]})";
 
 TEST(MatchRecordJson, AMatchReadsBackAsItWasWritten) {
-    MatchRecord match = MatchRecord::Start(3);
-    match.pieces[0] = {YARD, 4, 30, FINISH};
-    match.pieces[1] = {FINISH, FINISH, FINISH, FINISH};
-    match.pieces[2] = {12, YARD, YARD, 55};
-    match.turn = 2;
-    match.sixRun = 1;
-    match.extraTurn = true;
-    match.winners[0] = 1;
-    match.winnerCount = 1;
+    const MatchRecord match = ThreePlayersMidMatch();
 
     EXPECT_EQ(rules::ToJson(match), MID_MATCH);
     const auto read = rules::ReadMatchRecord(MID_MATCH);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/rules/Consistency.h"
-#include "tests/core/KernelBoard.h"
+#include "tests/core/KernelMatches.h"
 
 namespace ludo::coretest {
 namespace {
@@ -13,20 +13,6 @@ namespace {
 using rules::FINISH;
 using rules::MatchRecord;
 using rules::YARD;
-
-// A three-player match between turns: player 1 has finished and is ranked, player 2 is to
-// move.
-MatchRecord ThreePlayersMidMatch() {
-    MatchRecord match = MatchRecord::Start(3);
-    match.pieces[0] = {YARD, 4, 30, FINISH};
-    match.pieces[1] = {FINISH, FINISH, FINISH, FINISH};
-    match.pieces[2] = {12, YARD, YARD, 55};
-    match.turn = 2;
-    match.sixRun = 1;
-    match.winners[0] = 1;
-    match.winnerCount = 1;
-    return match;
-}
 
 TEST(RuleBreachTest, EachInvariantIsNamed) {
     struct Case {

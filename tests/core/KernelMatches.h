@@ -5,6 +5,7 @@
 
 #include "core/PositionRecords.h"
 #include "core/SafeCells.h"
+#include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "tests/support/TraditionalBoard.h"
 
@@ -20,6 +21,23 @@ inline rules::MatchRoutes KernelRoutes(int players) {
     for (int player = 0; player < players; ++player)
         routes.push_back(bySeat[players == 2 ? 2 * player : player]);
     return rules::MatchRoutes(routes, SAFE_CELLS);
+}
+
+// A three-player match between turns: player 1 has finished and is ranked; player 2, who
+// rolled a six and so plays again, is to move.
+inline rules::MatchRecord ThreePlayersMidMatch() {
+    using rules::FINISH;
+    using rules::YARD;
+    rules::MatchRecord match = rules::MatchRecord::Start(3);
+    match.pieces[0] = {YARD, 4, 30, FINISH};
+    match.pieces[1] = {FINISH, FINISH, FINISH, FINISH};
+    match.pieces[2] = {12, YARD, YARD, 55};
+    match.turn = 2;
+    match.sixRun = 1;
+    match.extraTurn = true;
+    match.winners[0] = 1;
+    match.winnerCount = 1;
+    return match;
 }
 
 }  // namespace ludo::coretest
