@@ -13,22 +13,8 @@ std::string PieceName(int player, int piece) {
 
 std::string PlayerName(int player) { return "player " + std::to_string(player); }
 
-// Every piece of a player in the match at a local index, every other piece in its yard; and
-// which players have every piece on the finish, one bit each.
-std::optional<std::string> PieceBreach(const MatchRecord& match, unsigned& finished) {
-    // A whole match is looked at before any fault is named: most matches have none.
-    finished = 0;
-    bool outside = false;
-    for (int player = 0; player < MAX_PLAYERS; ++player) {
-        const bool inPlay = player < match.players;
-        unsigned allHome = 1;
-        for (const int local : match.pieces[player]) {
-            outside = outside || (inPlay ? !IsLocalIndex(local) : local != YARD);
-            allHome &= local == FINISH ? 1u : 0u;
-        }
-        finished |= allHome << player;
-    }
-    if (!outside) return std::nullopt;
+// The first piece of `match` outside its place, named.
+std::optional<std::string> NamePieceOutside(const MatchRecord& match) {
     for (int player = 0; player < MAX_PLAYERS; ++player)
         for (int piece = 0; piece < PIECES_PER_PLAYER; ++piece) {
             const int local = match.pieces[player][piece];
@@ -38,6 +24,29 @@ std::optional<std::string> PieceBreach(const MatchRecord& match, unsigned& finis
             if (!IsLocalIndex(local)) return LocalIndexFault(player, piece, local);
         }
     return std::nullopt;
+}
+
+// Every piece of a player in the match at a local index, every other piece in its yard; and
+// which players have every piece on the finish, one bit each.
+std::optional<std::string> PieceBreach(const MatchRecord& match, unsigned& finished) {
+    // A whole match is looked at before any fault is named: most matches have none.
+    finished = 0;
+    bool outside = false;
+    for (int player = 0; player < MAX_PLAYERS; ++player) {
+        const std::array<int, PIECES_PER_PLAYER>& own = match.pieces[player];
+        if (!match.InPlay(player)) {
+            for (const int local : own) outside |= local != YARD;
+            continue;
+        }
+        unsigned home = 1;
+        for (const int local : own) {
+            outside |= !IsLocalIndex(local);
+            home &= local == FINISH ? 1u : 0u;
+        }
+        finished |= home << player;
+    }
+    if (!outside) return std::nullopt;
+    return NamePieceOutside(match);
 }
 
 std::optional<std::string> RankingBreach(const MatchRecord& match, unsigned finished) {

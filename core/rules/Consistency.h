@@ -24,7 +24,9 @@ std::optional<std::string> FindRuleBreach(const MatchRecord& match);
 std::optional<std::string> FindRuleBreach(const MatchRecord& match, const MatchRoutes& routes,
                                           const PieceCells& cells);
 
-constexpr bool IsLocalIndex(int local) { return local >= YARD && local <= FINISH; }
+constexpr bool IsLocalIndex(int local) {
+    return static_cast<unsigned>(local - YARD) <= static_cast<unsigned>(FINISH - YARD);
+}
 // Why `local`, which is not IsLocalIndex, cannot be the local index of that piece.
 std::string LocalIndexFault(int player, int piece, int local);
 
