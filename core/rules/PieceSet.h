@@ -16,7 +16,6 @@ public:
     static constexpr int PieceOf(int member) { return member % PIECES_PER_PLAYER; }
 
     void Add(int player, int piece) { bits_ |= Bit(Member(player, piece)); }
-    bool Has(int player, int piece) const { return (bits_ & Bit(Member(player, piece))) != 0; }
     bool Empty() const { return bits_ == 0; }
     int Count() const {
         int count = 0;
@@ -44,8 +43,6 @@ public:
     };
     Iterator begin() const { return Iterator(bits_); }
     Iterator end() const { return Iterator(0); }
-
-    friend bool operator==(PieceSet, PieceSet) = default;
 
 private:
     static constexpr std::uint16_t Bit(int member) {

@@ -20,7 +20,6 @@ std::string ToJson(const MatchRecord& match);
 // Why a text is not a match record this game can take.
 struct RecordRefusal {
     std::string reason;
-    friend bool operator==(const RecordRefusal&, const RecordRefusal&) = default;
 };
 
 // Reads a match record, checked as strictly as the rules check a match between turns: the
