@@ -4,34 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/CountingNew.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/tween/TweenSystem.h"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-// Kept out of line, so the compiler pairs every delete with its new rather than with malloc.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -69,7 +51,7 @@ void StartTween(platform::TweenSystem& tweens, platform::ObjectRef object, int i
 }
 
 void BM_PlatformFrame(benchmark::State& state) {
-    const std::uint64_t atStart = allocations.load(std::memory_order_relaxed);
+    const std::uint64_t atStart = benchsupport::heapAllocations;
     platform::Scene scene;
     platform::Scheduler scheduler;
     platform::TweenSystem tweens;
@@ -88,17 +70,17 @@ void BM_PlatformFrame(benchmark::State& state) {
         scheduler.Advance(FRAME);
         tweens.Update(FRAME);
     }
-    if (allocations.load(std::memory_order_relaxed) == atStart) {
+    if (benchsupport::heapAllocations == atStart) {
         state.SkipWithError("the counting operator new is not in use: setting up allocated nothing");
         return;
     }
 
     std::uint64_t allocated = 0;
     for (auto _ : state) {
-        const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = benchsupport::heapAllocations;
         scheduler.Advance(FRAME);
         tweens.Update(FRAME);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += benchsupport::heapAllocations - before;
     }
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);

@@ -67,26 +67,25 @@ void GamePiece::HandleClick() {
     if (GameLogicRef != nullptr) GameLogicRef->MovePiece(playerID, pieceID);
 }
 
-void GamePiece::StartMovableIndication() {
+void GamePiece::EnableMovableIndication() {
     if (tweens_.IsTweening(piecePlusSign)) return;
     piecePlusSign->SetActive(true);
     tweens_.RotateAround(piecePlusSign, {0.0f, 0.0f, 1.0f}, PLUS_SIGN_SPIN_DEGREES,
                          {PLUS_SIGN_SPIN_SECONDS, platform::Ease::OutCubic, 0.0f, -1, {}});
 }
 
-bool GamePiece::StopMovableIndication() {
-    if (!tweens_.IsTweening(piecePlusSign)) return false;
+void GamePiece::DisableMovableIndication() {
+    if (!tweens_.IsTweening(piecePlusSign)) return;
     tweens_.Cancel(piecePlusSign);
     // Settles upright while already hidden, so the next offer starts from rest.
     tweens_.RotateZ(piecePlusSign, 0.0f,
                     {PLUS_SIGN_SETTLE_SECONDS, platform::Ease::OutCubic, 0.0f, 0, {}});
     piecePlusSign->SetActive(false);
-    return tweens_.IsTweening(piecePlusSign);
 }
 
-void GamePiece::SetColliderEnabled(bool enabled) {
-    pieceCollider->clickArea->enabled = enabled;
-}
+void GamePiece::EnableCollider() { pieceCollider->clickArea->enabled = true; }
+
+void GamePiece::DisableCollider() { pieceCollider->clickArea->enabled = false; }
 
 void GamePiece::ResetPiecePropertiesOnKill() {
     const float glide = GameLogicRef->SPEED_FOR_PIECEMOVE_BACKWARD;

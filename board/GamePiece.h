@@ -34,6 +34,10 @@ public:
     // Lets one set of pieces serve match after match.
     void ResetLike(const GamePiece& pieceTemplate);
     void HandleClick();
+    void EnableMovableIndication() override;
+    void DisableMovableIndication() override;
+    void EnableCollider() override;
+    void DisableCollider() override;
     void ResetPiecePropertiesOnKill() override;
     void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) override;
 
@@ -43,9 +47,6 @@ public:
     void OnClick() override { HandleClick(); }
 
 private:
-    void StartMovableIndication() override;
-    bool StopMovableIndication() override;
-    void SetColliderEnabled(bool enabled) override;
     // Throws std::invalid_argument naming the first missing piece of template data.
     void CheckSceneData() const;
 

@@ -4,6 +4,9 @@
 #include <cassert>
 #include <utility>
 
+#include "core/rules/Consistency.h"
+#include "core/rules/TurnRules.h"
+
 namespace ludo {
 
 GameLogic::GameLogic(platform::Scheduler& scheduler, platform::TweenSystem& tweens,
@@ -28,6 +31,7 @@ void GameLogic::SetupGameData(const std::vector<std::array<Piece*, 4>>& _playerp
     playerMovablePosition = _movablePositionsOnBoard;
     playerPath = _playerPath;
     CURRENT_PLAYER_COUNT = static_cast<int>(_playerCount);
+    routes_ = rules::MatchRoutes(playerPath, globalSafePositionindexlist);
     assert(currentPlayerPieces.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
     assert(playerPath.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
     assert(currentGameDice.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
@@ -72,9 +76,37 @@ std::span<Piece* const> GameLogic::PiecesOf(int player) const {
 }
 
 bool GameLogic::IsAllPiecesAtHome(int playerid) const {
-    const std::span<Piece* const> own = PiecesOf(playerid);
-    return !own.empty() &&
-           std::all_of(own.begin(), own.end(), [](const Piece* p) { return p->IsOnHome(); });
+    return rules::AllInYard(Record(), playerid);
+}
+
+rules::MatchRecord GameLogic::Record() const {
+    rules::MatchRecord match;
+    match.players = static_cast<int>(globalPieces.size()) / rules::PIECES_PER_PLAYER;
+    for (const Piece* piece : globalPieces)
+        match.pieces[piece->playerID][piece->pieceID] = piece->currentIndex;
+    match.turn = TURN_INDEX;
+    match.sixRun = static_cast<int>(continuesSixDiceList.size());
+    match.extraTurn = isApplicableForSequentialTurn;
+    // The game-over screen completes the list with the last player: it may hold them all.
+    for (const int winner : winnerIndexList)
+        if (match.winnerCount < rules::MAX_PLAYERS) match.winners[match.winnerCount++] = winner;
+    return match;
+}
+
+std::optional<std::string> GameLogic::RuleBreach() const {
+    rules::PieceCells cells{};
+    for (const Piece* piece : globalPieces)
+        cells[piece->playerID][piece->pieceID] = piece->currentGlobalIndex;
+    return rules::FindRuleBreach(Record(), routes_, cells);
+}
+
+void GameLogic::CheckRules() const {
+#ifndef NDEBUG
+    if (const std::optional<std::string> breach = RuleBreach()) {
+        log_.Write("The match broke a rule: " + *breach);
+        assert(!"the match broke a rule; the line before says which");
+    }
+#endif
 }
 
 void GameLogic::StartSequence(platform::Sequence sequence) {
@@ -85,11 +117,6 @@ void GameLogic::StartSequence(platform::Sequence sequence) {
 // belongs to it and goes with the next cancel.
 void GameLogic::CancelMatchSequences() {
     if (matchScope_ != platform::Scheduler::kDefaultScope) scheduler_.CancelScope(matchScope_);
-}
-
-bool GameLogic::IsSafeCell(int globalIndex) const {
-    return std::find(globalSafePositionindexlist.begin(), globalSafePositionindexlist.end(),
-                     globalIndex) != globalSafePositionindexlist.end();
 }
 
 platform::Vec2 GameLogic::CellPoint(int globalIndex) const {

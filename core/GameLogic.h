@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@
 #include "core/PositionRecords.h"
 #include "core/SafeCells.h"
 #include "core/SoundEffects.h"
+#include "core/rules/PieceSet.h"
+#include "core/rules/MatchRecord.h"
+#include "core/rules/MatchRoutes.h"
 #include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
 #include "platform/sequence/Scheduler.h"
@@ -25,8 +29,10 @@
 
 namespace ludo {
 
-// The rules and turn engine: one instance serves one match after another. Every pause is a
-// timed sequence in the match's scope; every animation is a tween on the piece objects.
+// The rules and turn engine: one instance serves one match after another. Every decision of
+// the rules comes from the rules kernel (core/rules/), asked about the match as its fields
+// stand; what is added here is the match as it is seen: every pause a timed sequence in the
+// match's scope, every animation a tween on the piece objects, the sounds and the screens.
 class GameLogic {
 public:
     GameLogic(platform::Scheduler& scheduler, platform::TweenSystem& tweens,
@@ -130,6 +136,13 @@ public:
     // The scope of the running match: every sequence of the match belongs to it.
     platform::Scheduler::Scope MatchScope() const { return matchScope_; }
 
+    // The match as the rules kernel sees it, read from the fields: the players with pieces on
+    // the board, each piece's local index, the turn, the six run, the flag and the winners.
+    rules::MatchRecord Record() const;
+    // The first invariant of the rules the match breaks, pieces' cells included; nothing when
+    // it keeps them all. Holds between turns (see rules::FindRuleBreach).
+    std::optional<std::string> RuleBreach() const;
+
 private:
     void FillGlobalPieceList();
     platform::Sequence RollDice(int _diceindex, int _rolleddicecount);
@@ -151,15 +164,16 @@ private:
     void CancelMatchSequences();
     // A bot rolls by itself and chooses by the bot rule; so does player 0 when simulated.
     bool IsBot(int player) const;
-    bool IsSafeCell(int globalIndex) const;
+    // Debug builds: the match keeps the rules' invariants, checked between turns.
+    void CheckRules() const;
     platform::Vec2 CellPoint(int globalIndex) const;
     // One step of a walk: the piece's own object glides to the cell's point.
     void TweenPieceTo(const Piece& piece, int globalIndex, float duration, platform::Ease ease);
     // Puts the piece's inner visual at `at` with `scale` on `layer`; half size marks it shrunk.
     void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
                const platform::LayerName& layer);
-    // candidates_ = the player's pieces movable with the value, in piece order.
-    void CollectCandidates(int player, int diceCount);
+    // candidates_ = the player's pieces in `movable`, in piece order.
+    void CollectCandidates(rules::PieceSet movable);
     // The player's entries of globalPieces (4p to 4p + 3); none once the match is cleared.
     std::span<Piece* const> PiecesOf(int player) const;
 
@@ -168,6 +182,8 @@ private:
     platform::Random& random_;
     platform::Log& log_;
     platform::Scheduler::Scope matchScope_ = platform::Scheduler::kDefaultScope;
+    // The routes of the match's players, as the kernel reads them.
+    rules::MatchRoutes routes_;
     // Walks back of the running capture still under way; the last one to end ends the turn.
     int walksBackRunning_ = 0;
     // Scratch lists, reused every turn so a turn allocates nothing.

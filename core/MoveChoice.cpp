@@ -1,17 +1,18 @@
 #include <cassert>
 
 #include "core/GameLogic.h"
+#include "core/rules/BotChoice.h"
+#include "core/rules/MoveRules.h"
 
 namespace ludo {
 
-void GameLogic::CollectCandidates(int player, int diceCount) {
+void GameLogic::CollectCandidates(rules::PieceSet movable) {
     candidates_.clear();
-    for (Piece* piece : PiecesOf(player))
-        if (piece->IsMovable(diceCount)) candidates_.push_back(piece);
+    for (const int member : movable) candidates_.push_back(globalPieces[static_cast<std::size_t>(member)]);
 }
 
 void GameLogic::FindMovablePiece(int _playerID, int _currentRolledDice) {
-    CollectCandidates(_playerID, _currentRolledDice);
+    CollectCandidates(rules::MovablePieces(Record(), _playerID, _currentRolledDice));
     if (candidates_.size() == 1) {
         MovePiece(_playerID, candidates_.front()->pieceID);
         return;
@@ -33,54 +34,34 @@ void GameLogic::FindMovablePiece(int _playerID, int _currentRolledDice) {
 }
 
 void GameLogic::FindAndMoveBotPiece(int _playerID, int _currentRolledDice) {
-    CollectCandidates(_playerID, _currentRolledDice);
-    if (candidates_.empty()) {
+    const rules::MatchRecord match = Record();
+    const rules::PieceSet movable = rules::MovablePieces(match, _playerID, _currentRolledDice);
+    if (movable.Empty()) {
         StartSequence(ChangeTurn());
         return;
     }
-    if (candidates_.size() == 1) {
-        MovePiece(_playerID, candidates_.front()->pieceID);
-        return;
-    }
-    // All three tests on one piece before the next is looked at: the first piece that passes
-    // any of them moves.
-    for (const Piece* piece : candidates_) {
-        if (IsAbleToKillOtherPlayerPiece(*piece, _currentRolledDice) ||
-            IsAbleToMoveOutFromHome(*piece, _currentRolledDice) ||
-            IsAbleToMoveToSafeHouse(*piece, _currentRolledDice)) {
-            MovePiece(_playerID, piece->pieceID);
-            return;
-        }
-    }
-    MovePiece(_playerID, GetHighPosPiece(candidates_)->pieceID);
+    MovePiece(_playerID, rules::BotChoice(match, routes_, _playerID, _currentRolledDice, movable));
 }
 
 bool GameLogic::IsAbleToKillOtherPlayerPiece(const Piece& current_piece,
                                              int current_rolledDice) const {
-    const int landing =
-        LocalIndexToGlobalIndex(current_piece.playerID, current_piece.currentIndex + current_rolledDice);
-    if (IsSafeCell(landing)) return false;
-    for (const Piece* piece : globalPieces)
-        if (piece->currentGlobalIndex == landing && piece->playerID != current_piece.playerID)
-            return true;
-    return false;
+    return rules::CanCapture(Record(), routes_, current_piece.playerID, current_piece.currentIndex,
+                             current_rolledDice);
 }
 
 bool GameLogic::IsAbleToMoveOutFromHome(const Piece& current_piece, int current_rolledDice) const {
-    return current_piece.IsOnHome() && current_rolledDice == 6;
+    return rules::LeavesYard(current_piece.currentIndex, current_rolledDice);
 }
 
 bool GameLogic::IsAbleToMoveToSafeHouse(const Piece& current_piece, int current_rolledDice) const {
-    return IsSafeCell(LocalIndexToGlobalIndex(current_piece.playerID,
-                                              current_piece.currentIndex + current_rolledDice));
+    return rules::ReachesSafeCell(routes_, current_piece.playerID, current_piece.currentIndex,
+                                  current_rolledDice);
 }
 
 Piece* GameLogic::GetHighPosPiece(const std::vector<Piece*>& current_pieces) const {
-    Piece* highest = nullptr;
-    for (Piece* piece : current_pieces)
-        if (highest == nullptr || piece->currentIndex > highest->currentIndex) highest = piece;
-    assert(highest != nullptr);
-    return highest;
+    assert(!current_pieces.empty());
+    return *rules::FarthestAhead(current_pieces.begin(), current_pieces.end(),
+                                 [](const Piece* piece) { return piece->currentIndex; });
 }
 
 }  // namespace ludo

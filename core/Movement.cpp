@@ -1,6 +1,7 @@
 #include <cassert>
 
 #include "core/GameLogic.h"
+#include "core/rules/MoveRules.h"
 
 namespace ludo {
 
@@ -22,10 +23,11 @@ void GameLogic::TweenPieceTo(const Piece& piece, int globalIndex, float duration
 platform::Sequence GameLogic::Move(int player_id, int piece_id, int rolledDiceFaceCount) {
     Piece& piece = *currentPlayerPieces[player_id][piece_id];
 
+    const int landing = rules::LandingIndex(piece.currentIndex, rolledDiceFaceCount);
     if (piece.IsOnHome()) {
-        const int entry = LocalIndexToGlobalIndex(player_id, 0);
+        const int entry = LocalIndexToGlobalIndex(player_id, landing);
         TweenPieceTo(piece, entry, SPEED_FOR_PIECEMOVE, platform::Ease::OutCirc);
-        piece.currentIndex = 0;
+        piece.currentIndex = landing;
         piece.currentGlobalIndex = entry;
         if (AudioFXRef != nullptr) AudioFXRef->PieceMove();
         co_await platform::Wait(WAITTIME_FOR_PIECEMOVE);
@@ -35,7 +37,7 @@ platform::Sequence GameLogic::Move(int player_id, int piece_id, int rolledDiceFa
     }
 
     const int currentMoveIndexStart = piece.currentIndex + 1;
-    const int currentMoveIndexStop = piece.currentIndex + rolledDiceFaceCount;
+    const int currentMoveIndexStop = landing;
     const int tempGlobalIndex = piece.currentGlobalIndex;
     assert(currentMoveIndexStop <= Piece::kFinish);
 
@@ -66,18 +68,18 @@ platform::Sequence GameLogic::Move(int player_id, int piece_id, int rolledDiceFa
 }
 
 void GameLogic::DiscoverKillPossibilities(int player_id, int global_index) {
-    if (IsSafeCell(global_index)) {
+    if (routes_.IsSafeCell(global_index)) {
         PieceArrangmentOnGrid(global_index);
         FinishPlayerTurn(player_id);
         return;
     }
 
     cellPieces_.clear();
+    for (Piece* piece : PiecesOf(player_id))
+        if (piece->currentGlobalIndex == global_index) cellPieces_.push_back(piece);
     capturedPieces_.clear();
-    for (Piece* piece : globalPieces) {
-        if (piece->currentGlobalIndex != global_index) continue;
-        (piece->playerID == player_id ? cellPieces_ : capturedPieces_).push_back(piece);
-    }
+    for (const int member : rules::CapturedOn(Record(), routes_, player_id, global_index))
+        capturedPieces_.push_back(globalPieces[static_cast<std::size_t>(member)]);
     if (cellPieces_.size() == 1) {
         PieceArrangmentPatternONE(cellPieces_);
     } else if (cellPieces_.size() == 2) {

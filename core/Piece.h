@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rules/MatchRecord.h"
+#include "core/rules/MoveRules.h"
 #include "platform/scene/LayerName.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -9,8 +11,8 @@ namespace ludo {
 // operations; the rules tween its two transforms themselves.
 class Piece {
 public:
-    static constexpr int kYard = -1;
-    static constexpr int kFinish = 56;
+    static constexpr int kYard = rules::YARD;
+    static constexpr int kFinish = rules::FINISH;
 
     virtual ~Piece() = default;
 
@@ -25,31 +27,13 @@ public:
 
     bool IsOnHome() const { return currentIndex == kYard; }
     bool IsReachedOnDestination() const { return currentIndex == kFinish; }
-    bool IsMovable(int diceCount) const {
-        if (currentIndex == kYard) return diceCount == 6;
-        return currentIndex != kFinish && currentIndex + diceCount < kFinish + 1;
-    }
+    bool IsMovable(int diceCount) const { return rules::IsMovable(currentIndex, diceCount); }
 
-    // The offer of a piece: the spinning plus sign and the click area. Every move switches
-    // both off on every piece, while at most four were offered, so the piece remembers what
-    // it may still be showing and the others are not asked at all.
-    void EnableMovableIndication() {
-        mayIndicate_ = true;
-        StartMovableIndication();
-    }
-    void DisableMovableIndication() {
-        if (mayIndicate_) mayIndicate_ = StopMovableIndication();
-    }
-    void EnableCollider() {
-        mayBeClickable_ = true;
-        SetColliderEnabled(true);
-    }
-    void DisableCollider() {
-        if (!mayBeClickable_) return;
-        mayBeClickable_ = false;
-        SetColliderEnabled(false);
-    }
-
+    // The offer of a piece: the spinning plus sign and the click area.
+    virtual void EnableMovableIndication() = 0;
+    virtual void DisableMovableIndication() = 0;
+    virtual void EnableCollider() = 0;
+    virtual void DisableCollider() = 0;
     virtual void ResetPiecePropertiesOnKill() = 0;
     virtual void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) = 0;
 
@@ -57,16 +41,6 @@ protected:
     Piece() = default;
     Piece(const Piece&) = default;
     Piece& operator=(const Piece&) = default;
-
-    virtual void StartMovableIndication() = 0;
-    // Returns whether the indication may still be animating (and so needs asking again).
-    virtual bool StopMovableIndication() = 0;
-    virtual void SetColliderEnabled(bool enabled) = 0;
-
-private:
-    // Not known before the first switch-off: a new piece is asked.
-    bool mayIndicate_ = true;
-    bool mayBeClickable_ = true;
 };
 
 }  // namespace ludo

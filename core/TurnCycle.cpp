@@ -1,21 +1,11 @@
-#include <algorithm>
 #include <cassert>
 #include <string>
 
 #include "core/GameLogic.h"
+#include "core/rules/DiceRules.h"
+#include "core/rules/TurnRules.h"
 
 namespace ludo {
-
-namespace {
-
-// The run of sixes that still earns another roll; from this many on a six is not granted.
-constexpr std::size_t SIXES_BEFORE_DENIAL = 3;
-
-// What a die can show. A testing face of 0 or below would make every piece movable and send
-// the bot's choice before the start of a route.
-bool IsDieFace(int face) { return face >= 1 && face <= 6; }
-
-}  // namespace
 
 bool GameLogic::IsBot(int player) const {
     return currentGameType == GameType::WithBot && (player != 0 || isUserPlayedByBot);
@@ -25,28 +15,16 @@ void GameLogic::GenerateDiceCount(int diceindex) {
     assert(diceindex >= 0 && diceindex < static_cast<int>(currentGameDice.size()));
     tweens_.CancelAll(true);
     DisableClickOfAllDice();
-    CURRENT_DICE_COUNT = random_.Range(1, 7);
-    if (IsAllPiecesAtHome(diceindex)) CURRENT_DICE_COUNT = 6;
-    if (CURRENT_DICE_COUNT == 6) {
-        continuesSixDiceList.push_back(diceindex);
-        if (continuesSixDiceList.size() < SIXES_BEFORE_DENIAL) {
-            isApplicableForSequentialTurn = true;
-        } else {
-            CURRENT_DICE_COUNT = random_.Range(1, 6);
-        }
-    } else {
-        isApplicableForSequentialTurn = false;
-    }
-    // The testing face replaces the value only: the six run and the flag stand as rolled.
-    if (isTestingWithWantedDice) {
-        isTestingWithWantedDice = false;
-        if (IsDieFace(currentWantedRolledDiceFaceCount)) {
-            CURRENT_DICE_COUNT = currentWantedRolledDiceFaceCount;
-        } else {
-            log_.Write("Testing face " + std::to_string(currentWantedRolledDiceFaceCount) +
-                       " refused: a die shows 1 to 6");
-        }
-    }
+    const rules::DieRoll roll =
+        rules::RollDie(Record(), diceindex, random_,
+                       {isTestingWithWantedDice, currentWantedRolledDiceFaceCount});
+    isTestingWithWantedDice = false;
+    if (roll.wantedRefused)
+        log_.Write("Testing face " + std::to_string(currentWantedRolledDiceFaceCount) +
+                   " refused: a die shows 1 to 6");
+    CURRENT_DICE_COUNT = roll.value;
+    if (roll.countsSix) continuesSixDiceList.push_back(diceindex);
+    isApplicableForSequentialTurn = roll.extraTurn;
     StartSequence(RollDice(diceindex, CURRENT_DICE_COUNT));
 }
 
@@ -62,19 +40,13 @@ platform::Sequence GameLogic::RollDice(int _diceindex, int _rolleddicecount) {
 
 platform::Sequence GameLogic::ChangeTurn() {
     co_await platform::Wait(WAITTIME_FOR_TURNCHANGE);
-    const bool finished = std::find(winnerIndexList.begin(), winnerIndexList.end(), TURN_INDEX) !=
-                          winnerIndexList.end();
-    if (!isApplicableForSequentialTurn || finished) {
-        isApplicableForSequentialTurn = false;
+    const rules::TurnChange change = rules::ChangeOfTurn(Record());
+    isApplicableForSequentialTurn = false;
+    if (change.passes) {
         continuesSixDiceList.clear();
-        if (currentPlayerCount == PlayerCount::Two) {
-            TURN_INDEX = TURN_INDEX == 0 ? 1 : 0;
-        } else {
-            TURN_INDEX = GetNextNonWinnerIndex(TURN_INDEX);
-        }
-    } else {
-        isApplicableForSequentialTurn = false;
+        TURN_INDEX = change.next;
     }
+    CheckRules();
     EnableClickOfDice(TURN_INDEX);
     if (IsBot(TURN_INDEX)) {
         currentGameDice[TURN_INDEX]->HandleClick();
@@ -84,17 +56,11 @@ platform::Sequence GameLogic::ChangeTurn() {
 }
 
 int GameLogic::GetNextTurnIndex(int currentTurnIndex) const {
-    return currentTurnIndex + 1 == CURRENT_PLAYER_COUNT ? 0 : currentTurnIndex + 1;
+    return rules::NextPlayer(Record(), currentTurnIndex);
 }
 
 int GameLogic::GetNextNonWinnerIndex(int turn_index) const {
-    // The match ends while one player is left, so a full round always finds someone; the
-    // bound only keeps a broken state from looping forever.
-    int next = GetNextTurnIndex(turn_index);
-    for (int tried = 1; tried < CURRENT_PLAYER_COUNT && IsUserWin(next); ++tried)
-        next = GetNextTurnIndex(next);
-    assert(!IsUserWin(next));
-    return next;
+    return rules::NextUnfinished(Record(), turn_index);
 }
 
 void GameLogic::EnableClickOfDice(int diceid) {

@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <string>
 
 #include "core/GameLogic.h"
+#include "core/rules/TurnRules.h"
 
 namespace ludo {
 
@@ -12,23 +12,16 @@ constexpr double GAME_OVER_SCREEN_DELAY = 1.0;
 
 }  // namespace
 
-bool GameLogic::IsUserWin(int playerid) const {
-    const std::span<Piece* const> own = PiecesOf(playerid);
-    return !own.empty() && std::all_of(own.begin(), own.end(), [](const Piece* p) {
-        return p->IsReachedOnDestination();
-    });
-}
+bool GameLogic::IsUserWin(int playerid) const { return rules::HasFinished(Record(), playerid); }
 
 void GameLogic::FinishPlayerTurn(int player_id) {
-    if (IsUserWin(player_id) &&
-        std::find(winnerIndexList.begin(), winnerIndexList.end(), player_id) ==
-            winnerIndexList.end()) {
+    if (rules::IsNewWinner(Record(), player_id)) {
         log_.Write("WINNER ADDED TO THE LIST =>" + std::to_string(player_id));
         winnerIndexList.push_back(player_id);
         if (GameUIRef != nullptr)
             GameUIRef->EnableWinElementOf(player_id, static_cast<int>(winnerIndexList.size()) - 1);
     }
-    if (static_cast<int>(winnerIndexList.size()) >= CURRENT_PLAYER_COUNT - 1) {
+    if (rules::IsGameOver(Record())) {
         StartSequence(GameOver());
     } else {
         StartSequence(ChangeTurn());
@@ -37,6 +30,7 @@ void GameLogic::FinishPlayerTurn(int player_id) {
 
 platform::Sequence GameLogic::GameOver() {
     log_.Write("GAME OVER");
+    CheckRules();
     co_await platform::Wait(GAME_OVER_SCREEN_DELAY);
     if (GameUIRef != nullptr) GameUIRef->ShowGameOverScreen(winnerIndexList);
 }

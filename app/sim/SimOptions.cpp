@@ -16,8 +16,10 @@ constexpr std::array<cli::ExitMeaning, 1> MORE_STATUSES = {
 const cli::Program SIM_PROGRAM = {
     .name = "ludo-sim",
     .summary =
-        "Plays whole matches bot against bot, every wait run at once, through the game's own\n"
-        "rules, and prints their statistics.",
+        "Plays whole matches bot against bot, every wait run at once, and prints their\n"
+        "statistics. The rules kernel plays them on a match record alone; the game engine\n"
+        "plays them through the game's own pieces, dice and timed sequences. The same seed\n"
+        "plays the same matches on both.",
     .failure = "no data folder, an unusable position file, or the figures cannot be written",
     .moreStatuses = MORE_STATUSES,
 };
@@ -41,6 +43,10 @@ std::vector<cli::Option> SimOptionTable(SimOptions& options) {
         cli::WholeNumber("--threads", "T", "threads to play on (default: one per core)",
                          options.threads, 1, SimOptions::MAX_THREADS),
         cli::Switch("--json", "print one JSON object instead of the table", options.json),
+        cli::Choice("--engine",
+                    "what plays the matches: the rules kernel alone or the whole game\n"
+                    "(default kernel)",
+                    options.engine, {"kernel", "game"}),
         cli::Folder("--data",
                     "the data folder holding PositionsData/ (default: found next to the\n"
                     "program or in a folder above it)",

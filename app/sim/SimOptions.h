@@ -9,6 +9,10 @@
 
 namespace ludo {
 
+// What plays the matches: the rules kernel on a match record alone, or the game's own
+// GameLogic with its timed sequences and instant tweens. A seed plays the same match on both.
+enum class SimEngine { Kernel, Game };
+
 // What one run of the simulator is asked to do.
 struct SimOptions {
     static constexpr std::uint64_t MAX_MATCHES = 1'000'000'000'000;
@@ -19,6 +23,7 @@ struct SimOptions {
     std::uint64_t seed = 1;
     int threads = DefaultThreads();
     bool json = false;
+    SimEngine engine = SimEngine::Kernel;
     std::filesystem::path dataDir;  // the folder holding PositionsData/; empty: found
 
     // One per core.

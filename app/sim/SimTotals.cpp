@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "app/sim/MatchRecorder.h"
+#include "app/sim/PlayedMatch.h"
 
 namespace ludo {
 
 SimTotals::SimTotals(int players)
-    : players_(players), turnCounts_(MatchRecorder::MAX_ROLLS + 1, 0) {}
+    : players_(players), turnCounts_(PlayedMatch::MAX_ROLLS + 1, 0) {}
 
 void SimTotals::Add(const MatchResult& match) {
     ++matches_;
     for (int place = 0; place < match.players; ++place) ++places_[match.order[place]][place];
-    ++turnCounts_[std::min(match.turns, MatchRecorder::MAX_ROLLS)];
+    ++turnCounts_[std::min(match.turns, PlayedMatch::MAX_ROLLS)];
     turns_ += match.turns;
     captures_ += match.captures;
     sixes_ += match.sixes;
@@ -46,7 +46,7 @@ int SimTotals::TurnPercentile(int percent) const {
         seen += turnCounts_[turns];
         if (seen >= rank) return static_cast<int>(turns);
     }
-    return MatchRecorder::MAX_ROLLS;
+    return PlayedMatch::MAX_ROLLS;
 }
 
 }  // namespace ludo

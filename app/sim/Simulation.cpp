@@ -25,6 +25,7 @@ struct Run {
     const BoardData& board;
     std::uint64_t matches;
     std::uint64_t seed;
+    SimEngine engine;
     std::atomic<std::uint64_t> next{0};
     std::atomic<std::uint64_t> done{0};
     std::atomic<bool> stop{false};
@@ -36,8 +37,8 @@ struct Run {
     std::optional<SimViolation> violation;
     std::exception_ptr error;
 
-    Run(const BoardData& board, std::uint64_t matches, std::uint64_t seed)
-        : board(board), matches(matches), seed(seed), totals(board.playerCount) {}
+    Run(const BoardData& board, std::uint64_t matches, std::uint64_t seed, SimEngine engine)
+        : board(board), matches(matches), seed(seed), engine(engine), totals(board.playerCount) {}
 
     void Report(SimViolation found) {
         std::lock_guard lock(mutex);
@@ -52,18 +53,18 @@ void PlayBatches(Run& run, const std::function<void(std::uint64_t done)>& progre
     SimTotals totals(run.board.playerCount);
     auto reported = std::chrono::steady_clock::now();
     try {
-        MatchTable table(run.board, run.seed);
+        const std::unique_ptr<MatchTable> table = MakeMatchTable(run.engine, run.board, run.seed);
         while (!run.stop) {
             const std::uint64_t first = run.next.fetch_add(BATCH);
             if (first >= run.matches) break;
             const std::uint64_t last = std::min(first + BATCH, run.matches);
             for (std::uint64_t match = first; match < last; ++match) {
-                const MatchRecorder& recorder = table.Play(match);
-                if (recorder.Failed()) {
-                    run.Report({match, recorder.Violation()});
+                const PlayedMatch& played = table->Play(match);
+                if (played.Failed()) {
+                    run.Report({match, played.Violation()});
                     break;
                 }
-                totals.Add(recorder.Result());
+                totals.Add(played.Result());
                 run.done.fetch_add(1, std::memory_order_relaxed);
             }
             if (progress && std::chrono::steady_clock::now() - reported >= PROGRESS_PERIOD) {
@@ -84,8 +85,9 @@ void PlayBatches(Run& run, const std::function<void(std::uint64_t done)>& progre
 }  // namespace
 
 SimOutcome RunSimulation(const BoardData& board, std::uint64_t matches, std::uint64_t seed,
-                         int threads, const std::function<void(std::uint64_t done)>& progress) {
-    Run run(board, matches, seed);
+                         int threads, SimEngine engine,
+                         const std::function<void(std::uint64_t done)>& progress) {
+    Run run(board, matches, seed, engine);
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> helpers;
     // More threads than matches would only build tables that play nothing. The calling thread

@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "board/BoardData.h"
+#include "app/sim/SimOptions.h"
 #include "app/sim/SimTotals.h"
+#include "board/BoardData.h"
 
 namespace ludo {
 
@@ -22,14 +23,14 @@ struct SimOutcome {
     std::optional<SimViolation> violation;
 };
 
-// Plays matches 0 .. matches - 1 on `threads` threads, the calling thread one of them, one table
-// each. Threads take matches in small batches as they go, and every figure is a sum, so the
-// totals depend on the seed only.
+// Plays matches 0 .. matches - 1 on `engine` on `threads` threads, the calling thread one of
+// them, one table each. Threads take matches in small batches as they go, and every figure is a
+// sum, so the totals depend on the seed only.
 // The first violation found stops the run (of those found, the lowest match is reported).
 // `progress`, when given, is called on the calling thread about ten times a second with the
 // number of matches done. Exceptions of a table (bad scene data) are rethrown here.
 SimOutcome RunSimulation(const BoardData& board, std::uint64_t matches, std::uint64_t seed,
-                         int threads,
+                         int threads, SimEngine engine,
                          const std::function<void(std::uint64_t done)>& progress = {});
 
 }  // namespace ludo

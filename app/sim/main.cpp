@@ -1,4 +1,5 @@
-// ludo-sim: whole matches bot against bot, every wait run at once, with their statistics.
+// ludo-sim: whole matches bot against bot, on the rules kernel or through the game, with their
+// statistics.
 
 #include <unistd.h>
 
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
         std::uint64_t shown = UINT64_MAX;
         const ludo::SimOutcome outcome =
             ludo::RunSimulation(std::get<ludo::BoardData>(board), options.matches, options.seed,
-                                options.threads, [&](std::uint64_t done) {
+                                options.threads, options.engine, [&](std::uint64_t done) {
                                     if (!showProgress || done == shown) return;
                                     DrawProgress(done, options.matches);
                                     shown = done;

@@ -37,29 +37,22 @@ float Folded(float degrees) {
 
 }  // namespace
 
-TweenSystem::TweenSystem() {
+TweenSystem::TweenSystem(TweenMode mode) : mode_(mode) {
     tweens_.reserve(RESERVED_TWEENS);
     pendingCompletions_.reserve(RESERVED_COMPLETIONS);
 }
 
-TweenId TweenSystem::StartMove(ObjectRef object, Vec3 target, TweenSpec&& timing) {
+TweenId TweenSystem::Move(ObjectRef object, Vec3 target, TweenSpec timing) {
     const float values[4] = {target.x, target.y, target.z, 0.0f};
     return Start(object, TweenProperty::Position, values, false, std::move(timing));
 }
 
-TweenId TweenSystem::StartScale(ObjectRef object, Vec2 target, TweenSpec&& timing) {
+TweenId TweenSystem::Scale(ObjectRef object, Vec2 target, TweenSpec timing) {
     const float values[4] = {target.x, target.y, 0.0f, 0.0f};
     return Start(object, TweenProperty::Scale, values, false, std::move(timing));
 }
 
 TweenId TweenSystem::RotateZ(ObjectRef object, float targetDegrees, TweenSpec timing) {
-    if (EndsAtTarget(timing)) {
-        SceneObject* turned = object.Get();
-        if (!turned) return {};
-        float start = 0.0f;
-        turned->localRotation = NearestLocalTarget(*turned, targetDegrees, start);
-        return {nextId_++};
-    }
     const float values[4] = {targetDegrees, 0.0f, 0.0f, 0.0f};
     return Start(object, TweenProperty::Rotation, values, false, std::move(timing));
 }
@@ -80,15 +73,18 @@ TweenId TweenSystem::Start(ObjectRef object, TweenProperty property, const float
     SceneObject* animated = object.Get();
     if (!animated || (property == TweenProperty::Color && !animated->sprite)) return {};
     const Motion motion{property, relative, {}, {target[0], target[1], target[2], target[3]}};
-    // A finite tween in instant mode keeps nothing, unless its completion must wait for the
-    // next Update (see SetInstant).
-    if (instant_ && timing.repeat >= 0 && (!timing.onComplete || !runningCompletions_))
-        return SettleAtOnce(*animated, motion, std::move(timing));
-    return Keep(object, *animated, motion, std::move(timing));
+    if (mode_ == TweenMode::Instant)
+        return AdvanceAtStart(object, *animated, motion, std::move(timing));
+    return Keep(object, motion, std::move(timing), false);
 }
 
-TweenId TweenSystem::SettleAtOnce(SceneObject& object, Motion motion, TweenSpec&& timing) {
-    if (!Begin(object, motion) || !Write(object, motion, Evaluate(timing.ease, 1.0f))) return {};
+TweenId TweenSystem::AdvanceAtStart(ObjectRef object, SceneObject& animated, Motion motion,
+                                    TweenSpec&& timing) {
+    const bool endless = timing.repeat < 0;
+    const float fraction = endless ? 0.0f : Evaluate(timing.ease, 1.0f);
+    if (!Begin(animated, motion) || !Write(animated, motion, fraction)) return {};
+    if (endless || (timing.onComplete && runningCompletions_))
+        return Keep(object, motion, std::move(timing), true);
     if (timing.onComplete) {
         pendingCompletions_.push_back(std::move(timing.onComplete));
         RunCompletions();
@@ -96,34 +92,26 @@ TweenId TweenSystem::SettleAtOnce(SceneObject& object, Motion motion, TweenSpec&
     return {nextId_++};
 }
 
-TweenId TweenSystem::Keep(ObjectRef object, SceneObject& animated, const Motion& motion,
-                          TweenSpec&& timing) {
+TweenId TweenSystem::Keep(ObjectRef object, const Motion& motion, TweenSpec&& timing,
+                          bool settled) {
     Tween tween;
     tween.id = nextId_++;
     tween.object = object;
     tween.motion = motion;
+    tween.started = settled;
+    tween.settled = settled;
     timing.duration = NonNegative(timing.duration);
     timing.delay = NonNegative(timing.delay);
     tween.repeatsLeft = timing.repeat < 0 ? -1 : timing.repeat;
     tween.elapsed = -static_cast<double>(timing.delay);
     tween.timing = std::move(timing);
-    const TweenId id{tween.id};
-    if (!instant_) {
-        tweens_.push_back(std::move(tween));
-        return id;
-    }
-    // Instant mode: an endless tween, or one started from a completion action with a
-    // completion of its own, which completes on the next Update.
-    Settle(&animated, tween, !runningCompletions_);
-    if (tween.alive) tweens_.push_back(std::move(tween));
-    // Its own completion; started from one, the loop already running takes it in turn.
-    if (!pendingCompletions_.empty()) RunCompletions();
-    return id;
+    tweens_.push_back(std::move(tween));
+    return {tweens_.back().id};
 }
 
 // Nearest-angle rule on the world angle; the parents' share is taken back off so the local
 // rotation can be written.
-inline float TweenSystem::NearestLocalTarget(const SceneObject& object, float targetDegrees,
+float TweenSystem::NearestLocalTarget(const SceneObject& object, float targetDegrees,
                                              float& localStart) {
     const float world = object.WorldRotation();
     const float parents = world - object.localRotation;
@@ -135,8 +123,7 @@ inline float TweenSystem::NearestLocalTarget(const SceneObject& object, float ta
     return nearest - parents;
 }
 
-// Begin and Write are inline: every tween settled at once runs both.
-inline bool TweenSystem::Begin(const SceneObject& object, Motion& motion) {
+bool TweenSystem::Begin(const SceneObject& object, Motion& motion) {
     float* from = motion.from;
     switch (motion.property) {
         case TweenProperty::Position:
@@ -169,7 +156,7 @@ inline bool TweenSystem::Begin(const SceneObject& object, Motion& motion) {
     return true;
 }
 
-inline bool TweenSystem::Write(SceneObject& object, const Motion& motion, float fraction) {
+bool TweenSystem::Write(SceneObject& object, const Motion& motion, float fraction) {
     const auto at = [&](int k) { return std::lerp(motion.from[k], motion.to[k], fraction); };
     switch (motion.property) {
         case TweenProperty::Position: object.localPosition = {at(0), at(1), motion.to[2]}; break;
@@ -208,18 +195,6 @@ void TweenSystem::Step(Tween& tween, double dt) {
     }
     if (!Write(*object, tween.motion, Evaluate(ease, static_cast<float>(tween.elapsed / duration))))
         tween.alive = false;
-}
-
-inline void TweenSystem::Settle(SceneObject* object, Tween& tween, bool complete) {
-    if (!object || (!tween.started && !Begin(*object, tween.motion)) ||
-        !Write(*object, tween.motion, Evaluate(tween.timing.ease, 1.0f))) {
-        tween.alive = false;
-        return;
-    }
-    tween.started = true;
-    tween.settled = true;
-    if (tween.repeatsLeft < 0) return;  // endless: stays running
-    if (complete || !tween.timing.onComplete) Finish(tween);
 }
 
 void TweenSystem::Finish(Tween& tween) {
@@ -286,12 +261,10 @@ void TweenSystem::Update(float dt) {
     for (std::size_t i = 0; i < count; ++i) {
         Tween& tween = tweens_[i];
         if (!tween.alive) continue;
-        if (tween.settled) {
-            if (tween.repeatsLeft >= 0) Finish(tween);
-        } else if (instant_) {
-            Settle(tween.object.Get(), tween, true);
-        } else {
+        if (!tween.settled) {
             Step(tween, step);
+        } else if (tween.repeatsLeft >= 0) {
+            Finish(tween);
         }
     }
     Compact();

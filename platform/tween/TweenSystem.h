@@ -30,6 +30,14 @@ struct TweenId {
     friend bool operator==(TweenId, TweenId) = default;
 };
 
+// How time passes for the tweens of a system, chosen when it is made.
+enum class TweenMode {
+    Animated,  // tweens advance by the time given to Update
+    // The whole of a tween's time passes as it starts, for headless runs that want only the
+    // values the rules leave (see the rules below).
+    Instant,
+};
+
 // Tweens of scene objects. They belong to the object they animate. Rules written once here:
 // - A tween reads its start value when it first advances after its delay (so it starts from
 //   wherever the object is then) and writes its value on every advance.
@@ -44,21 +52,22 @@ struct TweenId {
 // - A tween whose object was destroyed (or, for a tint, has no sprite renderer) ends
 //   silently, without its completion action; one started on such an object does nothing and
 //   returns an empty id.
+// - Instant mode: a tween advances once as it starts, past its delay and its whole time. A
+//   finite tween writes its end value and runs its completion action then, and is done. An
+//   endless tween stands where an animated one stands at every boundary of its cycles, on
+//   the value it began with, and runs until it is cancelled, so IsTweening answers as it
+//   would. One exception keeps a chain that restarts itself from never returning: a finite
+//   tween with a completion action of its own that is started from a completion action
+//   writes its end value at once but completes on the next Update.
 // Nothing here allocates per Update in steady state: tweens live in one vector, reserved up
 // front and compacted in place.
 class TweenSystem {
 public:
-    TweenSystem();
+    explicit TweenSystem(TweenMode mode = TweenMode::Animated);
 
     // Local position (depth kept from the target).
-    TweenId Move(ObjectRef object, Vec3 target, TweenSpec timing) {
-        if (EndsAtTarget(timing)) return SetAtOnce(object, &SceneObject::localPosition, target);
-        return StartMove(object, target, std::move(timing));
-    }
-    TweenId Scale(ObjectRef object, Vec2 target, TweenSpec timing) {
-        if (EndsAtTarget(timing)) return SetAtOnce(object, &SceneObject::localScale, target);
-        return StartScale(object, target, std::move(timing));
-    }
+    TweenId Move(ObjectRef object, Vec3 target, TweenSpec timing);
+    TweenId Scale(ObjectRef object, Vec2 target, TweenSpec timing);
     // Rotation about z to an absolute angle on the screen (the world angle; the local rotation
     // is written so the world angle follows) by the nearest-angle rule: from the current angle
     // read in [0, 360), of target, target + 360 and target - 360 the nearest is taken, the
@@ -87,15 +96,7 @@ public:
     }
     std::size_t RunningCount() const;
 
-    // Instant mode: a started tween sets its end value at once and runs its completion action
-    // (endless tweens set their first cycle's end value and stay running until cancelled, so
-    // IsTweening still answers as it would). Delays are skipped. For headless simulation.
-    // A tween started from a completion action sets its value at once too, but if it has a
-    // completion action of its own it stays running until the next Update, which completes
-    // it: so a chain of tweens that restarts itself advances one link per Update instead of
-    // never returning.
-    void SetInstant(bool instant) { instant_ = instant; }
-    bool Instant() const { return instant_; }
+    TweenMode Mode() const { return mode_; }
 
     void Update(float dt);
 
@@ -112,31 +113,19 @@ private:
         ObjectRef object;
         Motion motion;
         bool started = false;  // start values read, targets resolved
-        bool settled = false;  // instant mode: the end value is set
+        bool settled = false;  // instant mode: advanced as it started, nothing left to write
         bool alive = true;
         double elapsed = 0.0;  // seconds into the current cycle; negative during the delay
         int repeatsLeft = 0;   // -1 endless
         TweenSpec timing;
     };
-    // Instant mode, for a finite tween with nothing to run at its end and an ease that ends
-    // on the target: setting the target is the whole tween. A simulation starts thousands of
-    // these a match, so Move and Scale take this path inline.
-    bool EndsAtTarget(const TweenSpec& timing) const {
-        return instant_ && timing.repeat >= 0 && !timing.onComplete && timing.ease != Ease::Punch;
-    }
-    template <class Value>
-    TweenId SetAtOnce(ObjectRef object, Value SceneObject::*property, Value target) {
-        SceneObject* animated = object.Get();
-        if (!animated) return {};
-        animated->*property = target;
-        return {nextId_++};
-    }
-    TweenId StartMove(ObjectRef object, Vec3 target, TweenSpec&& timing);
-    TweenId StartScale(ObjectRef object, Vec2 target, TweenSpec&& timing);
     TweenId Start(ObjectRef object, TweenProperty property, const float* target, bool relative,
                   TweenSpec&& timing);
-    TweenId SettleAtOnce(SceneObject& object, Motion motion, TweenSpec&& timing);
-    TweenId Keep(ObjectRef object, SceneObject& animated, const Motion& motion, TweenSpec&& timing);
+    // Instant mode: the one advance of a tween as it starts.
+    TweenId AdvanceAtStart(ObjectRef object, SceneObject& animated, Motion motion,
+                           TweenSpec&& timing);
+    // Keeps the tween to advance in Updates; `settled` when instant mode has advanced it.
+    TweenId Keep(ObjectRef object, const Motion& motion, TweenSpec&& timing, bool settled);
     // The local rotation that ends a RotateZ to `targetDegrees`, and the one it starts from.
     static float NearestLocalTarget(const SceneObject& object, float targetDegrees,
                                     float& localStart);
@@ -145,8 +134,6 @@ private:
     // Writes from + (to - from) * fraction; false when there is nothing to animate.
     static bool Write(SceneObject& object, const Motion& motion, float fraction);
     void Step(Tween& tween, double dt);
-    // Instant mode: the end value, with `object` the tween's (null once destroyed).
-    void Settle(SceneObject* object, Tween& tween, bool complete);
     void Finish(Tween& tween);
     void RunCompletions();
     void Compact();
@@ -156,7 +143,7 @@ private:
     std::uint64_t nextId_ = 1;
     bool updating_ = false;
     bool runningCompletions_ = false;
-    bool instant_ = false;
+    TweenMode mode_;
 };
 
 }  // namespace platform

@@ -9,20 +9,24 @@
 #include <vector>
 
 #include "app/cli/CommandLine.h"
-#include "app/sim/MatchRecorder.h"
+#include "app/sim/GameRecorder.h"
 #include "app/sim/MatchTable.h"
+#include "app/sim/PlayedMatch.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimReport.h"
 #include "app/sim/SimTotals.h"
 #include "app/sim/Simulation.h"
+#include "core/Die.h"
 #include "core/GameLogic.h"
 #include "core/Piece.h"
+#include "core/rules/BotTurn.h"
 #include "platform/files/FolderResources.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Random.h"
 #include "platform/tween/TweenSystem.h"
 #include "tests/support/ShippedData.h"
+#include "tests/support/TraditionalBoard.h"
 
 namespace ludo {
 namespace {
@@ -42,7 +46,7 @@ std::variant<SimOptions, ArgumentError> Parse(std::vector<std::string_view> args
 
 TEST(SimArguments, ValuesAfterTheOptionOrAfterAnEqualsSign) {
     const auto parsed = Parse({"--matches", "250", "--players=2", "--seed", "0", "--threads=3",
-                               "--json", "--data", "some/dir"});
+                               "--json", "--data", "some/dir", "--engine", "game"});
     ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed));
     const SimOptions& options = std::get<SimOptions>(parsed);
     EXPECT_EQ(options.matches, 250u);
@@ -51,6 +55,7 @@ TEST(SimArguments, ValuesAfterTheOptionOrAfterAnEqualsSign) {
     EXPECT_EQ(options.threads, 3);
     EXPECT_TRUE(options.json);
     EXPECT_EQ(options.dataDir, std::filesystem::path("some/dir"));
+    EXPECT_EQ(options.engine, SimEngine::Game);
 }
 
 TEST(SimArguments, DefaultsAndTheLargestSeed) {
@@ -62,6 +67,7 @@ TEST(SimArguments, DefaultsAndTheLargestSeed) {
     EXPECT_GE(options.threads, 1);
     EXPECT_FALSE(options.json);
     EXPECT_TRUE(options.dataDir.empty());
+    EXPECT_EQ(options.engine, SimEngine::Kernel);
 }
 
 TEST(SimArguments, BadArgumentsGiveOneLineReasons) {
@@ -84,6 +90,7 @@ TEST(SimArguments, BadArgumentsGiveOneLineReasons) {
         {{"--seed", "18446744073709551616"}, "--seed must be between 0 and 18446744073709551615"},
         {{"--json=yes"}, "--json takes no value"},
         {{"--data", ""}, "--data needs a folder"},
+        {{"--engine", "fast"}, "--engine must be kernel or game, not 'fast'"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.args);
@@ -108,34 +115,40 @@ void ExpectSameFigures(const SimTotals& a, const SimTotals& b) {
 }
 
 TEST(SimRun, TheSameSeedGivesTheSameFiguresOnOneAndFourThreads) {
-    const SimOutcome one = RunSimulation(ShippedBoard(4), 120, 7, 1);
-    const SimOutcome four = RunSimulation(ShippedBoard(4), 120, 7, 4);
-    ASSERT_FALSE(one.violation) << one.violation->what;
-    ASSERT_FALSE(four.violation) << four.violation->what;
-    ExpectSameFigures(one.totals, four.totals);
+    for (const SimEngine engine : {SimEngine::Kernel, SimEngine::Game}) {
+        SCOPED_TRACE(engine == SimEngine::Kernel ? "kernel" : "game");
+        const SimOutcome one = RunSimulation(ShippedBoard(4), 120, 7, 1, engine);
+        const SimOutcome four = RunSimulation(ShippedBoard(4), 120, 7, 4, engine);
+        ASSERT_FALSE(one.violation) << one.violation->what;
+        ASSERT_FALSE(four.violation) << four.violation->what;
+        ExpectSameFigures(one.totals, four.totals);
 
-    const SimOutcome other = RunSimulation(ShippedBoard(4), 120, 8, 4);
-    EXPECT_NE(other.totals.Captures(), one.totals.Captures());
+        const SimOutcome other = RunSimulation(ShippedBoard(4), 120, 8, 4, engine);
+        EXPECT_NE(other.totals.Captures(), one.totals.Captures());
+    }
 }
 
 TEST(SimRun, AMatchDependsOnItsIndexOnlyNotOnTheMatchesBefore) {
-    MatchTable fresh(ShippedBoard(3), 5);
-    const MatchResult alone = fresh.Play(9).Result();
+    for (const SimEngine engine : {SimEngine::Kernel, SimEngine::Game}) {
+        SCOPED_TRACE(engine == SimEngine::Kernel ? "kernel" : "game");
+        const MatchResult alone = MakeMatchTable(engine, ShippedBoard(3), 5)->Play(9).Result();
 
-    MatchTable used(ShippedBoard(3), 5);
-    for (std::uint64_t match = 0; match < 9; ++match) used.Play(match);
-    const MatchRecorder& again = used.Play(9);
-    ASSERT_FALSE(again.Failed()) << again.Violation();
-    EXPECT_EQ(again.Result().order, alone.order);
-    EXPECT_EQ(again.Result().turns, alone.turns);
-    EXPECT_EQ(again.Result().captures, alone.captures);
-    EXPECT_EQ(again.Result().passes, alone.passes);
+        const auto used = MakeMatchTable(engine, ShippedBoard(3), 5);
+        for (std::uint64_t match = 0; match < 9; ++match) used->Play(match);
+        const PlayedMatch& again = used->Play(9);
+        ASSERT_FALSE(again.Failed()) << again.Violation();
+        EXPECT_EQ(again.Result().order, alone.order);
+        EXPECT_EQ(again.Result().turns, alone.turns);
+        EXPECT_EQ(again.Result().captures, alone.captures);
+        EXPECT_EQ(again.Result().passes, alone.passes);
+    }
 }
 
 TEST(SimRun, EveryMatchEndsWithEveryPlaceGiven) {
     for (int players : {2, 3, 4}) {
-        const std::uint64_t matches = 100;
-        const SimOutcome outcome = RunSimulation(ShippedBoard(players), matches, 11, 4);
+        const std::uint64_t matches = 1000;
+        const SimOutcome outcome =
+            RunSimulation(ShippedBoard(players), matches, 11, 4, SimEngine::Kernel);
         ASSERT_FALSE(outcome.violation) << players << ": " << outcome.violation->what;
         const SimTotals& totals = outcome.totals;
         ASSERT_EQ(totals.Matches(), matches);
@@ -159,178 +172,259 @@ TEST(SimRun, EveryMatchEndsWithEveryPlaceGiven) {
     }
 }
 
-// --- the invariants ---
+// --- the two engines ---
+
+}  // namespace
+}  // namespace ludo
+
+namespace ludo::rules {
+
+void PrintTo(const TurnRecord& turn, std::ostream* out) {
+    *out << "player " << turn.player << " rolled " << turn.value << ", piece " << turn.piece
+         << ", " << turn.captures << " captured, winner " << turn.winner;
+}
+
+}  // namespace ludo::rules
+
+namespace ludo {
+namespace {
+
+// The kernel alone and the game with its sequences and instant tweens play the same seeds to
+// the same matches, roll by roll. Each row is a block of consecutive matches of one run.
+struct EngineBlock {
+    int players;
+    std::uint64_t firstMatch;
+};
+
+void PrintTo(const EngineBlock& block, std::ostream* out) {
+    *out << block.players << " players from match " << block.firstMatch;
+}
+
+class EnginesTest : public ::testing::TestWithParam<EngineBlock> {};
+
+constexpr std::uint64_t ENGINE_RUN_SEED = 2024;
+constexpr std::uint64_t ENGINE_BLOCK = 500;
+
+TEST_P(EnginesTest, PlayEveryMatchAlikeRollByRoll) {
+    const auto [players, firstMatch] = GetParam();
+    const auto kernel = MakeMatchTable(SimEngine::Kernel, ShippedBoard(players), ENGINE_RUN_SEED);
+    const auto game = MakeMatchTable(SimEngine::Game, ShippedBoard(players), ENGINE_RUN_SEED);
+    kernel->KeepTurns(true);
+    game->KeepTurns(true);
+    for (std::uint64_t match = firstMatch; match < firstMatch + ENGINE_BLOCK; ++match) {
+        SCOPED_TRACE(::testing::Message() << players << " players, match " << match);
+        const PlayedMatch& byKernel = kernel->Play(match);
+        const PlayedMatch& byGame = game->Play(match);
+        ASSERT_FALSE(byKernel.Failed()) << byKernel.Violation();
+        ASSERT_FALSE(byGame.Failed()) << byGame.Violation();
+        const std::vector<rules::TurnRecord>& a = byKernel.Turns();
+        const std::vector<rules::TurnRecord>& b = byGame.Turns();
+        const auto differs = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+        ASSERT_TRUE(differs.first == a.end() && differs.second == b.end())
+            << "roll " << (differs.first - a.begin()) << " of " << a.size() << " and "
+            << b.size() << " differs: kernel "
+            << (differs.first == a.end() ? "(ended)" : ::testing::PrintToString(*differs.first))
+            << ", game "
+            << (differs.second == b.end() ? "(ended)" : ::testing::PrintToString(*differs.second));
+        EXPECT_EQ(byKernel.Result().order, byGame.Result().order);
+    }
+}
+
+std::vector<EngineBlock> EngineBlocks() {
+    std::vector<EngineBlock> blocks;
+    for (int players : {2, 3, 4})
+        for (std::uint64_t first = 0; first < 3000; first += ENGINE_BLOCK)
+            blocks.push_back({players, first});
+    return blocks;
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeThousandSeedsPerPlayerCount, EnginesTest,
+                         ::testing::ValuesIn(EngineBlocks()), [](const auto& info) {
+                             return std::to_string(info.param.players) + "Players_From" +
+                                    std::to_string(info.param.firstMatch);
+                         });
+
+// --- watching the game ---
 
 class StubPiece final : public Piece {
 public:
-    void StartMovableIndication() override {}
-    bool StopMovableIndication() override { return false; }
-    void SetColliderEnabled(bool) override {}
+    void EnableMovableIndication() override {}
+    void DisableMovableIndication() override {}
+    void EnableCollider() override {}
+    void DisableCollider() override {}
     void ResetPiecePropertiesOnKill() override {}
     void SetSortingLayerTo(const platform::LayerName&) override {}
 };
 
-// A two-player match state set by hand, watched by a recorder.
-class RecorderTest : public ::testing::Test {
+class StubDie final : public Die {
 public:
-    RecorderTest() {
-        logic.CURRENT_PLAYER_COUNT = 2;
-        for (int player = 0; player < 2; ++player) {
-            PlayerPath route;
-            for (int k = 0; k <= Piece::kFinish; ++k) route.movablePositionIndex.push_back(100 * player + k);
-            logic.playerPath.push_back(route);
+    void EnableCollider() override {}
+    void DisableCollider() override {}
+    void ShowDice() override {}
+    void HideDice() override {}
+    void PlayTapDiceTween() override {}
+    void PlayRollDiceTween(int) override {}
+    void HandleClick() override {}
+};
+
+// A three-player match of the game on stand-in pieces and dice, its state then set by hand,
+// watched by a recorder.
+class GameRecorderTest : public ::testing::Test {
+public:
+    static constexpr int PLAYERS = 3;
+
+    GameRecorderTest() {
+        MovablePositionsOnBoard cells;
+        std::array<PlayerPath, 4> routes;
+        testsupport::BuildTraditionalBoard(cells, routes, 1.0f);
+        std::vector<std::array<Piece*, 4>> own(PLAYERS);
+        std::vector<Die*> gameDice;
+        for (int player = 0; player < PLAYERS; ++player) {
             for (int i = 0; i < 4; ++i) {
                 StubPiece& piece = pieces[4 * player + i];
                 piece.playerID = player;
                 piece.pieceID = i;
-                logic.globalPieces.push_back(&piece);
+                own[player][i] = &piece;
             }
+            dice[player].diceID = player;
+            gameDice.push_back(&dice[player]);
         }
-        recorder.Begin(logic);
+        logic.SetupGameData(own, PlayerColor::Red, GameType::WithBot, PlayerCount::Three, cells,
+                            {routes.begin(), routes.begin() + PLAYERS}, gameDice,
+                            GameTheme::Bright);
+        recorder.Begin(logic, played);
+        played.Begin(PLAYERS, true);
     }
 
     void Roll(int value) {
         logic.CURRENT_DICE_COUNT = value;
         recorder.DiceUnRoll();
     }
-
+    void PutAt(int player, int piece, int local) {
+        StubPiece& p = pieces[4 * player + piece];
+        p.currentIndex = local;
+        p.currentGlobalIndex = local == Piece::kYard ? Piece::kYard : logic.LocalIndexToGlobalIndex(player, local);
+    }
     void FinishAll(int player) {
-        for (int i = 0; i < 4; ++i) {
-            pieces[4 * player + i].currentIndex = Piece::kFinish;
-            pieces[4 * player + i].currentGlobalIndex = 100 * player + Piece::kFinish;
-        }
+        for (int i = 0; i < 4; ++i) PutAt(player, i, Piece::kFinish);
+    }
+    void Rank(int player) {
+        FinishAll(player);
+        logic.winnerIndexList.push_back(player);
+        recorder.EnableWinElementOf(player, static_cast<int>(logic.winnerIndexList.size()) - 1);
     }
 
-    std::array<StubPiece, 8> pieces;
+    std::array<StubPiece, 4 * PLAYERS> pieces;
+    std::array<StubDie, PLAYERS> dice;
     platform::Scheduler scheduler;
     platform::TweenSystem tweens;
     platform::SeededRandom random{1};
     platform::NullLog log;
     GameLogic logic{scheduler, tweens, random, log};
-    MatchRecorder recorder;
+    PlayedMatch played;
+    GameRecorder recorder;
 };
 
-TEST_F(RecorderTest, CountsTurnsSixesCapturesAndPassesAndTakesThePlaces) {
+TEST_F(GameRecorderTest, TurnsAreWhatTheGameShowsAndThePlacesComeFromTheScreen) {
     Roll(6);
-    recorder.PieceMove();
+    PutAt(0, 2, 0);
     Roll(3);  // nothing moves
+    logic.TURN_INDEX = 1;
     Roll(2);
-    recorder.PieceMove();
-    recorder.PieceMove();
+    PutAt(1, 0, 1);
     recorder.PieceCaptured();
-    Roll(5);  // nothing moves, and the match ends
-    FinishAll(1);
-    recorder.EnableWinElementOf(1, 0);
-    std::vector<int> winners{1};
+    logic.TURN_INDEX = 2;
+    Roll(5);
+    Rank(2);
+    logic.TURN_INDEX = 0;
+    Roll(4);
+    Rank(0);
+    std::vector<int> winners = logic.winnerIndexList;
     recorder.ShowGameOverScreen(winners);
     recorder.End();
 
-    ASSERT_FALSE(recorder.Failed()) << recorder.Violation();
-    EXPECT_EQ(winners, (std::vector<int>{1, 0}));
-    const MatchResult& result = recorder.Result();
-    EXPECT_EQ(result.turns, 4);
+    ASSERT_FALSE(played.Failed()) << played.Violation();
+    EXPECT_EQ(winners, (std::vector<int>{2, 0, 1}));
+    using Turn = rules::TurnRecord;
+    EXPECT_EQ(played.Turns(), (std::vector<Turn>{{0, 6, 2, 0, rules::NO_PLAYER},
+                                                 {0, 3, rules::NO_PIECE, 0, rules::NO_PLAYER},
+                                                 {1, 2, 0, 1, rules::NO_PLAYER},
+                                                 {2, 5, 3, 0, 2},
+                                                 {0, 4, 3, 0, 0}}));
+    const MatchResult& result = played.Result();
+    EXPECT_EQ(result.turns, 5);
     EXPECT_EQ(result.sixes, 1);
     EXPECT_EQ(result.captures, 1);
-    EXPECT_EQ(result.passes, 2);
-    EXPECT_EQ(result.order[0], 1);
-    EXPECT_EQ(result.order[1], 0);
+    EXPECT_EQ(result.passes, 1);
+    EXPECT_EQ(result.order, (std::array<int, 4>{2, 0, 1, 0}));
 }
 
-TEST_F(RecorderTest, ABrokenRuleIsNamed) {
+TEST_F(GameRecorderTest, WhatGoesWrongIsNamed) {
     const struct {
         const char* name;
-        void (*breakIt)(RecorderTest&);
+        void (*breakIt)(GameRecorderTest&);
         const char* violation;
     } cases[] = {
-        {"local index past the finish",
-         [](RecorderTest& t) {
+        {"a rule of the match, as the core checks it",
+         [](GameRecorderTest& t) {
              t.pieces[5].currentIndex = 57;
-             t.logic.TURN_INDEX = 1;
              t.Roll(2);
          },
-         "piece 1 of player 1 has local index 57"},
-        {"cell not on the route",
-         [](RecorderTest& t) {
-             t.pieces[2].currentIndex = 10;
+         "piece 1 of player 1 has local index 57, outside -1 (its yard) to 56 (the finish)"},
+        {"a piece off its route's cell",
+         [](GameRecorderTest& t) {
+             t.PutAt(0, 2, 10);
              t.pieces[2].currentGlobalIndex = 11;
              t.Roll(2);
          },
-         "piece 2 of player 0 at local index 10 stands on cell 11, not on its route's cell"},
-        {"yard piece on a cell",
-         [](RecorderTest& t) {
-             t.pieces[0].currentGlobalIndex = 4;
-             t.Roll(2);
+         "piece 2 of player 0 at local index 10 stands on cell 11, not on its route's cell 10"},
+        {"die value",
+         [](GameRecorderTest& t) {
+             t.Roll(7);
+             t.recorder.End();
          },
-         "piece 0 of player 0 at local index -1 stands on cell 4, not on its route's cell"},
-        {"die value", [](RecorderTest& t) { t.Roll(7); }, "rolled 7"},
-        {"turn out of range",
-         [](RecorderTest& t) {
-             t.logic.TURN_INDEX = 2;
-             t.Roll(1);
-         },
-         "the turn went to player 2"},
-        {"winner rolls",
-         [](RecorderTest& t) {
-             t.recorder.EnableWinElementOf(0, 0);
-             t.Roll(1);
-         },
-         "player 0 rolled after finishing"},
-        {"finished twice",
-         [](RecorderTest& t) {
-             t.recorder.EnableWinElementOf(1, 0);
-             t.recorder.EnableWinElementOf(1, 1);
-         },
-         "player 1 finished twice"},
-        {"wrong rank",
-         [](RecorderTest& t) { t.recorder.EnableWinElementOf(1, 1); },
+         "rolled 7"},
+        {"wrong rank", [](GameRecorderTest& t) { t.recorder.EnableWinElementOf(1, 1); },
          "player 1 got rank 1 as finisher number 1"},
-        {"game over without a winner",
-         [](RecorderTest& t) {
-             std::vector<int> winners;
-             t.recorder.ShowGameOverScreen(winners);
-         },
-         "the game-over screen got 0 finishers, not the 1 shown"},
-        {"winner without four pieces home",
-         [](RecorderTest& t) {
-             t.recorder.EnableWinElementOf(1, 0);
+        {"game over too soon",
+         [](GameRecorderTest& t) {
+             t.Rank(1);
              std::vector<int> winners{1};
              t.recorder.ShowGameOverScreen(winners);
-             t.recorder.End();
          },
-         "player 1 was ranked 1 without all four pieces home"},
-        {"a piece of another player, seen at the end",
-         [](RecorderTest& t) {
-             t.pieces[6].currentIndex = 3;
-             t.Roll(2);
-             t.recorder.EnableWinElementOf(0, 0);
-             std::vector<int> winners{0};
+         "the game-over screen got 1 finishers, not the 2 shown"},
+        {"a roll after the game-over screen",
+         [](GameRecorderTest& t) {
+             t.Rank(1);
+             t.Rank(2);
+             std::vector<int> winners{1, 2};
              t.recorder.ShowGameOverScreen(winners);
-             t.recorder.End();
+             t.Roll(3);
          },
-         "piece 2 of player 1 at local index 3 stands on cell -1, not on its route's cell"},
+         "a die was rolled after the game-over screen"},
         {"never ended",
-         [](RecorderTest& t) {
+         [](GameRecorderTest& t) {
              t.Roll(4);
              t.recorder.End();
          },
          "did not end: nothing was pending after 1 rolls and no game-over screen was shown"},
         {"roll cap",
-         [](RecorderTest& t) {
-             for (int roll = 0; roll <= MatchRecorder::MAX_ROLLS; ++roll) t.Roll(3);
+         [](GameRecorderTest& t) {
+             for (int roll = 0; roll <= PlayedMatch::MAX_ROLLS + 1; ++roll) t.Roll(3);
          },
          "did not end within 20000 rolls"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        recorder.Begin(logic);
-        for (StubPiece& piece : pieces) {
-            piece.currentIndex = Piece::kYard;
-            piece.currentGlobalIndex = Piece::kYard;
-        }
+        played.Begin(PLAYERS, false);
+        recorder.Begin(logic, played);
+        for (int player = 0; player < PLAYERS; ++player)
+            for (int i = 0; i < 4; ++i) PutAt(player, i, Piece::kYard);
+        logic.winnerIndexList.clear();
         logic.TURN_INDEX = 0;
         c.breakIt(*this);
-        EXPECT_TRUE(recorder.Failed());
-        EXPECT_EQ(recorder.Violation(), c.violation);
+        EXPECT_TRUE(played.Failed());
+        EXPECT_EQ(played.Violation(), c.violation);
     }
 }
 
@@ -363,7 +457,7 @@ TEST(SimTotals, NearestRankPercentilesAndMergingInAnyOrder) {
 }
 
 TEST(SimReport, JsonCarriesEveryFigureByName) {
-    const SimOutcome outcome = RunSimulation(ShippedBoard(3), 20, 2, 1);
+    const SimOutcome outcome = RunSimulation(ShippedBoard(3), 20, 2, 1, SimEngine::Kernel);
     const SimReport report{outcome.totals, 2, 1, 0.5};
     const nlohmann::json json = nlohmann::json::parse(report.Json());
     EXPECT_EQ(json["matches"], 20);

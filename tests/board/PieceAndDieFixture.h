@@ -57,7 +57,8 @@ class PieceAndDieFixture : public ::testing::Test {
 protected:
     static constexpr double FRAME = 1.0 / 60.0;
 
-    PieceAndDieFixture() {
+    explicit PieceAndDieFixture(platform::TweenMode tweenMode = platform::TweenMode::Animated)
+        : tweens(tweenMode) {
         board = scene.Create("Board");
         // As in the game's scene: the template waits, out of reach of clicks, in an inactive
         // holder.

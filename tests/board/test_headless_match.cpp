@@ -46,6 +46,8 @@ public:
 class HeadlessMatchTest : public PieceAndDieFixture,
                           public ::testing::WithParamInterface<MatchRow> {
 protected:
+    HeadlessMatchTest() : PieceAndDieFixture(platform::TweenMode::Instant) {}
+
     // Where the rules say the piece is, in board units.
     platform::Vec2 ExpectedPoint(const GamePiece& piece) const {
         return piece.IsOnHome() ? piece.HomePosition() : CellPoint(piece.currentGlobalIndex);
@@ -60,7 +62,6 @@ TEST_P(HeadlessMatchTest, FourBotsPlayUntilThreeHaveFinished) {
     // Four players sit at the four seats in order, so their records list every seat's.
     if (std::string_view(GetParam().board) == "shipped") layout = testsupport::ShippedBoard(4);
     random.Seed(static_cast<std::uint64_t>(GetParam().seed));
-    tweens.SetInstant(true);
     logic.GameUIRef = &screens;
     logic.AudioFXRef = &effects;
     logic.isUserPlayedByBot = true;
@@ -80,10 +81,10 @@ TEST_P(HeadlessMatchTest, FourBotsPlayUntilThreeHaveFinished) {
     const std::vector<int>& winners = screens.finishingOrder;
     EXPECT_THAT(log.lines, Contains("GAME OVER"));
 
+    EXPECT_EQ(logic.RuleBreach(), std::nullopt);
+    EXPECT_EQ(logic.winnerIndexList, winners);
     int finishedPieces = 0;
     for (int p = 0; p < 4; ++p) {
-        const bool winner = std::count(winners.begin(), winners.end(), p) == 1;
-        EXPECT_EQ(logic.IsUserWin(p), winner) << "player " << p;
         for (const GamePiece* piece : gamePieces[p]) {
             SCOPED_TRACE("piece " + std::to_string(p) + std::to_string(piece->pieceID));
             const platform::Vec3 at = piece->transformToMove->localPosition;

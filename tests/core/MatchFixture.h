@@ -47,12 +47,10 @@ public:
         transformToMove->localPosition = {home.x, home.y, 0.0f};
     }
 
-    void StartMovableIndication() override { indicated = true; }
-    bool StopMovableIndication() override {
-        indicated = false;
-        return false;
-    }
-    void SetColliderEnabled(bool enabled) override { clickable = enabled; }
+    void EnableMovableIndication() override { indicated = true; }
+    void DisableMovableIndication() override { indicated = false; }
+    void EnableCollider() override { clickable = true; }
+    void DisableCollider() override { clickable = false; }
     void ResetPiecePropertiesOnKill() override {
         ++kills;
         currentIndex = kYard;
@@ -193,14 +191,15 @@ inline ::testing::AssertionResult Near(platform::Vec2 actual, platform::Vec2 exp
 }
 
 // One match of the rules engine on fake pieces and dice, with a manual clock. Tweens run
-// in instant mode, so every placement can be read at once; waits take their game time.
+// in instant mode unless a test asks otherwise, so every placement can be read at once;
+// waits take their game time.
 class MatchFixture : public ::testing::Test {
 protected:
     // Margin around a due time: waits of float seconds land a few nanoseconds off.
     static constexpr double EPS = 1e-3;
 
-    MatchFixture() {
-        tweens.SetInstant(true);
+    explicit MatchFixture(platform::TweenMode tweenMode = platform::TweenMode::Instant)
+        : tweens(tweenMode) {
         logic.GameUIRef = &screens;
         logic.AudioFXRef = &sounds;
         logic.AdManagerRef = &ads;

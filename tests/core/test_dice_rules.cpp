@@ -99,9 +99,14 @@ TEST_F(DiceRulesTest, TestingFacesADieCannotShowAreRefused) {
     }
 }
 
-TEST_F(DiceRulesTest, ARollMakesEveryDieUnclickableAndEndsEveryTween) {
+// Tweens that take their time, so there are some running when the die is clicked.
+class AnimatedDiceRulesTest : public MatchFixture {
+protected:
+    AnimatedDiceRulesTest() : MatchFixture(platform::TweenMode::Animated) {}
+};
+
+TEST_F(AnimatedDiceRulesTest, ARollMakesEveryDieUnclickableAndEndsEveryTween) {
     StartMatch(4);
-    tweens.SetInstant(false);
     bool completed = false;
     tweens.Move(PieceOf(1, 0).transformToMove, {3.0f, 3.0f, 0.0f},
                 {5.0f, platform::Ease::Linear, 0.0f, 0, [&] { completed = true; }});

@@ -77,9 +77,10 @@ TEST(PieceTest, MovableOnlyWithinTheRouteAndOutOfTheYardOnASix) {
                           {55, 1, true}, {56, 1, false}, {56, 6, false}};
     for (const Case& c : cases) {
         class Bare final : public Piece {
-            void StartMovableIndication() override {}
-            bool StopMovableIndication() override { return false; }
-            void SetColliderEnabled(bool) override {}
+            void EnableMovableIndication() override {}
+            void DisableMovableIndication() override {}
+            void EnableCollider() override {}
+            void DisableCollider() override {}
             void ResetPiecePropertiesOnKill() override {}
             void SetSortingLayerTo(const platform::LayerName&) override {}
         } piece;

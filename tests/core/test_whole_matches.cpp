@@ -13,7 +13,8 @@ using ::testing::Range;
 using ::testing::Values;
 
 // Bots play whole matches, the user simulated as one, with the clock jumped from one due
-// time to the next. Whatever the dice, a match ends by itself with a consistent state.
+// time to the next. Whatever the dice, a match ends by itself keeping the rules' invariants,
+// every piece drawn where it stands.
 class WholeMatchTest : public MatchFixture,
                        public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
@@ -40,22 +41,16 @@ TEST_P(WholeMatchTest, BotsPlayUntilAllButOneHaveFinished) {
     expectedLog.emplace_back("GAME OVER");
     EXPECT_EQ(log.lines, expectedLog) << "bots pass silently";
 
+    EXPECT_EQ(logic.RuleBreach(), std::nullopt);
     int finished = 0;
     int kills = 0;
     for (int p = 0; p < players; ++p) {
-        const bool winner = std::find(winners.begin(), winners.end(), p) != winners.end();
-        EXPECT_EQ(logic.IsUserWin(p), winner) << "player " << p;
         for (int i = 0; i < 4; ++i) {
             const FakePiece& piece = PieceOf(p, i);
             SCOPED_TRACE(::testing::Message() << "piece " << p << i);
-            if (piece.IsOnHome()) {
-                EXPECT_EQ(piece.currentGlobalIndex, Piece::kYard);
-                EXPECT_TRUE(Near(piece.Drawn(), piece.Home()));
-            } else {
-                EXPECT_EQ(piece.currentGlobalIndex,
-                          logic.LocalIndexToGlobalIndex(p, piece.currentIndex));
-                EXPECT_TRUE(Near(piece.Drawn(), board.Point(piece.currentGlobalIndex)));
-            }
+            const platform::Vec2 place =
+                piece.IsOnHome() ? piece.Home() : board.Point(piece.currentGlobalIndex);
+            EXPECT_TRUE(Near(piece.Drawn(), place));
             EXPECT_FALSE(piece.clickable);
             EXPECT_FALSE(piece.indicated);
             finished += piece.IsReachedOnDestination() ? 1 : 0;

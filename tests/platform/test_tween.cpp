@@ -71,6 +71,8 @@ TEST(Easing, OutCurvesAndLinearFollowTheirFormulasAndClampProgress) {
 
 class TweenTest : public ::testing::Test {
 protected:
+    explicit TweenTest(platform::TweenMode mode = platform::TweenMode::Animated) : tweens(mode) {}
+
     ObjectRef Make(const std::string& name, ObjectRef parent = {}) {
         ObjectRef object = scene.Create(name, parent);
         object->sprite.emplace();
@@ -330,8 +332,13 @@ TEST_F(TweenTest, RotateAroundTurnsByTheAngleWithTheSignOfTheAxis) {
     EXPECT_FLOAT_EQ(b->localRotation, -10.0f);
 }
 
-TEST_F(TweenTest, InstantModeSetsEndValuesAtOnceAndEndlessTweensStayRunning) {
-    tweens.SetInstant(true);
+// The same tweens in a system that runs each one's time at once.
+class InstantTweenTest : public TweenTest {
+protected:
+    InstantTweenTest() : TweenTest(platform::TweenMode::Instant) {}
+};
+
+TEST_F(InstantTweenTest, FiniteTweensEndAtOnceAndEndlessOnesStayOnTheirStartRunning) {
     a->localScale = {1.0f, 1.0f};
     TweenSpec shrink{1.0f, Ease::OutQuart, 2.0f, 0, {}};
     // The die's roll: the shrink's completion starts the growth.
@@ -344,18 +351,76 @@ TEST_F(TweenTest, InstantModeSetsEndValuesAtOnceAndEndlessTweensStayRunning) {
     EXPECT_EQ(done, (std::vector<std::string>{"shrunk"}));
     EXPECT_FALSE(tweens.IsTweening(a));
 
-    b->localRotation = 0.0f;
+    b->localRotation = 30.0f;
     tweens.RotateAround(b, {0.0f, 0.0f, 1.0f}, 180.0f, Linear(0.7f, -1));
-    EXPECT_EQ(b->localRotation, 180.0f);
+    EXPECT_EQ(b->localRotation, 30.0f) << "where every cycle starts again";
     EXPECT_TRUE(tweens.IsTweening(b));
     tweens.Update(1.0f);
-    EXPECT_EQ(b->localRotation, 180.0f) << "the first cycle's end, not advanced further";
+    EXPECT_EQ(b->localRotation, 30.0f);
     EXPECT_TRUE(tweens.IsTweening(b));
 }
 
+// What the game does with tweens, played once with time in frames and once instantly: both
+// leave the same values once the animated one has had its time.
+TEST(TweenModes, InstantTweensEndWhereAnimatedOnesEnd) {
+    struct Case {
+        const char* name;
+        void (*play)(platform::TweenSystem& tweens, ObjectRef object);
+    };
+    const Case cases[] = {
+        {"a walk step, eased",
+         [](platform::TweenSystem& tweens, ObjectRef object) {
+             tweens.Move(object, {1.0f, -2.0f, 0.0f}, {0.3f, Ease::OutCirc, 0.0f, 0, {}});
+         }},
+        {"a later tween on the same property decides",
+         [](platform::TweenSystem& tweens, ObjectRef object) {
+             tweens.Scale(object, {0.5f, 0.5f}, {0.3f, Ease::OutCirc, 0.0f, 0, {}});
+             tweens.Scale(object, {1.0f, 1.0f}, {0.3f, Ease::OutCirc, 0.0f, 0, {}});
+         }},
+        {"the die's roll, turned by the nearest angle twice",
+         [](platform::TweenSystem& tweens, ObjectRef object) {
+             TweenSpec shrink{0.5f, Ease::OutQuart, 0.0f, 0, {}};
+             shrink.onComplete = [&tweens, object] {
+                 tweens.RotateZ(object, 720.0f, {0.5f, Ease::OutQuart, 0.0f, 0, {}});
+                 tweens.Scale(object, {1.0f, 1.0f}, {0.5f, Ease::OutQuart, 0.0f, 0, {}});
+             };
+             tweens.RotateZ(object, -720.0f, {0.5f, Ease::OutQuart, 0.0f, 0, {}});
+             tweens.Scale(object, {0.1f, 0.1f}, shrink);
+         }},
+        {"a pulse that always returns to its start",
+         [](platform::TweenSystem& tweens, ObjectRef object) {
+             tweens.Scale(object, {0.4f, 0.4f}, {1.0f, Ease::Punch, 0.0f, 0, {}});
+         }},
+        {"a spin stopped and settled upright",
+         [](platform::TweenSystem& tweens, ObjectRef object) {
+             tweens.RotateAround(object, {0.0f, 0.0f, 1.0f}, 180.0f,
+                                 {0.7f, Ease::OutCubic, 0.0f, -1, {}});
+             // Stopped at some point of a cycle: a third of a second in the animated system.
+             if (tweens.Mode() == platform::TweenMode::Animated)
+                 for (int frame = 0; frame < 20; ++frame) tweens.Update(1.0f / 60.0f);
+             tweens.Cancel(object);
+             tweens.RotateZ(object, 0.0f, {0.5f, Ease::OutCubic, 0.0f, 0, {}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Scene scene;
+        platform::TweenSystem animated(platform::TweenMode::Animated);
+        platform::TweenSystem instant(platform::TweenMode::Instant);
+        const ObjectRef slow = scene.Create("slow");
+        const ObjectRef fast = scene.Create("fast");
+        c.play(animated, slow);
+        c.play(instant, fast);
+        for (int frame = 0; frame < 120; ++frame) animated.Update(1.0f / 60.0f);
+        EXPECT_EQ(slow->localPosition, fast->localPosition);
+        EXPECT_EQ(slow->localScale, fast->localScale);
+        EXPECT_NEAR(slow->localRotation, fast->localRotation, 1e-4f);
+        EXPECT_EQ(animated.RunningCount(), instant.RunningCount());
+    }
+}
+
 // The play button's colour cycle restarts itself from its own completion.
-TEST_F(TweenTest, InstantModeRunsASelfRestartingChainOneLinkPerUpdate) {
-    tweens.SetInstant(true);
+TEST_F(InstantTweenTest, ASelfRestartingChainRunsOneLinkPerUpdate) {
     int links = 0;
     std::function<void()> next;
     next = [&] {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/sim/MatchTable.h"
+#include "board/BoardData.h"
+#include "core/rules/MatchRoutes.h"
+#include "platform/services/Random.h"
+
+namespace ludo {
+
+// Matches on the rules kernel alone: a match record played turn by turn, every invariant of
+// the rules checked after every turn.
+class KernelTable final : public MatchTable {
+public:
+    KernelTable(const BoardData& board, std::uint64_t runSeed);
+
+    const PlayedMatch& Play(std::uint64_t matchIndex) override;
+
+private:
+    rules::MatchRoutes routes_;
+    int players_;
+    std::uint64_t runSeed_;
+    platform::SeededRandom random_{0};
+    PlayedMatch played_;
+};
+
+}  // namespace ludo

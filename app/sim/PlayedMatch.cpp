@@ -1,0 +1,37 @@
+#include "app/sim/PlayedMatch.h"
+
+#include <algorithm>
+
+namespace ludo {
+
+void PlayedMatch::Begin(int players, bool keepTurns) {
+    result_ = MatchResult{};
+    result_.players = players;
+    keepTurns_ = keepTurns;
+    turns_.clear();
+    violation_.clear();
+}
+
+bool PlayedMatch::Add(const rules::TurnRecord& turn) {
+    if (result_.turns == MAX_ROLLS) {
+        Fail("did not end within " + std::to_string(MAX_ROLLS) + " rolls");
+        return false;
+    }
+    if (turn.value < 1 || turn.value > 6) Fail("rolled " + std::to_string(turn.value));
+    ++result_.turns;
+    if (turn.value == 6) ++result_.sixes;
+    if (turn.piece == rules::NO_PIECE) ++result_.passes;
+    result_.captures += turn.captures;
+    if (keepTurns_) turns_.push_back(turn);
+    return true;
+}
+
+void PlayedMatch::Finish(std::span<const int> order) {
+    std::copy(order.begin(), order.end(), result_.order.begin());
+}
+
+void PlayedMatch::Fail(const std::string& what) {
+    if (violation_.empty()) violation_ = what;
+}
+
+}  // namespace ludo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/sim/MatchResult.h"
+#include "core/rules/BotTurn.h"
+
+namespace ludo {
+
+// One match as a table played it: its figures, counted turn by turn, every turn when asked
+// for, or the first rule it broke.
+class PlayedMatch {
+public:
+    // A match still rolling after this many rolls is taken not to end.
+    static constexpr int MAX_ROLLS = 20'000;
+
+    void Begin(int players, bool keepTurns);
+    // Counts a turn; false, the match failed, once it has rolled more than MAX_ROLLS times.
+    bool Add(const rules::TurnRecord& turn);
+    // The finishing order, first to last, one entry per player.
+    void Finish(std::span<const int> order);
+    // Keeps the first breach only.
+    void Fail(const std::string& what);
+
+    bool Failed() const { return !violation_.empty(); }
+    const std::string& Violation() const { return violation_; }
+    const MatchResult& Result() const { return result_; }
+    // Every turn, when kept.
+    const std::vector<rules::TurnRecord>& Turns() const { return turns_; }
+
+private:
+    MatchResult result_;
+    bool keepTurns_ = false;
+    std::vector<rules::TurnRecord> turns_;
+    std::string violation_;
+};
+
+}  // namespace ludo

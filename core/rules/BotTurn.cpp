@@ -1,0 +1,34 @@
+#include "core/rules/BotTurn.h"
+
+#include "core/rules/BotChoice.h"
+#include "core/rules/DiceRules.h"
+#include "core/rules/MoveRules.h"
+#include "core/rules/TurnRules.h"
+
+namespace ludo::rules {
+
+TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random) {
+    TurnRecord turn;
+    turn.player = match.turn;
+    const DieRoll roll = RollDie(match, turn.player, random);
+    ApplyRoll(match, roll);
+    turn.value = roll.value;
+
+    const PieceSet movable = MovablePieces(match, turn.player, roll.value);
+    if (!movable.Empty()) {
+        turn.piece = BotChoice(match, routes, turn.player, roll.value, movable);
+        const MoveOutcome move = ApplyMove(match, routes, turn.player, turn.piece, roll.value);
+        turn.captures = move.captured.Count();
+        // A capture ends the turn for a captured player, who has just lost a piece: only a
+        // move that captures nothing can rank its mover.
+        if (move.captured.Empty() && IsNewWinner(match, turn.player)) {
+            RecordWinner(match, turn.player);
+            turn.winner = turn.player;
+        }
+        if (IsGameOver(match)) return turn;
+    }
+    ApplyTurnChange(match, ChangeOfTurn(match));
+    return turn;
+}
+
+}  // namespace ludo::rules

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/rules/MatchRecord.h"
+#include "platform/services/Random.h"
+
+namespace ludo::rules {
+
+// The testing hook: the face the next roll is to show.
+struct WantedFace {
+    bool wanted = false;
+    int face = 0;
+};
+
+// One roll and what it does to the six run and the extra-turn flag.
+struct DieRoll {
+    int value = 0;           // what the die shows and the piece moves by, 1 to 6
+    bool countsSix = false;  // a six was rolled or given: the run grows by one
+    bool extraTurn = false;  // the flag after the roll
+    bool wantedRefused = false;  // the wanted face is none a die shows; the drawn value stands
+};
+
+// Rolls for `player` under the six rules. Draws [1, 7) and, on a six that is not granted,
+// [1, 6), in that order, from `random`. A player with every piece in the yard always rolls a
+// six, and from the third six of a run on a six is not granted: it becomes 1 to 5, leaving
+// the flag as it was. A wanted face replaces the value only; the run and the flag stand as
+// rolled.
+DieRoll RollDie(const MatchRecord& match, int player, platform::Random& random,
+                WantedFace wanted = {});
+
+inline void ApplyRoll(MatchRecord& match, const DieRoll& roll) {
+    if (roll.countsSix) ++match.sixRun;
+    match.extraTurn = roll.extraTurn;
+}
+
+}  // namespace ludo::rules
