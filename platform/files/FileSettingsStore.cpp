@@ -1,9 +1,7 @@
 #include "platform/files/FileSettingsStore.h"
 
-#include <climits>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
 
@@ -12,29 +10,6 @@
 namespace platform {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-using Values = std::map<std::string, int, std::less<>>;
-
-bool IsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT_MAX;
-    if (!value.is_number_integer()) return false;
-    const auto number = value.get<std::int64_t>();
-    return number >= INT_MIN && number <= INT_MAX;
-}
-
-// A JSON object whose every value is an integer that fits an int.
-bool ReadValues(const nlohmann::json& document, Values& values) {
-    if (!document.is_object()) return false;
-    for (const auto& [key, value] : document.items()) {
-        if (!IsInt(value)) return false;
-        values.emplace(key, value.get<int>());
-    }
-    return true;
-}
-
-}  // namespace
 
 FileSettingsStore::FileSettingsStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
     Load();
@@ -63,25 +38,22 @@ void FileSettingsStore::Load() {
         return;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Values values;
-    if (!ReadValues(nlohmann::json::parse(text, nullptr, false), values)) {
+    std::optional<SettingsValues> values = ParseSettingsText(text);
+    if (!values) {
         log_.Write("Settings file " + file_.string() +
                    " is damaged (not a JSON object of integers); using the defaults");
         return;
     }
-    values_ = std::move(values);
+    values_ = std::move(*values);
 }
 
 // Replaced atomically: a crash at any point leaves either the old file or the new one, never a
 // part of either.
 void FileSettingsStore::Save() {
-    nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) document[key] = value;
-    const std::string text = document.dump(2) + "\n";
-
     std::error_code ignored;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ignored);
-    if (const std::optional<std::string> error = ReplaceFileAtomically(file_, text))
+    const std::optional<std::string> error = ReplaceFileAtomically(file_, SettingsText(values_));
+    if (error)
         log_.Write("Could not save settings to " + file_.string() + ": " + *error);
 }
 

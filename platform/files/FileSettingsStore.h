@@ -1,9 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <string>
 
+#include "platform/files/SettingsText.h"
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
 
@@ -24,7 +23,7 @@ private:
     void Save();
     std::filesystem::path file_;
     Log& log_;
-    std::map<std::string, int, std::less<>> values_;
+    SettingsValues values_;
 };
 
 }  // namespace platform
