@@ -23,7 +23,7 @@ DieRoll RollDie(const MatchRecord& match, int player, platform::Random& random,
     if (AllInYard(match, player)) roll.value = 6;
     if (roll.value == 6) {
         roll.countsSix = true;
-        if (match.sixRun + 1 < SIXES_BEFORE_DENIAL) {
+        if (match.sixRun < SIXES_BEFORE_DENIAL - 1) {
             roll.extraTurn = true;
         } else {
             roll.value = random.Range(1, 6);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "core/rules/MatchRecord.h"
 #include "platform/services/Random.h"
 
@@ -27,8 +29,10 @@ struct DieRoll {
 DieRoll RollDie(const MatchRecord& match, int player, platform::Random& random,
                 WantedFace wanted = {});
 
+// The run is only ever compared with a few sixes, so a count that stands at the largest int,
+// as a record may give it, stays there.
 inline void ApplyRoll(MatchRecord& match, const DieRoll& roll) {
-    if (roll.countsSix) ++match.sixRun;
+    if (roll.countsSix && match.sixRun < std::numeric_limits<int>::max()) ++match.sixRun;
     match.extraTurn = roll.extraTurn;
 }
 

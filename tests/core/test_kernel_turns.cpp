@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 
 #include "core/rules/BotTurn.h"
@@ -59,6 +60,17 @@ TEST(KernelTurnTest, OneBotTurnFromRollToTurnChange) {
              m.pieces[1][2] = 1;  // cell 14
          },
          {4}, {0, 4, 0, 1, NO_PLAYER},
+         [](MatchRecord& m) {
+             m.pieces[0][0] = 14;
+             m.pieces[1][2] = YARD;
+         }},
+        {"a record's six run at the largest int: the six is denied and the run stays", 3,
+         [](MatchRecord& m) {
+             m.pieces[0][0] = 10;
+             m.pieces[1][2] = 1;  // cell 14
+             m.sixRun = std::numeric_limits<int>::max();
+         },
+         {6, 4}, {0, 4, 0, 1, NO_PLAYER},
          [](MatchRecord& m) {
              m.pieces[0][0] = 14;
              m.pieces[1][2] = YARD;
