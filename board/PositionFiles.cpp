@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -147,8 +148,16 @@ void AppendNumber(std::string& out, float value) {
         return;
     }
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // The reader makes a double of the digits and rounds that to a float. For one float (and
+    // its negative) the shortest digits then round to the float beside it; nine significant
+    // digits lie too close to the float for that.
+    if (json::parse(buffer, written.ptr).get<float>() != value) {
+        const int length = std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+        out.append(buffer, static_cast<std::size_t>(length));
+        return;
+    }
+    out.append(buffer, written.ptr);
 }
 
 std::string PointsToCompactJson(const char* name, const std::vector<CustomVector>& points) {

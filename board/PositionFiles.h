@@ -60,7 +60,9 @@ PositionFileResult<Record> ReadPositionFile(const platform::Resources& resources
     return parse(*text, file);
 }
 
-// The compact one-line form; numbers in the shortest form that reads back to the same float.
+// The compact one-line form; numbers in the shortest form that reads back to the same float
+// (the float's shortest digits, or for the one whose digits read back as its neighbour, the
+// double's).
 std::string ToCompactJson(const HomePositionsOnBoard& record);
 std::string ToCompactJson(const MovablePositionsOnBoard& record);
 std::string ToCompactJson(const PlayerPath& record);

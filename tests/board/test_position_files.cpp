@@ -167,8 +167,11 @@ TEST(PositionFilesWrite, CompactFormExactly) {
 }
 
 TEST(PositionFilesWrite, EveryFloatReadsBackToTheSameValue) {
+    // The last is the one float whose shortest digits, 7.038531e-26, read as a double round
+    // to the float beside it.
     const float awkward[] = {0.1f,        -2.52f,        1e-7f,           1.0f / 3.0f, -0.0f,
-                             16777217.0f, 3.4028235e38f, 1.17549435e-38f, 1.4e-45f,    -1.0799999f};
+                             16777217.0f, 3.4028235e38f, 1.17549435e-38f, 1.4e-45f,    -1.0799999f,
+                             0x1.5c87fap-84f};
     HomePositionsOnBoard yard;
     for (float value : awkward) yard.homePositions.push_back({value, -value});
     const std::string text = ToCompactJson(yard);
