@@ -49,18 +49,14 @@ ludo::HeadlessSetup HeadlessOf(const ludo::LudoOptions& options, const fs::path&
     return setup;
 }
 
-int RunScript(const ludo::LudoOptions& options, ludo::ScriptTarget& target,
-              ludo::TranscriptLog& log, ludo::FrameCapture& capture,
-              ludo::ScriptVocabulary vocabulary) {
-    ludo::ScriptRunner runner(target, log, capture, std::move(vocabulary), stdout, stderr);
-    if (options.script.empty()) return runner.Run(std::cin);
-    std::ifstream script(options.script);
-    if (!script) return Fail("cannot read script " + options.script.string());
-    return runner.Run(script);
-}
-
 int RunHeadless(const ludo::LudoOptions& options, const fs::path& data,
                 const std::variant<fs::path, cli::NoFolder>& assets) {
+    std::ifstream file;
+    if (!options.script.empty()) {
+        file.open(options.script);
+        if (!file) return Fail("cannot read script " + options.script.string());
+    }
+    std::istream& script = options.script.empty() ? std::cin : file;
     const auto* folder = std::get_if<fs::path>(&assets);
     const auto* none = std::get_if<cli::NoFolder>(&assets);
     ludo::TranscriptLog log(stdout);
@@ -72,12 +68,15 @@ int RunHeadless(const ludo::LudoOptions& options, const fs::path& data,
     if (options.authoring) {
         ludo::ScriptedAuthoring authoring(setup, log);
         timed = &authoring.Target();
-        return RunScript(options, authoring.Target(), log, capture,
-                         ludo::AuthoringVocabulary(ludo::AuthoringTarget::ControlNames()));
+        return ludo::ScriptRunner(authoring.Target(), log, capture,
+                                  ludo::AuthoringVocabulary(ludo::AuthoringTarget::ControlNames()),
+                                  stdout, stderr)
+            .Run(script);
     }
     ludo::ScriptedGame game(setup, log);
     timed = &game.Target();
-    return RunScript(options, game.Target(), log, capture, ludo::GameVocabulary());
+    return ludo::ScriptRunner(game.Target(), log, capture, ludo::GameVocabulary(), stdout, stderr)
+        .Run(script);
 }
 
 int RunScreenshot(const ludo::LudoOptions& options, const fs::path& data, const fs::path& assets) {
