@@ -6,6 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -81,8 +83,31 @@ json PlayToGameOver(PipedGame& game, json state, bool rolls, bool everyoneAPerso
     return state;
 }
 
+// The commands of the session without its state lines, the frames between two commands
+// counted together: the same match, quietly. Written to $LUDO_RECORDINGS/<name>.ludo when that
+// is set, which is how docs/match.ludo is made.
+void KeepTheRecording(const PipedGame& game, const std::string& name) {
+    const char* folder = std::getenv("LUDO_RECORDINGS");
+    if (!folder) return;
+    std::istringstream sent(game.Sent());
+    std::ofstream out(std::filesystem::path(folder) / (name + ".ludo"));
+    long frames = 0;
+    for (std::string line; std::getline(sent, line);) {
+        if (line == "state") continue;
+        if (line.starts_with("frames ")) {
+            frames += std::stol(line.substr(7));
+            continue;
+        }
+        if (frames > 0) out << "frames " << frames << '\n';
+        frames = 0;
+        out << line << '\n';
+    }
+    if (frames > 0) out << "frames " << frames << '\n';
+}
+
 // The session run again from its recording, as a script: the transcript must be the same.
 void ExpectTheRecordingReplays(const PipedGame& game, const std::string& name, int seed) {
+    KeepTheRecording(game, name);
     const std::filesystem::path script =
         std::filesystem::temp_directory_path() / ("ludo-" + name + "-" + std::to_string(getpid()) + ".ludo");
     std::ofstream(script) << game.Sent();
