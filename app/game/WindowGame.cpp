@@ -1,5 +1,7 @@
 #include "app/game/WindowGame.h"
 
+#include <SDL.h>
+
 #include <random>
 #include <string>
 
@@ -32,6 +34,15 @@ platform::WindowOptions OptionsOf(const WindowSetup& setup) {
     options.height = setup.height;
     options.fullscreen = setup.fullscreen;
     return options;
+}
+
+// Which renderer draws, and whether presenting waits for the display.
+void LogRenderer(platform::Log& log, const platform::SdlWindow& window) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(window.Renderer(), &info) != 0) return;
+    log.Write(std::string("Drawing with the ") + info.name + " renderer, " +
+              (window.Vsync() ? "paced by vsync at " + std::to_string(window.RefreshRate()) + " Hz"
+                              : "paced at 60 frames a second"));
 }
 
 int CannotOpen(const platform::SdlWindow& window) {
@@ -68,6 +79,7 @@ int RunWindowGame(const WindowSetup& setup) {
     platform::SdlSound sound(setup.assets, log);
     platform::SdlWindow window(OptionsOf(setup), setup.assets, log);
     if (!window.Error().empty()) return CannotOpen(window);
+    LogRenderer(log, window);
 
     const platform::PixelSize size = window.OutputSize();
     GameBackend backend{log, random, settings, resources, system, sound, size.width, size.height};
@@ -98,6 +110,7 @@ int RunWindowAuthoring(const WindowSetup& setup) {
     platform::StdoutLog log;
     platform::SdlWindow window(OptionsOf(setup), setup.assets, log);
     if (!window.Error().empty()) return CannotOpen(window);
+    LogRenderer(log, window);
 
     const platform::PixelSize size = window.OutputSize();
     platform::FixedScreen screen(size.width, size.height);
