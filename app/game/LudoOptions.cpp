@@ -31,6 +31,10 @@ cli::Option AnyFile(std::string name, std::string help, std::filesystem::path& t
 
 }  // namespace
 
+namespace {
+const cli::ExitMeaning MORE_STATUSES[] = {{3, "--headless: an until saw no line of its text in time"}};
+}  // namespace
+
 const cli::Program LUDO_PROGRAM = {
     .name = "ludo",
     .summary = "The game. In a window by default; --headless runs it under a script read from\n"
@@ -38,7 +42,7 @@ const cli::Program LUDO_PROGRAM = {
                "draws it offscreen into a PNG; --authoring opens the board's authoring scene.",
     .failure = "no data or assets folder, no window, a script that cannot be read, or a\n"
                "picture that cannot be written",
-    .moreStatuses = {},
+    .moreStatuses = MORE_STATUSES,
 };
 
 std::vector<cli::Option> LudoOptionTable(LudoOptions& options) {
