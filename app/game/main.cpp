@@ -102,9 +102,12 @@ int main(int argc, char** argv) {
     if (const auto* none = std::get_if<cli::NoFolder>(&data)) return Fail(none->reason);
     const fs::path& dataFolder = std::get<fs::path>(data);
     const auto assets = cli::ResolveFolder("--assets", options.assets, "assets", argv[0]);
-    // Headless, pictures are needed only by a screenshot; the rest cannot start without them.
-    if (options.headless) return RunHeadless(options, dataFolder, assets);
-    if (const auto* none = std::get_if<cli::NoFolder>(&assets)) return Fail(none->reason);
+    // Headless, pictures are needed only by a screenshot, unless a folder was named; the rest
+    // cannot start without them.
+    const auto* noAssets = std::get_if<cli::NoFolder>(&assets);
+    if (options.headless && (options.assets.empty() || !noAssets))
+        return RunHeadless(options, dataFolder, assets);
+    if (noAssets) return Fail(noAssets->reason);
     const fs::path& assetFolder = std::get<fs::path>(assets);
     if (!options.screenshot.empty()) return RunScreenshot(options, dataFolder, assetFolder);
 

@@ -162,3 +162,5 @@ ludo_cli_test(ludo.script-missing          ludo            1 -             "cann
               --headless --script @WORK@/none.ludo ${DATA})
 ludo_cli_test(ludo.no-data-found           ludo            1 alone         "no data folder found next to the program or above it; name one with --data DIR$"
               --headless)
+ludo_cli_test(ludo.headless-assets-missing ludo            1 -             "--assets [^ ]+/nowhere: no such folder$"
+              --headless --assets @WORK@/nowhere ${DATA})
