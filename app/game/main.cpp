@@ -16,6 +16,7 @@
 #include "app/game/WindowGame.h"
 #include "app/headless/FrameCapture.h"
 #include "app/headless/ScriptRunner.h"
+#include "app/headless/ScriptedAuthoring.h"
 #include "app/headless/ScriptedGame.h"
 #include "app/headless/TranscriptLog.h"
 #include "platform/headless/MemoryLog.h"

@@ -11,9 +11,9 @@ std::variant<platform::Vec2, Outcome> GameTarget::Locate(const NamedTapCommand& 
     const GameLogic& logic = app_.Game().Logic();
     if (tap.player >= 0) {
         if (logic.globalPieces.empty())
-            return Outcome::End(2, "tap " + tap.name + ": no match is running");
+            return Outcome::End(SCRIPT_MALFORMED, "tap " + tap.name + ": no match is running");
         if (tap.player >= logic.CURRENT_PLAYER_COUNT)
-            return Outcome::End(2, "tap " + tap.name + ": the match has players 0 to " +
+            return Outcome::End(SCRIPT_MALFORMED, "tap " + tap.name + ": the match has players 0 to " +
                                        std::to_string(logic.CURRENT_PLAYER_COUNT - 1));
     }
     const NamedControls& controls = app_.Game().Controls();

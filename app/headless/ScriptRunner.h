@@ -12,12 +12,6 @@
 
 namespace ludo {
 
-// The exit statuses of a script run.
-constexpr int SCRIPT_DONE = 0;          // the script's end, or the game quit
-constexpr int SCRIPT_FAILED = 1;        // a screenshot could not be written
-constexpr int SCRIPT_MALFORMED = 2;     // a line is no command, or names what is not there
-constexpr int SCRIPT_TIMED_OUT = 3;     // an `until` never saw its line
-
 // Runs a script on a target, line by line as it comes, so a program can drive the game through
 // pipes: write a line, read what it printed. Game time passes only in wait, until and frames,
 // in frames of 1/60 s; taps and keys land in the next frame; toggles, the dice's hook and the
