@@ -98,8 +98,18 @@ std::string XdoTool(const std::string& display, std::vector<std::string> argumen
     return line ? *line : "exit " + std::to_string(status);
 }
 
-void Pause(double seconds) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+// Captures the window until `shows` holds for the picture, for at most PATIENCE_SECONDS: the
+// last picture taken.
+template <class Predicate>
+Picture CaptureWhen(const VirtualDisplay& display, unsigned long window, Predicate shows) {
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration<double>(PATIENCE_SECONDS);
+    Picture picture = display.Capture(window);
+    while (!shows(picture) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        picture = display.Capture(window);
+    }
+    return picture;
 }
 
 TEST(WindowGame, PlaysAMatchStartedByARealPointerAndLeavesItByTheBackKey) {
@@ -132,23 +142,29 @@ TEST(WindowGame, PlaysAMatchStartedByARealPointerAndLeavesItByTheBackKey) {
     char* end = nullptr;
     const unsigned long window = std::strtoul(found.c_str(), &end, 10);
     ASSERT_NE(window, 0u) << "no window named Ludo: " << found;
-    Pause(1.0);
 
-    const Picture selection = display.Capture(window);
-    ASSERT_EQ(selection.width, WIDTH);
-    ASSERT_EQ(selection.height, HEIGHT);
+    // The top of the selection screen (its logo and settings button) holds still.
+    const Area top{0, 0, WIDTH, 250};
     const Area board{0, 210, WIDTH, 540};
     const Picture headlessSelection = HeadlessPicture("frames 30", scratch, "selection");
-    EXPECT_LT(MeanDifference(selection, headlessSelection, {0, 0, WIDTH, 250}), 6.0)
+    const auto isSelection = [&](const Picture& p) {
+        return p.width == WIDTH && p.height == HEIGHT &&
+               MeanDifference(p, headlessSelection, top) < 6.0;
+    };
+    const Picture selection = CaptureWhen(display, window, isSelection);
+    ASSERT_EQ(selection.width, WIDTH);
+    ASSERT_EQ(selection.height, HEIGHT);
+    EXPECT_TRUE(isSelection(selection))
         << "the window shows the selection screen as the headless game draws it";
 
     // Play, with a pointer moved there and pressed.
     XdoTool(display.Name(), {"mousemove", "--window", std::to_string(window),
                              std::to_string(play.first), std::to_string(play.second), "click", "1"});
     ASSERT_TRUE(ludo.WaitForLine("Bright Theme", PATIENCE_SECONDS)) << "Play was not reached";
-    Pause(1.0);
-    const Picture match = display.Capture(window);
     const Picture headlessMatch = HeadlessPicture("tap play\nframes 60", scratch, "match");
+    const Picture match = CaptureWhen(display, window, [&](const Picture& p) {
+        return MeanDifference(p, headlessMatch, board) < 6.0;
+    });
     EXPECT_LT(MeanDifference(match, headlessMatch, board), 6.0)
         << "the board with its pieces in their yards";
     EXPECT_GT(MeanDifference(match, selection, board), 30.0) << "the board is not what was there";
@@ -157,23 +173,28 @@ TEST(WindowGame, PlaysAMatchStartedByARealPointerAndLeavesItByTheBackKey) {
     const Area dieArea{die.first - 30, die.second - 30, 60, 60};
     XdoTool(display.Name(), {"mousemove", "--window", std::to_string(window),
                              std::to_string(die.first), std::to_string(die.second), "click", "1"});
-    Pause(2.5);
-    const Picture rolled = display.Capture(window);
-    EXPECT_GT(MeanDifference(rolled, match, dieArea), 8.0) << "the die did not roll";
     const Picture headlessRolled =
         HeadlessPicture("tap play\nframes 60\ntap die\nframes 150", scratch, "rolled");
+    const Picture rolled = CaptureWhen(display, window, [&](const Picture& p) {
+        return MeanDifference(p, headlessRolled, dieArea) < 8.0;
+    });
+    EXPECT_GT(MeanDifference(rolled, match, dieArea), 8.0) << "the die did not roll";
     EXPECT_LT(MeanDifference(rolled, headlessRolled, dieArea), 8.0) << "the die shows its face";
 
-    // Escape, the back key: the leave panel; Leave: the selection screen, with Home's ad asked.
-    XdoTool(display.Name(), {"key", "--window", std::to_string(window), "Escape"});
-    Pause(1.0);
+    // Escape, the back key, pressed on the keyboard of the window under the pointer: the
+    // leave panel; Leave: the selection screen, with Home's ad asked.
+    const Picture headlessLeave = HeadlessPicture(
+        "tap play\nframes 60\ntap die\nframes 150\nkey back\nframes 30", scratch, "leave");
+    XdoTool(display.Name(), {"key", "Escape"});
+    const Picture asked = CaptureWhen(display, window, [&](const Picture& p) {
+        return MeanDifference(p, headlessLeave, top) < 8.0;
+    });
+    EXPECT_LT(MeanDifference(asked, headlessLeave, top), 8.0) << "the leave panel is open";
     XdoTool(display.Name(), {"mousemove", "--window", std::to_string(window),
                              std::to_string(leave.first), std::to_string(leave.second), "click", "1"});
     ASSERT_TRUE(ludo.WaitForLine("ODD = Means Show FACEBOOK AUDIENCE NETWORK AD", PATIENCE_SECONDS))
         << "Leave was not reached";
-    Pause(1.0);
-    const Picture back = display.Capture(window);
-    EXPECT_LT(MeanDifference(back, headlessSelection, {0, 0, WIDTH, 250}), 6.0)
+    EXPECT_TRUE(isSelection(CaptureWhen(display, window, isSelection)))
         << "back on the selection screen";
 
     // Closing the window ends the game as done.
