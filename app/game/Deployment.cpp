@@ -94,7 +94,8 @@ DeploymentRead ParseDeployment(std::string_view text) {
     try {
         root = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& error) {
-        read.faults.push_back("not valid JSON at " + PlaceOf(text, error.byte > 0 ? error.byte - 1 : 0) +
+        read.faults.push_back("not valid JSON at " +
+                              PlaceOf(text, error.byte > 0 ? error.byte - 1 : 0) +
                               "; the links are off");
         return read;
     }

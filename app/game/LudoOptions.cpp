@@ -32,16 +32,19 @@ cli::Option AnyFile(std::string name, std::string help, std::filesystem::path& t
 }  // namespace
 
 namespace {
-const cli::ExitMeaning MORE_STATUSES[] = {{3, "--headless: an until saw no line of its text in time"}};
+const cli::ExitMeaning MORE_STATUSES[] = {
+    {3, "--headless: an until saw no line of its text in time"}};
 }  // namespace
 
 const cli::Program LUDO_PROGRAM = {
     .name = "ludo",
-    .summary = "The game. In a window by default; --headless runs it under a script read from\n"
-               "--script FILE or standard input (one command a line, see README); --screenshot\n"
-               "draws it offscreen into a PNG; --authoring opens the board's authoring scene.",
-    .failure = "no data or assets folder, no window, a script that cannot be read, or a\n"
-               "picture that cannot be written",
+    .summary =
+        "The game. In a window by default; --headless runs it under a script read from\n"
+        "--script FILE or standard input (one command a line, see README); --screenshot\n"
+        "draws it offscreen into a PNG; --authoring opens the board's authoring scene.",
+    .failure =
+        "no data or assets folder, no window, a script that cannot be read, or a\n"
+        "picture that cannot be written",
     .moreStatuses = MORE_STATUSES,
 };
 

@@ -23,8 +23,8 @@ struct LudoOptions {
     std::optional<long> frames;        // --screenshot: frames run before the picture
     std::filesystem::path script;      // --headless: empty reads standard input
     std::optional<std::uint64_t> seed;
-    std::filesystem::path data;    // holds PositionsData/ and config.json; empty: found
-    std::filesystem::path assets;  // pictures, sounds, fonts; empty: found
+    std::filesystem::path data;      // holds PositionsData/ and config.json; empty: found
+    std::filesystem::path assets;    // pictures, sounds, fonts; empty: found
     std::filesystem::path config;    // empty: config.json in the data folder
     std::filesystem::path settings;  // empty: the per-user folder (in memory when headless)
     int width = 540;

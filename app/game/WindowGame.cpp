@@ -51,7 +51,8 @@ int CannotOpen(const platform::SdlWindow& window) {
 
 // The frame count and how soon the first frame was up, for measuring a start.
 void LogRun(platform::Log& log, const platform::WindowRun& run) {
-    log.Write("Window closed after " + std::to_string(run.frames) + " frames; the first was shown " +
+    log.Write("Window closed after " + std::to_string(run.frames) +
+              " frames; the first was shown " +
               std::to_string(static_cast<long>(run.secondsToFirstFrame * 1000.0 + 0.5)) +
               " ms after the start");
 }
@@ -65,12 +66,13 @@ int RunWindowGame(const WindowSetup& setup) {
     std::filesystem::path settingsFile = setup.settings;
     if (settingsFile.empty()) {
         const platform::SettingsPlace place = platform::SettingsFilePath(ORGANISATION, APPLICATION);
-        if (place.file.empty())
-            log.Write("The sound setting is not kept: " + place.error);
+        if (place.file.empty()) log.Write("The sound setting is not kept: " + place.error);
         settingsFile = place.file;
     }
-    if (!settingsFile.empty()) kept = std::make_unique<platform::FileSettingsStore>(settingsFile, log);
-    platform::SettingsStore& settings = kept ? static_cast<platform::SettingsStore&>(*kept) : unkept;
+    if (!settingsFile.empty())
+        kept = std::make_unique<platform::FileSettingsStore>(settingsFile, log);
+    platform::SettingsStore& settings =
+        kept ? static_cast<platform::SettingsStore&>(*kept) : unkept;
 
     const std::uint64_t seed = setup.seed ? *setup.seed : std::random_device{}();
     platform::SeededRandom random(seed);
@@ -121,19 +123,19 @@ int RunWindowAuthoring(const WindowSetup& setup) {
     // The view grows taller on a narrow window, so it follows every resize.
     platform::View view = app.View();
     const bool neverQuits = false;
-    const platform::WindowRun run = platform::RunWindow(
-        window, {.frame = app.Loop(),
-                 .input = app.Input(),
-                 .scene = app.Scene(),
-                 .view = view,
-                 .clearColor = [&app] { return app.BackgroundColor(); },
-                 .onResize =
-                     [&](int width, int height) {
-                         screen = platform::FixedScreen(width, height);
-                         view = app.View();
-                     },
-                 .quitRequested = neverQuits,
-                 .startedAt = setup.startedAt});
+    const platform::WindowRun run =
+        platform::RunWindow(window, {.frame = app.Loop(),
+                                     .input = app.Input(),
+                                     .scene = app.Scene(),
+                                     .view = view,
+                                     .clearColor = [&app] { return app.BackgroundColor(); },
+                                     .onResize =
+                                         [&](int width, int height) {
+                                             screen = platform::FixedScreen(width, height);
+                                             view = app.View();
+                                         },
+                                     .quitRequested = neverQuits,
+                                     .startedAt = setup.startedAt});
     LogRun(log, run);
     return cli::EXIT_DONE;
 }

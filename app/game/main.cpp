@@ -28,14 +28,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* CONFIG_FILE = "config.json";
 
-int Fail(const std::string& reason) { return cli::Fail(ludo::LUDO_PROGRAM, cli::EXIT_FAILED, reason); }
+int Fail(const std::string& reason) {
+    return cli::Fail(ludo::LUDO_PROGRAM, cli::EXIT_FAILED, reason);
+}
 
 // The config read, each fault one line on standard error; the game starts whatever they are.
 ludo::Deployment ReadConfig(const ludo::LudoOptions& options, const fs::path& data) {
     const fs::path file = options.config.empty() ? data / CONFIG_FILE : options.config;
     ludo::DeploymentRead read = ludo::ReadDeployment(file);
     for (const std::string& fault : read.faults)
-        cli::Fail(ludo::LUDO_PROGRAM, cli::EXIT_FAILED, file.string() + ": " + fault);
+        cli::Warn(ludo::LUDO_PROGRAM, file.string() + ": " + fault);
     return std::move(read.deployment);
 }
 

@@ -14,9 +14,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* BUTTONS[] = {"P",        "S",        "T",         "Ease",
-                                   "Grid",     "Clear",    "File",      "SaveYard",
-                                   "ReadYard", "ReadCells", "ReadRoute"};
+constexpr const char* BUTTONS[] = {"P",    "S",        "T",        "Ease",      "Grid",     "Clear",
+                                   "File", "SaveYard", "ReadYard", "ReadCells", "ReadRoute"};
 constexpr int MARKERS = 4;
 constexpr std::string_view MARKER = "Marker";
 
@@ -72,7 +71,8 @@ std::string AuthoringTarget::StateLine() {
         if (!NamedControls::IsReachableIn(app_.Scene(), control)) continue;
         const platform::Vec2 pixel =
             view.WorldToPixel(NamedControls::TapPoint(control), width_, height_);
-        buttons.push_back({{"name", name}, {"x", std::lround(pixel.x)}, {"y", std::lround(pixel.y)}});
+        buttons.push_back(
+            {{"name", name}, {"x", std::lround(pixel.x)}, {"y", std::lround(pixel.y)}});
     }
     const Json state{
         {"screen", "authoring"},

@@ -49,8 +49,10 @@ bool Clickable(platform::ObjectRef collider) {
 Json Pieces(const GameLogic& logic) {
     Json pieces = Json::array();
     for (const Piece* piece : logic.globalPieces) {
-        Json entry{{"player", piece->playerID},       {"piece", piece->pieceID},
-                   {"index", piece->currentIndex},    {"global", piece->currentGlobalIndex},
+        Json entry{{"player", piece->playerID},
+                   {"piece", piece->pieceID},
+                   {"index", piece->currentIndex},
+                   {"global", piece->currentGlobalIndex},
                    {"scaled", piece->isScaleDown}};
         if (const auto* shown = dynamic_cast<const GamePiece*>(piece)) {
             entry["layer"] = std::string(shown->pieceColorRenderer->sprite->sortingLayer.View());

@@ -13,8 +13,9 @@ std::variant<platform::Vec2, Outcome> GameTarget::Locate(const NamedTapCommand& 
         if (logic.globalPieces.empty())
             return Outcome::End(SCRIPT_MALFORMED, "tap " + tap.name + ": no match is running");
         if (tap.player >= logic.CURRENT_PLAYER_COUNT)
-            return Outcome::End(SCRIPT_MALFORMED, "tap " + tap.name + ": the match has players 0 to " +
-                                       std::to_string(logic.CURRENT_PLAYER_COUNT - 1));
+            return Outcome::End(SCRIPT_MALFORMED,
+                                "tap " + tap.name + ": the match has players 0 to " +
+                                    std::to_string(logic.CURRENT_PLAYER_COUNT - 1));
     }
     const NamedControls& controls = app_.Game().Controls();
     const std::optional<NamedControls::Control> control = controls.Find(tap.name);

@@ -17,9 +17,9 @@ constexpr std::uint64_t LARGEST_PIXEL = 8192;
 constexpr double LONGEST_WAIT_SECONDS = 86400.0;  // a day of game time
 constexpr std::uint64_t MOST_FRAMES = 86400 * 60;
 
-const std::vector<std::string> GAME_CONTROLS = {"play", "home",     "sound", "rate",
-                                                "privacy", "quit",  "settings", "close",
-                                                "leave", "stay",    "die"};
+const std::vector<std::string> GAME_CONTROLS = {"play",    "home", "sound",    "rate",
+                                                "privacy", "quit", "settings", "close",
+                                                "leave",   "stay", "die"};
 
 struct ToggleGroupWords {
     const char* group;
@@ -79,7 +79,8 @@ std::optional<double> Seconds(std::string_view word) {
 }
 
 std::string SecondsFault(std::string_view command, std::string_view word) {
-    return std::string(command) + ": " + cli::Quoted(word) + " is not a number of seconds from 0 to " +
+    return std::string(command) + ": " + cli::Quoted(word) +
+           " is not a number of seconds from 0 to " +
            std::to_string(static_cast<long>(LONGEST_WAIT_SECONDS));
 }
 
@@ -87,7 +88,8 @@ ScriptLine Toggle(const std::vector<std::string_view>& words) {
     std::vector<std::string_view> groups;
     for (const ToggleGroupWords& g : TOGGLE_GROUPS) groups.push_back(g.group);
     if (words.size() != 3)
-        return ScriptError{"toggle takes a group and a choice: toggle " + Joined(groups) + " CHOICE"};
+        return ScriptError{"toggle takes a group and a choice: toggle " + Joined(groups) +
+                           " CHOICE"};
     for (const ToggleGroupWords& g : TOGGLE_GROUPS) {
         if (words[1] != g.group) continue;
         const auto read = cli::ReadChoice(std::string("toggle ") + g.group, words[2], g.choices);
@@ -113,17 +115,18 @@ ScriptLine Tap(const std::vector<std::string_view>& words, const ScriptVocabular
         return PixelTapCommand{sides[0], sides[1]};
     }
     if (vocabulary.game && words[1] == "piece") {
-        if (words.size() != 4) return ScriptError{"tap piece takes a player and a piece: tap piece P I"};
+        if (words.size() != 4)
+            return ScriptError{"tap piece takes a player and a piece: tap piece P I"};
         int indices[2] = {0, 0};
         for (int i = 0; i < 2; ++i) {
-            const auto read =
-                Whole(i == 0 ? "tap piece: the player" : "tap piece: the piece", words[2 + i], 0, 3);
+            const auto read = Whole(i == 0 ? "tap piece: the player" : "tap piece: the piece",
+                                    words[2 + i], 0, 3);
             if (const auto* reason = std::get_if<std::string>(&read)) return ScriptError{*reason};
             indices[i] = static_cast<int>(std::get<std::uint64_t>(read));
         }
-        return NamedTapCommand{"piece " + std::to_string(indices[0]) + " " +
-                                   std::to_string(indices[1]),
-                               indices[0], indices[1]};
+        return NamedTapCommand{
+            "piece " + std::to_string(indices[0]) + " " + std::to_string(indices[1]), indices[0],
+            indices[1]};
     }
     std::string name(words[1]);
     for (std::size_t i = 2; i < words.size(); ++i) name.append(" ").append(words[i]);
@@ -148,7 +151,8 @@ ScriptLine Until(std::string_view rest) {
     std::string_view limit;
     if (rest.starts_with('"')) {
         const std::size_t close = rest.find('"', 1);
-        if (close == std::string_view::npos) return ScriptError{"until: the quoted text has no end"};
+        if (close == std::string_view::npos)
+            return ScriptError{"until: the quoted text has no end"};
         until.text = std::string(rest.substr(1, close - 1));
         limit = Trimmed(rest.substr(close + 1));
         if (!limit.empty() && Words(limit).size() != 1)
@@ -179,11 +183,13 @@ ScriptLine Ad(const std::vector<std::string_view>& words) {
             "an-interstitial load|fail) or close"};
     const std::optional<AdSlot> slot = ParseAdSlot(words[1]);
     if (!slot)
-        return ScriptError{"ad: the slot must be admob-banner, admob-interstitial, an-banner or "
-                           "an-interstitial, not " +
-                           cli::Quoted(words[1])};
+        return ScriptError{
+            "ad: the slot must be admob-banner, admob-interstitial, an-banner or "
+            "an-interstitial, not " +
+            cli::Quoted(words[1])};
     const std::optional<LoadAnswer> answer = ParseLoadAnswer(words[2]);
-    if (!answer) return ScriptError{"ad: the answer must be load or fail, not " + cli::Quoted(words[2])};
+    if (!answer)
+        return ScriptError{"ad: the answer must be load or fail, not " + cli::Quoted(words[2])};
     return AdAnswerCommand{*slot, *answer};
 }
 

@@ -81,7 +81,9 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
                 return Outcome::Done();
             },
             // The game's own commands, which this scene does not know.
-            [&](const auto&) { return Outcome::End(SCRIPT_MALFORMED, "not a command of this scene"); },
+            [&](const auto&) {
+                return Outcome::End(SCRIPT_MALFORMED, "not a command of this scene");
+            },
         },
         command);
 }

@@ -13,10 +13,10 @@
 namespace ludo {
 
 // The exit statuses of a script run.
-constexpr int SCRIPT_DONE = 0;          // the script's end, or the game quit
-constexpr int SCRIPT_FAILED = 1;        // a screenshot could not be written
-constexpr int SCRIPT_MALFORMED = 2;     // a line is no command, or names what is not there
-constexpr int SCRIPT_TIMED_OUT = 3;     // an `until` never saw its line
+constexpr int SCRIPT_DONE = 0;       // the script's end, or the game quit
+constexpr int SCRIPT_FAILED = 1;     // a screenshot could not be written
+constexpr int SCRIPT_MALFORMED = 2;  // a line is no command, or names what is not there
+constexpr int SCRIPT_TIMED_OUT = 3;  // an `until` never saw its line
 
 // What a command came to: the run goes on, perhaps with a note on standard error, or it ends
 // with an exit status and a reason. Messages leave out the "script:LINE: " the runner adds.

@@ -68,7 +68,8 @@ TEST(Deployment, EachFaultIsOneLineAndTheRestStillCounts) {
     EXPECT_EQ(partly.deployment.privacyPolicy, "https://example.org/p");
     EXPECT_EQ(ParseDeployment(rows[8].text).deployment.adIds.bannerId, "")
         << "a missing id keeps its network quiet";
-    EXPECT_DOUBLE_EQ(ParseDeployment(rows[7].text).deployment.ads.failRate, SimulatedAdSettings{}.failRate);
+    EXPECT_DOUBLE_EQ(ParseDeployment(rows[7].text).deployment.ads.failRate,
+                     SimulatedAdSettings{}.failRate);
 }
 
 TEST(Deployment, AFileThatCannotBeReadLeavesTheLinksOff) {

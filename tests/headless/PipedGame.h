@@ -29,8 +29,10 @@ public:
             dup2(fromGame[1], STDOUT_FILENO);
             close(toGame[1]);
             close(fromGame[0]);
-            std::vector<char*> argv{const_cast<char*>(LUDO_PROGRAM), const_cast<char*>("--headless")};
-            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            std::vector<char*> argv{const_cast<char*>(LUDO_PROGRAM),
+                                    const_cast<char*>("--headless")};
+            for (const std::string& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
             argv.push_back(nullptr);
             execv(LUDO_PROGRAM, argv.data());
             _exit(127);

@@ -87,8 +87,10 @@ TEST(ScriptReader, SaysWhyALineIsNoCommand) {
     const Row rows[] = {
         {"jump", "unknown command 'jump'"},
         {"Tap play", "unknown command 'Tap'"},
-        {"toggle mode", "toggle takes a group and a choice: toggle mode, color, count or theme CHOICE"},
-        {"toggle mode local now", "toggle takes a group and a choice: toggle mode, color, count or theme CHOICE"},
+        {"toggle mode",
+         "toggle takes a group and a choice: toggle mode, color, count or theme CHOICE"},
+        {"toggle mode local now",
+         "toggle takes a group and a choice: toggle mode, color, count or theme CHOICE"},
         {"toggle size 2", "toggle: the group must be mode, color, count or theme, not 'size'"},
         {"toggle mode computer", "toggle mode must be local or bot, not 'computer'"},
         {"toggle count 5", "toggle count must be 2, 3 or 4, not '5'"},
@@ -120,8 +122,12 @@ TEST(ScriptReader, SaysWhyALineIsNoCommand) {
         {"frames 1.5", "frames: '1.5' is not a whole number"},
         {"state now", "state takes nothing more"},
         {"screenshot", "screenshot needs a file name"},
-        {"ad", "ad takes a slot and an answer (ad admob-banner|admob-interstitial|an-banner|an-interstitial load|fail) or close"},
-        {"ad admob-video load", "ad: the slot must be admob-banner, admob-interstitial, an-banner or an-interstitial, not 'admob-video'"},
+        {"ad",
+         "ad takes a slot and an answer (ad "
+         "admob-banner|admob-interstitial|an-banner|an-interstitial load|fail) or close"},
+        {"ad admob-video load",
+         "ad: the slot must be admob-banner, admob-interstitial, an-banner or an-interstitial, not "
+         "'admob-video'"},
         {"ad an-banner show", "ad: the answer must be load or fail, not 'show'"},
     };
     for (const Row& row : rows) EXPECT_EQ(ReasonOf(row.line), row.reason) << row.line;
@@ -135,7 +141,9 @@ TEST(ScriptReader, TheAuthoringSceneHasItsOwnControlsAndNoGameCommands) {
     EXPECT_EQ(ReasonOf("tap piece 0 0", authoring), "tap: no control is called 'piece 0 0'");
     EXPECT_EQ(ReasonOf("tap", authoring), "tap needs a control or X Y");
     for (const char* line : {"toggle theme dark", "roll 6", "ad close"})
-        EXPECT_EQ(ReasonOf(line, authoring), "unknown command '" + std::string(line).substr(0, std::string(line).find(' ')) + "'")
+        EXPECT_EQ(
+            ReasonOf(line, authoring),
+            "unknown command '" + std::string(line).substr(0, std::string(line).find(' ')) + "'")
             << line;
 }
 
@@ -146,7 +154,8 @@ TEST(ScriptReader, AnyBytesAreACommandNothingOrAReason) {
         line.push_back(static_cast<char>((i * 131 + 7) % 256));
         if (i % 13 == 0) line.push_back(' ');
         ReadScriptLine(line, GAME);
-        ReadScriptLine(std::string_view(line).substr(static_cast<std::size_t>(i) % line.size()), GAME);
+        ReadScriptLine(std::string_view(line).substr(static_cast<std::size_t>(i) % line.size()),
+                       GAME);
     }
     SUCCEED();
 }

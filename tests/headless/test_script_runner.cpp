@@ -11,9 +11,9 @@
 namespace ludo {
 namespace {
 
+using ::testing::HasSubstr;
 using testsupport::RunGameScript;
 using testsupport::ScriptRun;
-using ::testing::HasSubstr;
 
 TEST(ScriptRunner, ABadLineEndsTheRunWithOneLineAndChangesNothingBeforeIt) {
     struct Row {

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,9 +18,9 @@ namespace ludo {
 namespace {
 
 using nlohmann::json;
+using ::testing::HasSubstr;
 using testsupport::PipedGame;
 using testsupport::SHIPPED_DATA;
-using ::testing::HasSubstr;
 
 constexpr int FINISH = 56;
 constexpr int MOST_COMMANDS = 40000;
@@ -44,7 +44,8 @@ std::optional<std::string> PieceToTap(const json& state, int player) {
         const int index = piece["index"];
         if (index > best) {
             best = index;
-            chosen = "tap piece " + std::to_string(player) + " " + std::to_string(int(piece["piece"]));
+            chosen =
+                "tap piece " + std::to_string(player) + " " + std::to_string(int(piece["piece"]));
         }
     }
     return chosen;
@@ -55,7 +56,8 @@ std::optional<std::string> PieceToTap(const json& state, int player) {
 int RollFor(const json& state, int player) {
     int best = -1;
     for (const json& piece : state["pieces"])
-        if (piece["player"] == player && piece["index"] < FINISH) best = std::max(best, int(piece["index"]));
+        if (piece["player"] == player && piece["index"] < FINISH)
+            best = std::max(best, int(piece["index"]));
     return best < 0 ? 6 : std::min(6, FINISH - best);
 }
 
@@ -109,19 +111,22 @@ void KeepTheRecording(const PipedGame& game, const std::string& name) {
 void ExpectTheRecordingReplays(const PipedGame& game, const std::string& name, int seed) {
     KeepTheRecording(game, name);
     const std::filesystem::path script =
-        std::filesystem::temp_directory_path() / ("ludo-" + name + "-" + std::to_string(getpid()) + ".ludo");
+        std::filesystem::temp_directory_path() /
+        ("ludo-" + name + "-" + std::to_string(getpid()) + ".ludo");
     std::ofstream(script) << game.Sent();
     std::vector<std::string> arguments = Arguments(seed);
     arguments.insert(arguments.end(), {"--script", script.string()});
     PipedGame replay(arguments);
     EXPECT_EQ(replay.Finish(), 0);
-    EXPECT_EQ(replay.Transcript(), game.Transcript()) << "the same seed and script, another transcript";
+    EXPECT_EQ(replay.Transcript(), game.Transcript())
+        << "the same seed and script, another transcript";
     std::filesystem::remove(script);
 }
 
 int Count(const std::string& text, const std::string& what) {
     int count = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
     return count;
 }
 
@@ -144,7 +149,8 @@ TEST(ScriptedMatches, ALocalTwoPlayerMatchPlaysToItsGameOverScreenByRollsAndTaps
     EXPECT_EQ(first + last, 1);
     EXPECT_THAT(log, HasSubstr("last winner added = " + std::to_string(last)));
     EXPECT_THAT(log, HasSubstr("winnerString = " + std::to_string(first) + std::to_string(last)));
-    EXPECT_EQ(state["rows"], json({"Player " + std::to_string(first + 1), "Player " + std::to_string(last + 1)}));
+    EXPECT_EQ(state["rows"],
+              json({"Player " + std::to_string(first + 1), "Player " + std::to_string(last + 1)}));
     // Player 1 of two sits at seat 3.
     json badges = {nullptr, nullptr, nullptr, nullptr};
     badges[first == 0 ? 0 : 2] = 1;

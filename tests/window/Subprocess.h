@@ -50,7 +50,8 @@ public:
 
     // The next line of its output within `seconds`; nothing when none comes (or it ended).
     std::optional<std::string> ReadLine(double seconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
             if (const std::size_t end = buffer_.find('\n'); end != std::string::npos) {
                 std::string line = buffer_.substr(0, end);
@@ -70,9 +71,11 @@ public:
     }
     // Reads until a line containing `text` comes, within `seconds`; every line read is kept.
     bool WaitForLine(const std::string& text, double seconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < until) {
-            const auto left = std::chrono::duration<double>(until - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration<double>(until - std::chrono::steady_clock::now());
             const std::optional<std::string> line = ReadLine(left.count());
             if (!line) return false;
             lines_.push_back(*line);

@@ -24,8 +24,8 @@
 namespace ludo {
 namespace {
 
-using testsupport::SOURCE_FOLDER;
 using testsupport::Picture;
+using testsupport::SOURCE_FOLDER;
 using testsupport::Subprocess;
 using testsupport::VirtualDisplay;
 
@@ -102,8 +102,8 @@ std::string XdoTool(const std::string& display, std::vector<std::string> argumen
 // last picture taken.
 template <class Predicate>
 Picture CaptureWhen(const VirtualDisplay& display, unsigned long window, Predicate shows) {
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::duration<double>(PATIENCE_SECONDS);
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(PATIENCE_SECONDS);
     Picture picture = display.Capture(window);
     while (!shows(picture) && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -130,12 +130,11 @@ TEST(WindowGame, PlaysAMatchStartedByARealPointerAndLeavesItByTheBackKey) {
     // to the headless tests.
     const std::filesystem::path config = scratch / "config.json";
     std::ofstream(config) << R"({"ads": {"failRate": 1}})";
-    Subprocess ludo({LUDO_PROGRAM, "--seed", SEED, "--size", "540x960", "--config", config.string(),
-                     "--settings", (scratch / "settings.json").string(), "--data",
-                     (SOURCE_FOLDER / "data").string(), "--assets",
-                     (SOURCE_FOLDER / "assets").string()},
-                    {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy",
-                     "ASAN_OPTIONS=detect_leaks=0"});
+    Subprocess ludo(
+        {LUDO_PROGRAM, "--seed", SEED, "--size", "540x960", "--config", config.string(),
+         "--settings", (scratch / "settings.json").string(), "--data",
+         (SOURCE_FOLDER / "data").string(), "--assets", (SOURCE_FOLDER / "assets").string()},
+        {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_TRUE(ludo.WaitForLine("initializing Ad", PATIENCE_SECONDS)) << "the game did not start";
     const std::string found =
         XdoTool(display.Name(), {"search", "--sync", "--onlyvisible", "--name", "^Ludo$"});
@@ -158,8 +157,9 @@ TEST(WindowGame, PlaysAMatchStartedByARealPointerAndLeavesItByTheBackKey) {
         << "the window shows the selection screen as the headless game draws it";
 
     // Play, with a pointer moved there and pressed.
-    XdoTool(display.Name(), {"mousemove", "--window", std::to_string(window),
-                             std::to_string(play.first), std::to_string(play.second), "click", "1"});
+    XdoTool(display.Name(),
+            {"mousemove", "--window", std::to_string(window), std::to_string(play.first),
+             std::to_string(play.second), "click", "1"});
     ASSERT_TRUE(ludo.WaitForLine("Bright Theme", PATIENCE_SECONDS)) << "Play was not reached";
     const Picture headlessMatch = HeadlessPicture("tap play\nframes 60", scratch, "match");
     const Picture match = CaptureWhen(display, window, [&](const Picture& p) {
@@ -190,8 +190,9 @@ TEST(WindowGame, PlaysAMatchStartedByARealPointerAndLeavesItByTheBackKey) {
         return MeanDifference(p, headlessLeave, top) < 8.0;
     });
     EXPECT_LT(MeanDifference(asked, headlessLeave, top), 8.0) << "the leave panel is open";
-    XdoTool(display.Name(), {"mousemove", "--window", std::to_string(window),
-                             std::to_string(leave.first), std::to_string(leave.second), "click", "1"});
+    XdoTool(display.Name(),
+            {"mousemove", "--window", std::to_string(window), std::to_string(leave.first),
+             std::to_string(leave.second), "click", "1"});
     ASSERT_TRUE(ludo.WaitForLine("ODD = Means Show FACEBOOK AUDIENCE NETWORK AD", PATIENCE_SECONDS))
         << "Leave was not reached";
     EXPECT_TRUE(isSelection(CaptureWhen(display, window, isSelection)))
