@@ -86,13 +86,19 @@ json PlayToGameOver(PipedGame& game, json state, bool rolls, bool everyoneAPerso
 }
 
 // The commands of the session without its state lines, the frames between two commands
-// counted together: the same match, quietly. Written to $LUDO_RECORDINGS/<name>.ludo when that
-// is set, which is how docs/match.ludo is made.
-void KeepTheRecording(const PipedGame& game, const std::string& name) {
+// counted together: the same match, quietly, as a script test that must reach the game-over
+// screen. Written to $LUDO_RECORDINGS/<name>.ludo when that is set: that is how the matches of
+// docs/scripts are recorded again after the dice's numbers change
+// (LUDO_RECORDINGS=docs/scripts build/release/tests/ludo_headless_tests
+//  --gtest_filter='ScriptedMatches*', then docs/make-screenshots).
+void KeepTheRecording(const PipedGame& game, const std::string& name, const std::string& what,
+                      int seed) {
     const char* folder = std::getenv("LUDO_RECORDINGS");
     if (!folder) return;
     std::istringstream sent(game.Sent());
     std::ofstream out(std::filesystem::path(folder) / (name + ".ludo"));
+    out << "# " << what << ", recorded by the scripted-match test\n"
+        << "#args --seed " << seed << "\n#> GAME OVER\n";
     long frames = 0;
     for (std::string line; std::getline(sent, line);) {
         if (line == "state") continue;
@@ -108,8 +114,9 @@ void KeepTheRecording(const PipedGame& game, const std::string& name) {
 }
 
 // The session run again from its recording, as a script: the transcript must be the same.
-void ExpectTheRecordingReplays(const PipedGame& game, const std::string& name, int seed) {
-    KeepTheRecording(game, name);
+void ExpectTheRecordingReplays(const PipedGame& game, const std::string& name,
+                               const std::string& what, int seed) {
+    KeepTheRecording(game, name, what, seed);
     const std::filesystem::path script =
         std::filesystem::temp_directory_path() /
         ("ludo-" + name + "-" + std::to_string(getpid()) + ".ludo");
@@ -162,7 +169,8 @@ TEST(ScriptedMatches, ALocalTwoPlayerMatchPlaysToItsGameOverScreenByRollsAndTaps
     EXPECT_EQ(state["buttons"], json::parse(R"([{"name":"home","x":270,"y":810}])"));
 
     EXPECT_EQ(game.Finish(), 0);
-    ExpectTheRecordingReplays(game, "local", 11);
+    ExpectTheRecordingReplays(game, "local-match",
+                              "A local two-player match from Play to its game-over screen", 11);
 }
 
 TEST(ScriptedMatches, ABotMatchOfFourPlaysToItsGameOverScreenWithTheScriptPlayingPlayerZero) {
@@ -193,7 +201,9 @@ TEST(ScriptedMatches, ABotMatchOfFourPlaysToItsGameOverScreenWithTheScriptPlayin
     EXPECT_EQ(state["badges"][int(state["winners"][3])], nullptr);
 
     EXPECT_EQ(game.Finish(), 0);
-    ExpectTheRecordingReplays(game, "bots", 3);
+    ExpectTheRecordingReplays(
+        game, "bot-match",
+        "A four-player bot match to its game-over screen, player 0 tapped by the script", 3);
 }
 
 }  // namespace
