@@ -46,6 +46,7 @@ public:
 
     platform::Scene& Scene() { return scene_; }
     platform::Input& Input() { return input_; }
+    platform::FrameLoop& Loop() { return frame_; }
     platform::Scheduler& Clock() { return scheduler_; }
     platform::TweenSystem& Tweens() { return tweens_; }
     AuthoringScene& Authoring() { return authoring_; }

@@ -44,6 +44,28 @@ Option Required(Option option) {
     return option;
 }
 
+Option Size(std::string name, std::string help, int& width, int& height, int maxSide) {
+    auto store = [&width, &height, name, maxSide](std::string_view text) -> StoreResult {
+        const std::size_t x = text.find('x');
+        std::optional<std::uint64_t> sides[2];
+        if (x != std::string_view::npos) {
+            const std::string_view parts[2] = {text.substr(0, x), text.substr(x + 1)};
+            for (int i = 0; i < 2; ++i) {
+                const auto read =
+                    ReadWholeNumber(name, parts[i], 1, static_cast<std::uint64_t>(maxSide));
+                if (const auto* number = std::get_if<std::uint64_t>(&read)) sides[i] = *number;
+            }
+        }
+        if (!sides[0] || !sides[1])
+            return name + " must be WxH with sides from 1 to " + std::to_string(maxSide) +
+                   ", not " + Quoted(text);
+        width = static_cast<int>(*sides[0]);
+        height = static_cast<int>(*sides[1]);
+        return std::nullopt;
+    };
+    return {std::move(name), "WxH", std::move(help), std::move(store)};
+}
+
 std::variant<std::uint64_t, std::string> ReadWholeNumber(std::string_view option,
                                                          std::string_view text, std::uint64_t low,
                                                          std::uint64_t high) {

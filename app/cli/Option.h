@@ -40,6 +40,9 @@ Option File(std::string name, std::string valueName, std::string help,
 
 Option Required(Option option);
 
+// A size "WxH" in pixels, each side from 1 to `maxSide`; `help` ends with its default.
+Option Size(std::string name, std::string help, int& width, int& height, int maxSide);
+
 // A whole decimal number from `low` to `high`, or why `text` is none.
 std::variant<std::uint64_t, std::string> ReadWholeNumber(std::string_view option,
                                                          std::string_view text, std::uint64_t low,

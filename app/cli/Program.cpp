@@ -97,11 +97,15 @@ std::optional<int> ReadCommandLine(const Program& program, std::span<const Optio
 }
 
 int Fail(const Program& program, int status, std::string_view reason) {
+    Warn(program, reason);
+    return status;
+}
+
+void Warn(const Program& program, std::string_view reason) {
     std::string line = std::string(program.name) + ": ";
     for (const char c : reason) line.push_back(c == '\n' ? ' ' : c);
     line.push_back('\n');
     WriteWhole(stderr, line);  // nowhere left to report it if even this fails
-    return status;
 }
 
 int PrintResult(const Program& program, std::string_view text) {

@@ -38,6 +38,8 @@ std::optional<int> ReadCommandLine(const Program& program, std::span<const Optio
 
 // Writes "name: reason" as one line on standard error; returns `status`.
 int Fail(const Program& program, int status, std::string_view reason);
+// The same line for a fault the program goes on after.
+void Warn(const Program& program, std::string_view reason);
 
 // Writes the program's result to standard output, flushed and checked: EXIT_DONE, or
 // EXIT_FAILED with one line saying why it could not be written.

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
+#include "ads/AdManager.h"
+#include "ads/simulated/SimulatedAds.h"
+#include "app/game/Deployment.h"
 #include "app/scene/GameScene.h"
 #include "platform/frame/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/View.h"
 #include "platform/sequence/Scheduler.h"
@@ -21,17 +27,25 @@ namespace ludo {
 // What the program hands the game: SDL services in the window, headless ones otherwise.
 struct GameBackend {
     platform::Log& log;
-    platform::Random& random;
+    platform::Random& random;  // the dice's
     platform::SettingsStore& settings;
     platform::Resources& resources;
     platform::System& system;
     platform::Sound& sound;
     int width;  // the screen in pixels
     int height;
+    // The links, the ad ids and how the simulated networks answer.
+    Deployment deployment = {};
+    // The ads draw from their own numbers, so a fill never shifts the dice of a seeded run.
+    std::uint64_t adSeed = 1;
 };
 
+// The ads' seed of a run whose dice have `diceSeed`.
+constexpr std::uint64_t AdSeedOf(std::uint64_t diceSeed) { return ~diceSeed; }
+
 // The running game, the same in the window and headless: the scene, its clock and tweens, the
-// input and the frame, over the backend's services.
+// input and the frame, and the ad manager over the simulated networks, over the backend's
+// services.
 class GameApp {
 public:
     explicit GameApp(const GameBackend& backend);
@@ -39,20 +53,26 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
     // The scene starts: the board and the screens fitted, the sound setting applied, the
-    // selection screen shown with its defaults and animations.
+    // selection screen shown with its defaults and animations, the ad networks started.
     void Start();
     // One frame: input, taps, the per-frame checks, then game time (at most a tenth of a
-    // second of it).
+    // second of it; none while an interstitial covers the game).
     void Frame(double seconds);
-    // The screen changed size: the board is fitted again and the screens re-anchored.
+    // The screen changed size: the board is fitted again, the screens and ads re-anchored.
     void Resize(int width, int height);
 
     platform::Scene& Scene() { return scene_; }
+    const platform::Scene& Scene() const { return scene_; }
     platform::Input& Input() { return input_; }
     platform::FrameLoop& Loop() { return loop_; }
     platform::Scheduler& Scheduler() { return scheduler_; }
+    const platform::Scheduler& Scheduler() const { return scheduler_; }
     platform::TweenSystem& Tweens() { return tweens_; }
     GameScene& Game() { return game_; }
+    const GameScene& Game() const { return game_; }
+    SimulatedAds& Ads() { return ads_; }
+    const SimulatedAds& Ads() const { return ads_; }
+    ludo::AdManager& Manager() { return adManager_; }
     // The world view for the current size.
     platform::View View() const { return GameScene::ViewOf(); }
     int Width() const { return screen_.Width(); }
@@ -67,7 +87,13 @@ private:
     platform::Input input_;
     platform::FrameLoop loop_;
     platform::FixedScreen screen_;
+    platform::SeededRandom adRandom_;
     GameScene game_;
+    platform::ObjectRef adManagerObject_;
+    // Destroyed in this order: the manager, the networks (the manager's ads withdraw from
+    // them), then the scene.
+    SimulatedAds ads_;
+    ludo::AdManager adManager_;
 };
 
 }  // namespace ludo

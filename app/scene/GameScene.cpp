@@ -94,7 +94,6 @@ void GameScene::BuildBoard() {
 
     gameLogic_.GameUIRef = &gameUI_;
     gameLogic_.AudioFXRef = &audioFX_;
-    gameLogic_.AdManagerRef = &ads_;
 
     GameBoardSetup& setup =
         boardSetupObject_->AddComponent<GameBoardSetup>(services_.resources, services_.log);
@@ -125,7 +124,6 @@ void GameScene::BuildScreens() {
 
     gameUI_.GameBoardSetupRef = boardSetup_;
     gameUI_.GameLogicRef = &gameLogic_;
-    gameUI_.AdManagerRef = &ads_;
     gameUI_.gameplayBoard = gameBoard_;
     gameUI_.brightColors = SeatColors(GameTheme::Bright);
     gameUI_.darkColor = SeatColors(GameTheme::Dark);

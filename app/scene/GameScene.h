@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/scene/NamedControls.h"
-#include "app/scene/StandInAds.h"
 #include "board/BoardShape.h"
 #include "board/GameBoardSetup.h"
 #include "board/ScreenResolutionManager.h"
@@ -35,7 +34,9 @@ namespace ludo {
 //   Canvas               the screens (see Screens.h), laid out by one UiLayout
 //
 // The view is portrait: VIEW_HEIGHT units high around the origin, so on a 480 : 854 screen
-// the board fills the width; the ad banner takes the bottom BANNER_HEIGHT units.
+// the board fills the width; the ad banner takes the bottom BANNER_HEIGHT units. The program
+// hands the ad manager to GameLogic and GameUI (their AdManagerRef); without one there are no
+// ads.
 class GameScene {
 public:
     static constexpr auto BOARD_SIZE = static_cast<float>(ludo::BOARD_SIZE);
@@ -64,12 +65,13 @@ public:
     ThemeLook& Look() { return themeLook_; }
     const ThemeLook& Look() const { return themeLook_; }
     NamedControls& Controls() { return controls_; }
-    StandInAds& Ads() { return ads_; }
     platform::ObjectRef GameBoard() const { return gameBoard_; }
     platform::ObjectRef BoardSetupObject() const { return boardSetupObject_; }
     platform::ObjectRef BoardPicture() const { return boardPicture_; }
     platform::ObjectRef PieceTemplate() const { return pieceTemplate_; }
     platform::ObjectRef Canvas() const { return canvas_; }
+    // The view in canvas units, as the last fit laid the screens out.
+    platform::Vec2 CanvasSize() const { return layout_->CanvasSize(); }
     const std::array<platform::ObjectRef, 4>& Dice() const { return dice_; }
 
     // The world view of the game and its size in world units on a screen of that size.
@@ -87,7 +89,6 @@ private:
     ludo::AudioFX audioFX_;
     ludo::GameUI gameUI_;
     ThemeLook themeLook_;
-    StandInAds ads_;
     NamedControls controls_;
 
     platform::ObjectRef gameBoard_;

@@ -35,9 +35,13 @@ std::optional<NamedControls::Control> NamedControls::Find(std::string_view name)
 }
 
 bool NamedControls::IsReachable(platform::ObjectRef object) const {
+    return IsReachableIn(scene_, object);
+}
+
+bool NamedControls::IsReachableIn(const platform::Scene& scene, platform::ObjectRef object) {
     const platform::SceneObject* o = object.Get();
     if (!o || !o->ActiveInHierarchy() || !o->clickArea || !o->clickArea->enabled) return false;
-    return scene_.HitTest(TapPoint(object)) == object;
+    return scene.HitTest(TapPoint(object)) == object;
 }
 
 std::vector<NamedControls::Reachable> NamedControls::ReachableNow(const platform::View& view,

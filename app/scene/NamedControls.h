@@ -49,6 +49,8 @@ public:
 
     // Where a tap on the object lands: the centre of its click area, in the world.
     static platform::Vec2 TapPoint(platform::ObjectRef object);
+    // Whether a tap at the object's TapPoint would land on it now, in any scene.
+    static bool IsReachableIn(const platform::Scene& scene, platform::ObjectRef object);
 
 private:
     const platform::Scene& scene_;

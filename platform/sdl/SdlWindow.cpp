@@ -32,7 +32,13 @@ SdlWindow::SdlWindow(const WindowOptions& options, std::filesystem::path assetRo
     if (!options.softwareRenderer)
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        // Drawn on the CPU into the window's own framebuffer: without this SDL backs the
+        // framebuffer with an accelerated renderer, which without a GPU is GL drawn on the CPU
+        // again, several times the cost.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         error_ = std::string("cannot draw in the window: ") + SDL_GetError();
         return;

@@ -23,7 +23,8 @@
 namespace ludo::testsupport {
 
 // The game as `ludo --headless` runs it: headless services, a phone-sized screen, frames of
-// 1/60 s, and taps at the centre of a named control as a person would make them.
+// 1/60 s, ads that answer only when told, and taps at the centre of a named control as a
+// person would make them.
 class HeadlessGame {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
@@ -31,7 +32,7 @@ public:
     explicit HeadlessGame(platform::SettingsStore& settings, int width = 540, int height = 960,
                           std::filesystem::path data = SHIPPED_DATA)
         : resources(std::move(data)),
-          app({log, random, settings, resources, system, sound, width, height}) {}
+          app(Backend(settings, width, height)) {}
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app.Frame(FRAME);
@@ -76,6 +77,10 @@ public:
     bool Logged(std::string_view line) const {
         return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
     }
+    // How often the game asked the ad manager for an interstitial, by its log line.
+    long InterstitialsAsked() const {
+        return std::count(log.lines.begin(), log.lines.end(), "Into ShowInterstitial");
+    }
 
     // Brings the player's four pieces to the finish and ends its turn, as its last move would.
     void Finish(int player) {
@@ -85,6 +90,12 @@ public:
             piece->currentGlobalIndex = logic.LocalIndexToGlobalIndex(player, Piece::kFinish);
         }
         logic.FinishPlayerTurn(player);
+    }
+
+    GameBackend Backend(platform::SettingsStore& settings, int width, int height) {
+        GameBackend backend{log, random, settings, resources, system, sound, width, height};
+        backend.deployment.ads.mode = SimulatedAdSettings::Mode::Scripted;
+        return backend;
     }
 
     GameScene& Game() { return app.Game(); }
@@ -102,7 +113,11 @@ public:
 // A started game with its settings in memory.
 class GameAppTest : public ::testing::Test {
 protected:
-    GameAppTest() { game.app.Start(); }
+    // The ad manager's start lines are left out of every test's log.
+    GameAppTest() {
+        game.app.Start();
+        game.TakeLog();
+    }
 
     platform::MemorySettingsStore settings;
     HeadlessGame game{settings};

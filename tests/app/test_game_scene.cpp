@@ -122,7 +122,7 @@ TEST_F(GameAppTest, AFourPlayerMatchSetsUpInEitherTheme) {
         scene.Logic().ClearGameData();
         EXPECT_TRUE(PiecesOf(scene).empty());
     }
-    EXPECT_EQ(scene.Ads().interstitialsAsked, 2);
+    EXPECT_EQ(game.InterstitialsAsked(), 2);
 }
 
 TEST_F(GameAppTest, ATapOnTheUsersDieRollsItWithItsSounds) {

@@ -102,7 +102,7 @@ TEST_F(GameAppTest, HomeDuringAMatchAsksFirstThenClearsItAndReturnsToTheAnimated
     EXPECT_EQ(tweens.RunningCount(), 3u);
     EXPECT_TRUE(tweens.IsTweening(ui.playButtonRect));
     EXPECT_TRUE(tweens.IsTweening(ui.playButtonBackground));
-    EXPECT_EQ(game.Game().Ads().interstitialsAsked, 2) << "one at the match start, one at Home";
+    EXPECT_EQ(game.InterstitialsAsked(), 2) << "one at the match start, one at Home";
 
     game.TakeLog();
     game.Wait(3.0);

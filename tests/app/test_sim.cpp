@@ -26,6 +26,7 @@
 #include "platform/services/Random.h"
 #include "platform/tween/TweenSystem.h"
 #include "tests/support/ShippedData.h"
+#include "tests/support/StandInPieceAndDie.h"
 #include "tests/support/TraditionalBoard.h"
 
 namespace ludo {
@@ -246,27 +247,6 @@ INSTANTIATE_TEST_SUITE_P(ThreeThousandSeedsPerPlayerCount, EnginesTest,
 
 // --- watching the game ---
 
-class StubPiece final : public Piece {
-public:
-    void EnableMovableIndication() override {}
-    void DisableMovableIndication() override {}
-    void EnableCollider() override {}
-    void DisableCollider() override {}
-    void ResetPiecePropertiesOnKill() override {}
-    void SetSortingLayerTo(const platform::LayerName&) override {}
-};
-
-class StubDie final : public Die {
-public:
-    void EnableCollider() override {}
-    void DisableCollider() override {}
-    void ShowDice() override {}
-    void HideDice() override {}
-    void PlayTapDiceTween() override {}
-    void PlayRollDiceTween(int) override {}
-    void HandleClick() override {}
-};
-
 // A three-player match of the game on stand-in pieces and dice, its state then set by hand,
 // watched by a recorder.
 class GameRecorderTest : public ::testing::Test {
@@ -281,7 +261,7 @@ public:
         std::vector<Die*> gameDice;
         for (int player = 0; player < PLAYERS; ++player) {
             for (int i = 0; i < 4; ++i) {
-                StubPiece& piece = pieces[4 * player + i];
+                testsupport::StandInPiece& piece = pieces[4 * player + i];
                 piece.playerID = player;
                 piece.pieceID = i;
                 own[player][i] = &piece;
@@ -301,7 +281,7 @@ public:
         recorder.DiceUnRoll();
     }
     void PutAt(int player, int piece, int local) {
-        StubPiece& p = pieces[4 * player + piece];
+        testsupport::StandInPiece& p = pieces[4 * player + piece];
         p.currentIndex = local;
         p.currentGlobalIndex = local == Piece::kYard ? Piece::kYard : logic.LocalIndexToGlobalIndex(player, local);
     }
@@ -314,8 +294,8 @@ public:
         recorder.EnableWinElementOf(player, static_cast<int>(logic.winnerIndexList.size()) - 1);
     }
 
-    std::array<StubPiece, 4 * PLAYERS> pieces;
-    std::array<StubDie, PLAYERS> dice;
+    std::array<testsupport::StandInPiece, 4 * PLAYERS> pieces;
+    std::array<testsupport::StandInDie, PLAYERS> dice;
     platform::Scheduler scheduler;
     platform::TweenSystem tweens;
     platform::SeededRandom random{1};

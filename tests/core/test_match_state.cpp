@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/MatchFixture.h"
+#include "tests/support/StandInPieceAndDie.h"
 
 namespace ludo::coretest {
 namespace {
@@ -76,14 +77,7 @@ TEST(PieceTest, MovableOnlyWithinTheRouteAndOutOfTheYardOnASix) {
                           {50, 6, true}, {51, 6, false}, {53, 3, true},  {53, 4, false},
                           {55, 1, true}, {56, 1, false}, {56, 6, false}};
     for (const Case& c : cases) {
-        class Bare final : public Piece {
-            void EnableMovableIndication() override {}
-            void DisableMovableIndication() override {}
-            void EnableCollider() override {}
-            void DisableCollider() override {}
-            void ResetPiecePropertiesOnKill() override {}
-            void SetSortingLayerTo(const platform::LayerName&) override {}
-        } piece;
+        testsupport::StandInPiece piece;
         piece.currentIndex = c.at;
         EXPECT_EQ(piece.IsMovable(c.value), c.movable) << "at " << c.at << " with " << c.value;
     }

@@ -1,0 +1,143 @@
+#include "app/game/Deployment.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/services/System.h"
+
+namespace ludo {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double MAX_FILL_SECONDS = 60.0;
+
+// Line and column of a byte offset, counted from 1, as an editor shows them.
+std::string PlaceOf(std::string_view text, std::size_t offset) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Reads the members of one object into their targets, noting what cannot be used.
+class Members {
+public:
+    Members(const json& object, std::string prefix, std::vector<std::string>& faults)
+        : object_(object), prefix_(std::move(prefix)), faults_(faults) {}
+
+    // A text; `link` asks for an http or https link. Left as it is when missing; emptied when
+    // unusable, which turns a link or an ad network off.
+    void Text(const char* name, std::string& target, bool link, const char* whenUnusable) {
+        const json* value = Find(name);
+        if (!value) return;
+        target.clear();
+        if (!value->is_string()) return Fault(name, "is not a text", whenUnusable);
+        const std::string& text = value->get_ref<const std::string&>();
+        if (link && !text.empty() && !platform::IsWebLink(text))
+            return Fault(name, "is not an http or https link", whenUnusable);
+        target = text;
+    }
+    void Number(const char* name, double& target, double low, double high,
+                const char* whenUnusable) {
+        const json* value = Find(name);
+        if (!value) return;
+        if (!value->is_number() || !std::isfinite(value->get<double>()) ||
+            value->get<double>() < low || value->get<double>() > high) {
+            std::ostringstream range;
+            range << "is not a number from " << low << " to " << high;
+            return Fault(name, range.str().c_str(), whenUnusable);
+        }
+        target = value->get<double>();
+    }
+    const json* Object(const char* name) {
+        const json* value = Find(name);
+        if (value && !value->is_object()) {
+            Fault(name, "is not an object", "its settings keep their defaults");
+            return nullptr;
+        }
+        return value;
+    }
+
+private:
+    const json* Find(const char* name) const {
+        const auto found = object_.find(name);
+        return found == object_.end() ? nullptr : &*found;
+    }
+    void Fault(const char* name, const char* what, const char* whenUnusable) {
+        faults_.push_back("\"" + prefix_ + name + "\" " + what + "; " + whenUnusable);
+    }
+
+    const json& object_;
+    std::string prefix_;
+    std::vector<std::string>& faults_;
+};
+
+}  // namespace
+
+DeploymentRead ParseDeployment(std::string_view text) {
+    DeploymentRead read;
+    json root;
+    try {
+        root = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& error) {
+        read.faults.push_back("not valid JSON at " +
+                              PlaceOf(text, error.byte > 0 ? error.byte - 1 : 0) +
+                              "; the links are off");
+        return read;
+    }
+    if (!root.is_object()) {
+        read.faults.push_back("not a JSON object; the links are off");
+        return read;
+    }
+    Deployment& d = read.deployment;
+    Members top(root, "", read.faults);
+    top.Text("storePage", d.storePage, true, "the store link is off");
+    top.Text("privacyPolicy", d.privacyPolicy, true, "the privacy link is off");
+    if (const json* ads = top.Object("ads")) {
+        Members ad(*ads, "ads.", read.faults);
+        const char* quiet = "that network stays quiet";
+        ad.Text("admobAppId", d.adIds.appId, false, quiet);
+        ad.Text("admobBannerId", d.adIds.bannerId, false, quiet);
+        ad.Text("admobInterstitialId", d.adIds.interstitialId, false, quiet);
+        ad.Text("audienceBannerId", d.adIds.anBannerId, false, quiet);
+        ad.Text("audienceInterstitialId", d.adIds.anInterstitialId, false, quiet);
+        ad.Number("fillSeconds", d.ads.fillSeconds, 0.0, MAX_FILL_SECONDS,
+                  "test ads fill after the usual wait");
+        ad.Number("failRate", d.ads.failRate, 0.0, 1.0, "test ads fail at the usual rate");
+    }
+    return read;
+}
+
+DeploymentRead ReadDeployment(const std::filesystem::path& file) {
+    DeploymentRead unread;
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        unread.faults.push_back("is a folder, not a file; the links are off");
+        return unread;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        const std::error_code why(errno != 0 ? errno : EIO, std::generic_category());
+        unread.faults.push_back("cannot be read (" + why.message() + "); the links are off");
+        return unread;
+    }
+    return ParseDeployment(text.str());
+}
+
+}  // namespace ludo

@@ -1,0 +1,129 @@
+// ludo: the game in a window, headless under a script, or offscreen into a screenshot; and the
+// board's authoring scene.
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <variant>
+
+#include "app/cli/GameFolder.h"
+#include "app/cli/Program.h"
+#include "app/game/Deployment.h"
+#include "app/game/LudoOptions.h"
+#include "app/game/WindowGame.h"
+#include "app/headless/FrameCapture.h"
+#include "app/headless/ScriptRunner.h"
+#include "app/headless/ScriptedAuthoring.h"
+#include "app/headless/ScriptedGame.h"
+#include "app/headless/TranscriptLog.h"
+#include "platform/headless/MemoryLog.h"
+
+namespace {
+
+namespace cli = ludo::cli;
+namespace fs = std::filesystem;
+
+constexpr const char* CONFIG_FILE = "config.json";
+
+int Fail(const std::string& reason) {
+    return cli::Fail(ludo::LUDO_PROGRAM, cli::EXIT_FAILED, reason);
+}
+
+// The config read, each fault one line on standard error; the game starts whatever they are.
+ludo::Deployment ReadConfig(const ludo::LudoOptions& options, const fs::path& data) {
+    const fs::path file = options.config.empty() ? data / CONFIG_FILE : options.config;
+    ludo::DeploymentRead read = ludo::ReadDeployment(file);
+    for (const std::string& fault : read.faults)
+        cli::Warn(ludo::LUDO_PROGRAM, file.string() + ": " + fault);
+    return std::move(read.deployment);
+}
+
+ludo::HeadlessSetup HeadlessOf(const ludo::LudoOptions& options, const fs::path& data) {
+    ludo::HeadlessSetup setup;
+    setup.data = data;
+    setup.settings = options.settings;
+    if (!options.authoring) setup.deployment = ReadConfig(options, data);
+    setup.seed = options.seed.value_or(1);
+    setup.width = options.width;
+    setup.height = options.height;
+    return setup;
+}
+
+int RunHeadless(const ludo::LudoOptions& options, const fs::path& data,
+                const std::variant<fs::path, cli::NoFolder>& assets) {
+    std::ifstream file;
+    if (!options.script.empty()) {
+        file.open(options.script);
+        if (!file) return Fail("cannot read script " + options.script.string());
+    }
+    std::istream& script = options.script.empty() ? std::cin : file;
+    const auto* folder = std::get_if<fs::path>(&assets);
+    const auto* none = std::get_if<cli::NoFolder>(&assets);
+    ludo::TranscriptLog log(stdout);
+    // The scene logs as it starts, before there is a target to read the time of.
+    const ludo::ScriptTarget* timed = nullptr;
+    if (options.logTimes) log.ShowTimes([&timed] { return timed ? timed->Now() : 0.0; });
+    ludo::FrameCapture capture(folder ? *folder : fs::path(), none ? none->reason : "", log);
+    const ludo::HeadlessSetup setup = HeadlessOf(options, data);
+    if (options.authoring) {
+        ludo::ScriptedAuthoring authoring(setup, log);
+        timed = &authoring.Target();
+        return ludo::ScriptRunner(authoring.Target(), log, capture,
+                                  ludo::AuthoringVocabulary(ludo::AuthoringTarget::ControlNames()),
+                                  stdout, stderr)
+            .Run(script);
+    }
+    ludo::ScriptedGame game(setup, log);
+    timed = &game.Target();
+    return ludo::ScriptRunner(game.Target(), log, capture, ludo::GameVocabulary(), stdout, stderr)
+        .Run(script);
+}
+
+int RunScreenshot(const ludo::LudoOptions& options, const fs::path& data, const fs::path& assets) {
+    platform::NullLog log;
+    ludo::ScriptedGame game(HeadlessOf(options, data), log);
+    for (long i = 0; i < options.frames.value_or(1); ++i) game.Target().Frame();
+    ludo::FrameCapture capture(assets, "", log);
+    if (const auto fault = capture.Save(game.Target(), options.screenshot)) return Fail(*fault);
+    return cli::EXIT_DONE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto startedAt = std::chrono::steady_clock::now();
+    ludo::LudoOptions options;
+    const auto table = ludo::LudoOptionTable(options);
+    if (const auto stop = cli::ReadCommandLine(ludo::LUDO_PROGRAM, table, argc, argv)) return *stop;
+    if (const auto conflict = options.Conflict())
+        return cli::Fail(ludo::LUDO_PROGRAM, cli::EXIT_BAD_ARGUMENTS, *conflict);
+
+    const auto data = cli::ResolveFolder("--data", options.data, "data", argv[0]);
+    if (const auto* none = std::get_if<cli::NoFolder>(&data)) return Fail(none->reason);
+    const fs::path& dataFolder = std::get<fs::path>(data);
+    const auto assets = cli::ResolveFolder("--assets", options.assets, "assets", argv[0]);
+    // Headless, pictures are needed only by a screenshot, unless a folder was named; the rest
+    // cannot start without them.
+    const auto* noAssets = std::get_if<cli::NoFolder>(&assets);
+    if (options.headless && (options.assets.empty() || !noAssets))
+        return RunHeadless(options, dataFolder, assets);
+    if (noAssets) return Fail(noAssets->reason);
+    const fs::path& assetFolder = std::get<fs::path>(assets);
+    if (!options.screenshot.empty()) return RunScreenshot(options, dataFolder, assetFolder);
+
+    ludo::WindowSetup window;
+    window.data = dataFolder;
+    window.assets = assetFolder;
+    window.settings = options.settings;
+    window.seed = options.seed;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    window.startedAt = startedAt;
+    if (options.authoring) return ludo::RunWindowAuthoring(window);
+    window.deployment = ReadConfig(options, dataFolder);
+    return ludo::RunWindowGame(window);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/headless/ScriptTarget.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/services/Log.h"
+
+namespace ludo {
+
+// Draws the current frame of a script's scene offscreen and writes it as a PNG, replacing the
+// file atomically. The renderer is made at the first capture, so a script without screenshots
+// never starts one.
+class FrameCapture {
+public:
+    // `assets` is the folder of the pictures, or empty with `whyNoAssets` saying why there is
+    // none (then every capture fails with that reason).
+    FrameCapture(std::filesystem::path assets, std::string whyNoAssets, platform::Log& log);
+
+    // Nothing once written; otherwise why not, naming the file.
+    std::optional<std::string> Save(const ScriptTarget& target, const std::filesystem::path& file);
+
+private:
+    std::filesystem::path assets_;
+    std::string whyNoAssets_;
+    platform::Log& log_;
+    std::unique_ptr<platform::OffscreenRenderer> renderer_;
+};
+
+}  // namespace ludo

@@ -1,0 +1,178 @@
+#include "app/headless/GameStateLine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "board/GameDice.h"
+#include "board/GamePiece.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/GenericWinElement.h"
+
+namespace ludo {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* MODE_WORDS[] = {"local", "bot"};
+constexpr const char* COLOR_WORDS[] = {"red", "green", "yellow", "blue"};
+constexpr const char* THEME_WORDS[] = {"bright", "dark"};
+constexpr std::string_view SOUND_FOLDER = "sounds/";
+
+bool Shown(platform::ObjectRef object) { return object && object->ActiveSelf(); }
+
+std::string Screen(const GameUI& ui) {
+    if (Shown(ui.gameOverScreenPanel)) return "gameover";
+    if (Shown(ui.gameplayBoard)) return "game";
+    return "selection";
+}
+
+Json Panels(const GameUI& ui) {
+    Json panels = Json::array();
+    const std::pair<platform::ObjectRef, const char*> named[] = {
+        {ui.localGamePlaySelectionParent, "mode"},
+        {ui.settingPanelParent, "settings"},
+        {ui.exiteFromGamePanel, "exit"},
+        {ui.leaveGamePlayPanelScreen, "leave"}};
+    for (const auto& [panel, name] : named)
+        if (Shown(panel)) panels.push_back(name);
+    return panels;
+}
+
+bool Clickable(platform::ObjectRef collider) {
+    return collider && collider->clickArea && collider->clickArea->enabled;
+}
+
+Json Pieces(const GameLogic& logic) {
+    Json pieces = Json::array();
+    for (const Piece* piece : logic.globalPieces) {
+        Json entry{{"player", piece->playerID},
+                   {"piece", piece->pieceID},
+                   {"index", piece->currentIndex},
+                   {"global", piece->currentGlobalIndex},
+                   {"scaled", piece->isScaleDown}};
+        if (const auto* shown = dynamic_cast<const GamePiece*>(piece)) {
+            entry["layer"] = std::string(shown->pieceColorRenderer->sprite->sortingLayer.View());
+            entry["clickable"] = Clickable(shown->pieceCollider);
+            entry["spinning"] = Shown(shown->piecePlusSign);
+        }
+        pieces.push_back(std::move(entry));
+    }
+    return pieces;
+}
+
+int FaceOf(const GameDice& die) {
+    const platform::Sprite* picture = die.diceImage->sprite->sprite;
+    const auto face = std::find(die.diceFace.begin(), die.diceFace.end(), picture);
+    return face == die.diceFace.end() ? 0 : static_cast<int>(face - die.diceFace.begin()) + 1;
+}
+
+Json Dice(const GameLogic& logic) {
+    Json dice = Json::array();
+    for (const Die* die : logic.currentGameDice) {
+        Json entry{{"id", die->diceID}};
+        if (const auto* shown = dynamic_cast<const GameDice*>(die)) {
+            entry["shown"] = shown->diceImage->sprite->tint == shown->normalColor;
+            entry["clickable"] = Clickable(shown->diceCollider);
+            entry["face"] = FaceOf(*shown);
+        }
+        dice.push_back(std::move(entry));
+    }
+    return dice;
+}
+
+Json Badges(const GameUI& ui) {
+    Json badges = Json::array();
+    for (const platform::ObjectRef badge : ui.winElements) {
+        Json rank = nullptr;
+        if (Shown(badge))
+            if (const auto* element = badge->GetComponent<GenericWinElement>()) {
+                const platform::Sprite* picture = element->winRankRenderer->sprite->sprite;
+                const auto found =
+                    std::find(ui.winRankSprites.begin(), ui.winRankSprites.end(), picture);
+                if (found != ui.winRankSprites.end()) rank = found - ui.winRankSprites.begin() + 1;
+            }
+        badges.push_back(std::move(rank));
+    }
+    return badges;
+}
+
+Json Rows(const GameUI& ui) {
+    Json rows = Json::array();
+    if (!Shown(ui.gameOverScreenPanel)) return rows;
+    for (const platform::ObjectRef row : ui.winnerListArray)
+        if (Shown(row))
+            if (const platform::ObjectRef label = row->Find("Image_name/Text_name"))
+                rows.push_back(label->text->text);
+    return rows;
+}
+
+Json Sounds(platform::RecordingSound& sound) {
+    Json sounds = Json::array();
+    for (const platform::RecordingSound::Played& played : sound.played) {
+        std::string_view name = played.path;
+        if (name.starts_with(SOUND_FOLDER)) name.remove_prefix(SOUND_FOLDER.size());
+        sounds.push_back(name);
+    }
+    sound.played.clear();
+    return sounds;
+}
+
+Json Buttons(GameApp& app) {
+    Json buttons = Json::array();
+    for (const NamedControls::Reachable& control :
+         app.Game().Controls().ReachableNow(app.View(), app.Width(), app.Height()))
+        buttons.push_back({{"name", control.name},
+                           {"x", std::lround(control.pixel.x)},
+                           {"y", std::lround(control.pixel.y)}});
+    return buttons;
+}
+
+Json NetworkOf(std::optional<AdNetwork> network) {
+    if (!network) return nullptr;
+    return std::string(AdNetworkKey(*network));
+}
+
+}  // namespace
+
+std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
+                          const platform::SettingsStore& settings) {
+    const GameUI& ui = app.Game().GameUI();
+    const GameLogic& logic = app.Game().Logic();
+    const bool match = !logic.globalPieces.empty();
+    const GameType mode = match ? logic.currentGameType : ui.SelectedGameType();
+    const int players =
+        match ? logic.CURRENT_PLAYER_COUNT : static_cast<int>(ui.SelectedPlayerCount());
+    const TestAdDisplay& ads = app.Ads().Display();
+
+    Json state{
+        {"screen", Screen(ui)},
+        {"panels", Panels(ui)},
+        {"mode", MODE_WORDS[static_cast<int>(mode)]},
+        {"players", players},
+        {"color", COLOR_WORDS[static_cast<int>(ui.SelectedUserColor())]},
+        {"theme", THEME_WORDS[static_cast<int>(ui.SelectedGameTheme())]},
+        {"turn", logic.TURN_INDEX},
+        {"dice", logic.CURRENT_DICE_COUNT},
+        {"extraTurn", logic.isApplicableForSequentialTurn},
+        {"sixRun", logic.continuesSixDiceList.size()},
+        {"winners", logic.winnerIndexList},
+        {"pieces", Pieces(logic)},
+        {"diceObjects", Dice(logic)},
+        {"badges", Badges(ui)},
+        {"rows", Rows(ui)},
+        {"sound", settings.GetInt(AudioFX::SOUND_KEY, AudioFX::SOUND_ON)},
+        {"volume", sound.MasterVolume()},
+        {"sounds", Sounds(sound)},
+        {"buttons", Buttons(app)},
+        {"ads",
+         {{"banner", NetworkOf(ads.BannerNetwork())},
+          {"interstitial", NetworkOf(ads.InterstitialNetwork())}}},
+    };
+    return state.dump();
+}
+
+}  // namespace ludo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "app/game/GameApp.h"
+#include "app/headless/ScriptTarget.h"
+#include "platform/headless/HeadlessSystem.h"
+#include "platform/headless/RecordingSound.h"
+#include "platform/services/SettingsStore.h"
+
+namespace ludo {
+
+// The game as a script drives it: its named controls, toggles, the dice's hook, the simulated
+// ads, and the state line.
+class GameTarget final : public ScriptTarget {
+public:
+    GameTarget(GameApp& app, platform::RecordingSound& sound,
+               const platform::SettingsStore& settings, const platform::HeadlessSystem& system)
+        : app_(app), sound_(sound), settings_(settings), system_(system) {}
+
+    void Frame() override { app_.Frame(FRAME_SECONDS); }
+    platform::Input& Input() override { return app_.Input(); }
+    const platform::Scene& Scene() const override { return app_.Scene(); }
+    platform::View View() const override { return app_.View(); }
+    int Width() const override { return app_.Width(); }
+    int Height() const override { return app_.Height(); }
+    platform::Color ClearColor() const override { return app_.ClearColor(); }
+    double Now() const override { return app_.Scheduler().Now(); }
+    bool QuitRequested() const override { return system_.quitRequested; }
+
+    std::string StateLine() override;
+    std::variant<platform::Vec2, Outcome> Locate(const NamedTapCommand& tap) override;
+    std::optional<Outcome> Perform(const ScriptCommand& command) override;
+
+private:
+    Outcome Toggle(const ToggleCommand& toggle);
+
+    GameApp& app_;
+    platform::RecordingSound& sound_;
+    const platform::SettingsStore& settings_;
+    const platform::HeadlessSystem& system_;
+};
+
+}  // namespace ludo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/authoring/AuthoringApp.h"
+#include "app/authoring/FolderPositionFiles.h"
+#include "app/headless/AuthoringTarget.h"
+#include "app/headless/HeadlessSetup.h"
+#include "platform/services/Log.h"
+#include "platform/services/Screen.h"
+
+namespace ludo {
+
+// The authoring scene, headless, on the position files of the data folder.
+class ScriptedAuthoring {
+public:
+    ScriptedAuthoring(const HeadlessSetup& setup, platform::Log& log);
+    ScriptedAuthoring(const ScriptedAuthoring&) = delete;
+    ScriptedAuthoring& operator=(const ScriptedAuthoring&) = delete;
+
+    AuthoringTarget& Target() { return target_; }
+
+private:
+    platform::FixedScreen screen_;
+    FolderPositionFiles files_;
+    AuthoringApp app_;
+    AuthoringTarget target_;
+};
+
+}  // namespace ludo
