@@ -98,6 +98,10 @@ DeploymentRead ParseDeployment(std::string_view text) {
                               PlaceOf(text, error.byte > 0 ? error.byte - 1 : 0) +
                               "; the links are off");
         return read;
+    } catch (const json::out_of_range&) {
+        // Well formed, but a number beyond a double.
+        read.faults.push_back("holds a number too large to read; the links are off");
+        return read;
     }
     if (!root.is_object()) {
         read.faults.push_back("not a JSON object; the links are off");

@@ -60,6 +60,8 @@ TEST(Deployment, EachFaultIsOneLineAndTheRestStillCounts) {
           "\"ads.failRate\" is not a number from 0 to 1; test ads fail at the usual rate"}},
         {R"({"ads": {"admobBannerId": 7}})",
          {"\"ads.admobBannerId\" is not a text; that network stays quiet"}},
+        {R"({"ads": {"fillSeconds": 1e400}})",
+         {"holds a number too large to read; the links are off"}},
     };
     for (const Row& row : rows) EXPECT_EQ(ParseDeployment(row.text).faults, row.faults) << row.text;
 
