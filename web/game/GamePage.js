@@ -1,6 +1,6 @@
 // The page's side of the game's module (built in ahead of it): the canvas it draws on, the
 // options of the page's address, where its output goes, the browser storage that keeps its
-// files, the sound the browser lets start, and the calls the page's script may make. The
+// files, and the calls the page's script may make. The
 // toolchain's minifier reads no destructuring, so there is none here.
 'use strict';
 
@@ -59,7 +59,8 @@
     });
   };
   const kept = (path) => typeof path === 'string' && path.startsWith(`${KEPT}/`);
-  Module['preRun'] = [() => {
+  Module['preRun'] = Module['preRun'] || [];
+  Module['preRun'].push(() => {
     FS.mkdir(KEPT);
     FS.mount(IDBFS, {}, KEPT);
     addRunDependency('kept files');
@@ -84,15 +85,7 @@
       unlink(path);
       if (kept(path)) store();
     };
-  }];
-
-  // Browsers start sound only after the person has touched the page.
-  const startSound = () => {
-    const context = Module['SDL2'] && Module['SDL2'].audioContext;
-    if (context && context.state === 'suspended') context.resume();
-  };
-  for (const type of ['pointerdown', 'touchend', 'keydown'])
-    window.addEventListener(type, startSound, { capture: true });
+  });
 
   Module['ludoEvent'] = (event) => {
     if (event === 'first-frame') {
