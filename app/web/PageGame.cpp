@@ -85,6 +85,8 @@ std::optional<int> PageGame::RunScript(std::string_view script) {
                                                  stdout, stderr);
         sound_.StartRecording();
     }
+    // A tap or key the person made since the last animation frame lands in the first frame.
+    frames_->TakeEvents(platform::WindowFrames::WhileHidden::Skip);
     // Lines as a script file holds them: a last line break ends the last line.
     while (!script.empty()) {
         const std::size_t end = script.find('\n');

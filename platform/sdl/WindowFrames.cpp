@@ -17,19 +17,27 @@ WindowFrames::WindowFrames(SdlWindow& window, const WindowLoop& loop)
     last_ = Clock::now();
 }
 
-WindowFrames::Pass WindowFrames::Next(WhileHidden whileHidden, GameTime time) {
-    if (loop_.quitRequested) return Pass::Ended;
+bool WindowFrames::TakeEvents(WhileHidden whileHidden) {
+    if (closed_) return false;
     WindowEvents events = window_.PollEvents(loop_.input, loop_.view);
     if (events.hidden || !window_.Visible()) wasHidden_ = true;
     if (whileHidden == WhileHidden::Wait)
         while (!events.quit && !window_.Visible())
             events |= window_.WaitEvents(loop_.input, loop_.view);
-    if (events.quit) return Pass::Ended;
+    if (events.quit) {
+        closed_ = true;
+        return false;
+    }
     if (events.resized) {
         const PixelSize size = window_.OutputSize();
         if (loop_.onResize) loop_.onResize(size.width, size.height);
         window_.Drawer().Prewarm(loop_.scene, loop_.view);
     }
+    return true;
+}
+
+WindowFrames::Pass WindowFrames::Next(WhileHidden whileHidden, GameTime time) {
+    if (loop_.quitRequested || !TakeEvents(whileHidden)) return Pass::Ended;
     if (!window_.Visible()) return Pass::Hidden;
     const bool resumed = wasHidden_;
     if (resumed) {  // the time spent hidden is no game time

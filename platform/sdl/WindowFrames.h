@@ -30,6 +30,10 @@ public:
     WindowFrames(SdlWindow& window, const WindowLoop& loop);
 
     Pass Next(WhileHidden whileHidden, GameTime time = GameTime::Runs);
+    // What a pass does before its frame: the pending events into the input, a refit after a
+    // resize. For a caller that runs frames of its own in between (a script's), so that what
+    // the person did so far lands in the first of them. False once the window was closed.
+    bool TakeEvents(WhileHidden whileHidden);
     const WindowRun& Run() const { return run_; }
 
 private:
@@ -40,6 +44,7 @@ private:
     WindowRun run_;
     Clock::time_point last_;
     bool wasHidden_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace platform
