@@ -16,13 +16,16 @@ export async function launchBrowser() {
 }
 
 // Opens `url` in a new tab of the given size (CSS pixels). The page's errors and console
-// errors are kept in `page.problems`, so a test can require that there were none.
+// errors are kept in `page.problems`, so a test can require that there were none, and the
+// lines it logged in `page.logged`.
 export async function openPage(browser, url, { width = 540, height = 960 } = {}) {
   const page = await browser.newPage();
   page.problems = [];
+  page.logged = [];
   page.on('pageerror', (error) => page.problems.push(String(error)));
   page.on('console', (message) => {
     if (message.type() === 'error') page.problems.push(message.text());
+    if (message.type() === 'log') page.logged.push(message.text());
   });
   await page.setViewport({ width, height });
   await page.goto(url, { waitUntil: 'load' });

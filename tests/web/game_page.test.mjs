@@ -45,14 +45,9 @@ function nativePicture(seed, script, name) {
   return readFileSync(file);
 }
 
-// The page at `query`, ready: its first frame shown. Its debug log lines are kept in
-// page.logged as the console shows them.
+// The page at `query`, ready: its first frame shown.
 async function openGame(query, size) {
   const page = await openPage(browser, `${server.url}index.html${query}`, size);
-  page.logged = [];
-  page.on('console', (message) => {
-    if (message.type() === 'log') page.logged.push(message.text());
-  });
   await waitUntilReady(page);
   return page;
 }
@@ -84,16 +79,16 @@ async function until(page, holds, what) {
 
 test('the selection screen, then the board after a real click on Play, the die touched and Escape pressed, as `ludo --headless` draws them', async () => {
   const page = await openGame('?headless&seed=11');
-  await run(page, 'frames 30');
+  await run(page, 'wait 0.5');
   const selection = await screenshot(page, path.join(screens, 'page-selection.png'));
-  assert.ok(await meanDifference(browser, selection, nativePicture(11, 'frames 30', 'selection')) <
+  assert.ok(await meanDifference(browser, selection, nativePicture(11, 'wait 0.5', 'selection')) <
             SAME_PICTURE, 'the selection screen');
 
   await page.mouse.click(...await pointAt(page, 'play'));
   await run(page, 'frames 61');
   assert.equal((await state(page)).screen, 'game');
   const board = await screenshot(page, path.join(screens, 'page-board.png'));
-  const nativeBoard = nativePicture(11, 'frames 30\ntap play\nframes 61', 'board');
+  const nativeBoard = nativePicture(11, 'wait 0.5\ntap play\nframes 61', 'board');
   assert.ok(await meanDifference(browser, board, nativeBoard) < SAME_PICTURE,
             'the board with its pieces in their yards');
   assert.ok(await meanDifference(browser, board, selection) > 30, 'the board is not what was there');
@@ -102,7 +97,7 @@ test('the selection screen, then the board after a real click on Play, the die t
   await page.touchscreen.tap(dieX, dieY);
   await run(page, 'frames 150');
   const rolled = await screenshot(page, path.join(screens, 'page-rolled.png'));
-  const nativeRolled = nativePicture(11, 'frames 30\ntap play\nframes 61\ntap die\nframes 150', 'rolled');
+  const nativeRolled = nativePicture(11, 'wait 0.5\ntap play\nframes 61\ntap die\nframes 150', 'rolled');
   const dieArea = { x: Math.round(dieX) - 30, y: Math.round(dieY) - 30, width: 60, height: 60 };
   assert.ok(await meanDifference(browser, rolled, board, dieArea) > 8, 'the die rolled');
   assert.ok(await meanDifference(browser, rolled, nativeRolled, dieArea) < SAME_PICTURE,
@@ -130,11 +125,22 @@ test('a scripted four-player bot match through the page: the transcript of `ludo
   assert.deepEqual(page.problems, []);
 });
 
-test('a bad line ends the run with the reason `ludo --headless` gives, and the next call starts a new run', async () => {
+test('a bad line ends the run with the reason `ludo --headless` gives, the next call starts a new run, and Quit ends the game in the page', async () => {
   const page = await openGame('?headless');
   assert.deepEqual(await run(page, 'frames 1\nroll 7'),
                    { status: 2, output: 'script:2: roll must be between 1 and 6\n' });
   assert.deepEqual(await run(page, 'jump'), { status: 2, output: "script:1: unknown command 'jump'\n" });
+
+  assert.equal((await run(page, 'key back\nframes 1\ntap quit\nframes 1')).status, 0);
+  await page.waitForFunction(() => !document.getElementById('message').hidden);
+  assert.match(await page.$eval('#message', (m) => m.textContent), /Thanks for playing/);
+});
+
+test('options of `ludo` that have no meaning in the page are refused on the page', async () => {
+  const page = await openPage(browser, `${server.url}index.html?settings=x.json`);
+  await page.waitForFunction(() => /cannot start/.test(document.getElementById('message').textContent));
+  assert.equal(await page.$eval('#message', (m) => m.textContent),
+               'The game cannot start: ludo: --settings is not for the page');
 });
 
 test('as played: a real click on Play starts a match, a hidden tab passes no game time, and the settings and kept files outlive a reload', async () => {
@@ -164,10 +170,13 @@ test('as played: a real click on Play starts a match, a hidden tab passes no gam
     Module.FS.writeFile('/libsdl/ludo/kept.txt', 'a saved match');
   });
   await page.waitForFunction(() => Module.FS.syncFSRequests === 0);
+  await page.evaluate(() => localStorage.setItem('ludo.speed', 'fast'));
   await page.close();
 
   page = await openGame('');
   assert.equal((await state(page)).sound, 0, 'the sound setting, read back');
+  assert.ok(page.logged.includes('Setting ludo.speed in the browser\'s storage is damaged (not a ' +
+                                 'whole number); using the default'), page.logged.join('\n'));
   assert.equal(await page.evaluate(() => Module.FS.readFile('/libsdl/ludo/kept.txt', { encoding: 'utf8' })),
                'a saved match');
   assert.deepEqual(page.problems, []);
@@ -195,6 +204,8 @@ test('the board fits the browser window in portrait: the full height of a narrow
   assert.deepEqual(await canvas(), { x: 0, y: 0, width: 360, height: 740, pixels: [360, 740] });
 
   await page.setViewport({ width: 1280, height: 800 });
+  // The browser tells the page of a resize when it next can.
+  await page.waitForFunction(() => document.getElementById('canvas').width === 450);
   await run(page, 'frames 1');
   assert.deepEqual(await canvas(), { x: 415, y: 0, width: 450, height: 800, pixels: [450, 800] });
   await page.mouse.click(...await pointAt(page, 'play'));
