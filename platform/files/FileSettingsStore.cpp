@@ -1,6 +1,7 @@
 #include "platform/files/FileSettingsStore.h"
 
 #include <climits>
+#include <map>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -40,18 +41,6 @@ FileSettingsStore::FileSettingsStore(fs::path file, Log& log) : file_(std::move(
     Load();
 }
 
-int FileSettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    const auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second;
-}
-
-void FileSettingsStore::SetInt(std::string_view key, int value) {
-    const auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
-    values_.insert_or_assign(std::string(key), value);
-    Save();
-}
-
 void FileSettingsStore::Load() {
     std::error_code error;
     const fs::file_status status = fs::status(file_, error);
@@ -72,9 +61,9 @@ void FileSettingsStore::Load() {
     values_ = std::move(values);
 }
 
-// Replaced atomically: a crash at any point leaves either the old file or the new one, never a
-// part of either.
-void FileSettingsStore::Save() {
+// The whole file replaced atomically: a crash at any point leaves either the old file or the new
+// one, never a part of either.
+void FileSettingsStore::Keep(std::string_view, int) {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values_) document[key] = value;
     const std::string text = document.dump(2) + "\n";

@@ -46,15 +46,7 @@ bool ReadInt(const std::string& text, int& value) {
 
 LocalStorageSettings::LocalStorageSettings(Log& log) : log_(log) { Load(); }
 
-int LocalStorageSettings::GetInt(std::string_view key, int defaultValue) const {
-    const auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second;
-}
-
-void LocalStorageSettings::SetInt(std::string_view key, int value) {
-    const auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
-    values_.insert_or_assign(std::string(key), value);
+void LocalStorageSettings::Keep(std::string_view key, int value) {
     if (!kept_) return;
     const std::string name = PREFIX + std::string(key);
     if (!WriteStoredItem(name.c_str(), std::to_string(value).c_str()))

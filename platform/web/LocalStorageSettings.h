@@ -1,11 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/services/Log.h"
-#include "platform/services/SettingsStore.h"
+#include "platform/services/KeptSettings.h"
 
 namespace platform {
 
@@ -14,23 +13,21 @@ namespace platform {
 // once, at the start. An item that is no whole number in an int's range reads as missing,
 // with one log line. Where the page may keep nothing (storage turned off, or refused in a
 // private window) the settings last as long as the page, and that is logged once.
-class LocalStorageSettings final : public SettingsStore {
+class LocalStorageSettings final : public KeptSettings {
 public:
     static constexpr const char* PREFIX = "ludo.";
 
     explicit LocalStorageSettings(Log& log);
-    int GetInt(std::string_view key, int defaultValue) const override;
-    void SetInt(std::string_view key, int value) override;
     // Whether the browser keeps what is written.
     bool Kept() const { return kept_; }
 
 private:
+    void Keep(std::string_view key, int value) override;
     void Load();
     void Refused(const std::string& why);
 
     Log& log_;
     bool kept_ = true;
-    std::map<std::string, int, std::less<>> values_;
 };
 
 }  // namespace platform

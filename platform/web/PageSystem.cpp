@@ -2,8 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <string>
-
 namespace platform {
 
 namespace {
@@ -15,9 +13,8 @@ EM_JS(void, OpenInNewTab, (const char* url), {
 
 }  // namespace
 
-bool PageSystem::OpenUrl(std::string_view url) {
-    if (!AllowWebLink(url, log_)) return false;
-    OpenInNewTab(std::string(url).c_str());
+bool PageSystem::Open(const std::string& link) {
+    OpenInNewTab(link.c_str());
     return true;
 }
 

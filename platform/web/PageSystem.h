@@ -1,23 +1,18 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
-#include "platform/services/Log.h"
-#include "platform/services/System.h"
+#include "platform/services/WebLinkSystem.h"
 
 namespace platform {
 
-// The page's way out: a link opens in a new tab of the browser (web links only, and the new
-// tab gets no hold on this page); quitting sets a flag the page's frames end on.
-class PageSystem final : public System {
+// A link opens in a new tab of the browser, which gets no hold on the game's page.
+class PageSystem final : public WebLinkSystem {
 public:
-    explicit PageSystem(Log& log) : log_(log) {}
-    bool OpenUrl(std::string_view url) override;
-    void Quit() override { quitRequested = true; }
-    bool quitRequested = false;
+    using WebLinkSystem::WebLinkSystem;
 
 private:
-    Log& log_;
+    bool Open(const std::string& link) override;
 };
 
 }  // namespace platform
