@@ -17,14 +17,14 @@ std::unique_ptr<platform::SettingsStore> PageGame::SettingsFor(const PageSetup& 
     return std::make_unique<platform::LocalStorageSettings>(log);
 }
 
-GameBackend PageGame::BackendFor(const PageSetup& setup, std::uint64_t seed, PageGame& page) {
-    const platform::PixelSize size = page.window_.OutputSize();
-    GameBackend backend{page.log_,    page.random_, *page.settings_, page.resources_,
-                        page.system_, page.sound_,  size.width,      size.height};
+GameBackend PageGame::BackendFor(const PageSetup& setup) {
+    const platform::PixelSize size = window_.OutputSize();
+    GameBackend backend{log_, random_, *settings_, resources_, system_, sound_, size.width,
+                        size.height};
     backend.deployment = setup.deployment;
     backend.deployment.ads.mode =
         setup.scripted ? SimulatedAdSettings::Mode::Scripted : SimulatedAdSettings::Mode::Timed;
-    backend.adSeed = AdSeedOf(seed);
+    backend.adSeed = AdSeedOf(seed_);
     return backend;
 }
 
@@ -47,7 +47,7 @@ PageGame::PageGame(const PageSetup& setup)
         log_.Write(std::string("Drawing with the ") + info.name + " renderer");
     if (setup.logTimes) log_.ShowTimes([this] { return app_ ? GameSeconds() : 0.0; });
 
-    app_ = std::make_unique<GameApp>(BackendFor(setup, seed_, *this));
+    app_ = std::make_unique<GameApp>(BackendFor(setup));
     target_ = std::make_unique<GameTarget>(*app_, recorded_, *settings_, system_.quitRequested);
     played_.Preload({app_->Game().AudioFX().audioFxClips.begin(),
                      app_->Game().AudioFX().audioFxClips.end()});

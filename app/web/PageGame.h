@@ -72,7 +72,7 @@ public:
 private:
     static std::unique_ptr<platform::SettingsStore> SettingsFor(const PageSetup& setup,
                                                                platform::Log& log);
-    static GameBackend BackendFor(const PageSetup& setup, std::uint64_t seed, PageGame& page);
+    GameBackend BackendFor(const PageSetup& setup);
 
     bool scripted_;
     TranscriptLog log_;

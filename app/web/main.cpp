@@ -41,7 +41,10 @@ int Fail(int status, const std::string& reason) {
 // The lines of a script run on the page's game: the run's exit status when a line ended it,
 // RUN_GOES_ON otherwise.
 extern "C" EMSCRIPTEN_KEEPALIVE int ludo_run_script(const char* script) {
-    if (!game) return cli::EXIT_FAILED;
+    if (!game) {
+        std::fputs("script: no game runs in this page\n", stderr);
+        return cli::EXIT_FAILED;
+    }
     return game->RunScript(script).value_or(RUN_GOES_ON);
 }
 
@@ -76,7 +79,10 @@ int main(int argc, char** argv) {
     setup.deployment = std::move(read.deployment);
 
     game = std::make_unique<ludo::PageGame>(setup);
-    if (!game->Error().empty()) return Fail(cli::EXIT_FAILED, game->Error());
+    if (const std::string error = game->Error(); !error.empty()) {
+        game.reset();  // the page's calls then find no game
+        return Fail(cli::EXIT_FAILED, error);
+    }
     platform::RunEveryAnimationFrame([] { return game->AnimationFrame(); });
     return cli::EXIT_DONE;
 }

@@ -18,8 +18,6 @@ public:
     static constexpr const char* PREFIX = "ludo.";
 
     explicit LocalStorageSettings(Log& log);
-    // Whether the browser keeps what is written.
-    bool Kept() const { return kept_; }
 
 private:
     void Keep(std::string_view key, int value) override;

@@ -143,10 +143,12 @@ test('options of `ludo` that have no meaning in the page are refused on the page
                'The game cannot start: ludo: --settings is not for the page');
 });
 
-test('as played: a real click on Play starts a match, a hidden tab passes no game time, and the settings and kept files outlive a reload', async () => {
+test('as played: a real click on Play starts a match and the sound, a hidden tab passes no game time, and the settings and kept files outlive a reload', async () => {
   let page = await openGame('?seed=5');
   await page.mouse.click(...await pointAt(page, 'play'));
   await until(page, (s) => s.screen === 'game', 'the match');
+  // Browsers let a page's sound start once the person has touched it.
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
 
   const gameSeconds = () => page.evaluate(() => window.ludoGameSeconds());
   const setHidden = (hidden) => page.evaluate((hidden) => {

@@ -1,7 +1,7 @@
 // The page's side of the game's module (built in ahead of it): the canvas it draws on, the
 // options of the page's address, where its output goes, the browser storage that keeps its
-// files, and the calls the page's script may make. The
-// toolchain's minifier reads no destructuring, so there is none here.
+// files, and the calls the page's script may make. The toolchain's minifier reads no
+// destructuring, so there is none here.
 'use strict';
 
 (() => {
