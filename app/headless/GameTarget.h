@@ -6,19 +6,18 @@
 
 #include "app/game/GameApp.h"
 #include "app/headless/ScriptTarget.h"
-#include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/services/SettingsStore.h"
 
 namespace ludo {
 
 // The game as a script drives it: its named controls, toggles, the dice's hook, the simulated
-// ads, and the state line.
+// ads, and the state line. `quitRequested` is the flag the game's System sets on Quit.
 class GameTarget final : public ScriptTarget {
 public:
     GameTarget(GameApp& app, platform::RecordingSound& sound,
-               const platform::SettingsStore& settings, const platform::HeadlessSystem& system)
-        : app_(app), sound_(sound), settings_(settings), system_(system) {}
+               const platform::SettingsStore& settings, const bool& quitRequested)
+        : app_(app), sound_(sound), settings_(settings), quitRequested_(quitRequested) {}
 
     void Frame() override { app_.Frame(FRAME_SECONDS); }
     platform::Input& Input() override { return app_.Input(); }
@@ -28,7 +27,7 @@ public:
     int Height() const override { return app_.Height(); }
     platform::Color ClearColor() const override { return app_.ClearColor(); }
     double Now() const override { return app_.Scheduler().Now(); }
-    bool QuitRequested() const override { return system_.quitRequested; }
+    bool QuitRequested() const override { return quitRequested_; }
 
     std::string StateLine() override;
     std::variant<platform::Vec2, Outcome> Locate(const NamedTapCommand& tap) override;
@@ -40,7 +39,7 @@ private:
     GameApp& app_;
     platform::RecordingSound& sound_;
     const platform::SettingsStore& settings_;
-    const platform::HeadlessSystem& system_;
+    const bool& quitRequested_;
 };
 
 }  // namespace ludo

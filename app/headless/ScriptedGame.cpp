@@ -31,7 +31,7 @@ ScriptedGame::ScriptedGame(const HeadlessSetup& setup, platform::Log& log)
       system_(log),
       settings_(SettingsFor(setup, log)),
       app_(BackendFor(setup, log, random_, *settings_, resources_, system_, sound_)),
-      target_(app_, sound_, *settings_, system_) {
+      target_(app_, sound_, *settings_, system_.quitRequested) {
     app_.Start();
 }
 

@@ -15,18 +15,6 @@ FileSettingsStore::FileSettingsStore(fs::path file, Log& log) : file_(std::move(
     Load();
 }
 
-int FileSettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    const auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second;
-}
-
-void FileSettingsStore::SetInt(std::string_view key, int value) {
-    const auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
-    values_.insert_or_assign(std::string(key), value);
-    Save();
-}
-
 void FileSettingsStore::Load() {
     std::error_code error;
     const fs::file_status status = fs::status(file_, error);
@@ -47,9 +35,9 @@ void FileSettingsStore::Load() {
     values_ = std::move(*values);
 }
 
-// Replaced atomically: a crash at any point leaves either the old file or the new one, never a
-// part of either.
-void FileSettingsStore::Save() {
+// The whole file replaced atomically: a crash at any point leaves either the old file or the new
+// one, never a part of either.
+void FileSettingsStore::Keep(std::string_view, int) {
     std::error_code ignored;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ignored);
     const std::optional<std::string> error = ReplaceFileAtomically(file_, SettingsText(values_));

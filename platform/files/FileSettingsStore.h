@@ -4,7 +4,7 @@
 
 #include "platform/files/SettingsText.h"
 #include "platform/services/Log.h"
-#include "platform/services/SettingsStore.h"
+#include "platform/services/KeptSettings.h"
 
 namespace platform {
 
@@ -12,18 +12,15 @@ namespace platform {
 // temporary file beside it, flushed, then renamed over it), so an interrupted write leaves the
 // old file whole. A missing file reads as empty; a damaged or unreadable one reads as empty
 // with one log line naming the file, and is replaced at the next change.
-class FileSettingsStore final : public SettingsStore {
+class FileSettingsStore final : public KeptSettings {
 public:
     FileSettingsStore(std::filesystem::path file, Log& log);
-    int GetInt(std::string_view key, int defaultValue) const override;
-    void SetInt(std::string_view key, int value) override;
 
 private:
+    void Keep(std::string_view key, int value) override;
     void Load();
-    void Save();
     std::filesystem::path file_;
     Log& log_;
-    SettingsValues values_;
 };
 
 }  // namespace platform

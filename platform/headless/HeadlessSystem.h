@@ -3,23 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/Log.h"
-#include "platform/services/System.h"
+#include "platform/services/WebLinkSystem.h"
 
 namespace platform {
 
 // Records the links it was asked to open (refusing non-web ones like the real backend) and
 // whether quitting was asked.
-class HeadlessSystem final : public System {
+class HeadlessSystem final : public WebLinkSystem {
 public:
-    explicit HeadlessSystem(Log& log) : log_(log) {}
-    bool OpenUrl(std::string_view url) override;
-    void Quit() override { quitRequested = true; }
+    using WebLinkSystem::WebLinkSystem;
     std::vector<std::string> openedUrls;
-    bool quitRequested = false;
 
 private:
-    Log& log_;
+    bool Open(const std::string& link) override {
+        openedUrls.push_back(link);
+        return true;
+    }
 };
 
 }  // namespace platform

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
-#include "platform/services/Log.h"
-#include "platform/services/System.h"
+#include "platform/services/WebLinkSystem.h"
 
 namespace platform {
 
-// Links go to the system's browser through SDL, web links only; quitting sets a flag the
-// window's loop ends on.
-class SdlSystem final : public System {
+// Links go to the system's browser through SDL.
+class SdlSystem final : public WebLinkSystem {
 public:
-    explicit SdlSystem(Log& log) : log_(log) {}
-    bool OpenUrl(std::string_view url) override;
-    void Quit() override { quitRequested = true; }
-    bool quitRequested = false;
+    using WebLinkSystem::WebLinkSystem;
 
 private:
-    Log& log_;
+    bool Open(const std::string& link) override;
 };
 
 }  // namespace platform

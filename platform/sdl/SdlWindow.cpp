@@ -99,7 +99,10 @@ WindowEvents SdlWindow::Handle(const SDL_Event& event, Input& input, const View&
     WindowEvents events;
     switch (TranslateEvent(event, input, view, Geometry())) {
         case WindowChange::Quit: events.quit = true; break;
-        case WindowChange::Hidden: visible_ = false; break;
+        case WindowChange::Hidden:
+            visible_ = false;
+            events.hidden = true;
+            break;
         case WindowChange::Shown: visible_ = true; break;
         case WindowChange::None: break;
     }

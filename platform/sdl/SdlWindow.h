@@ -29,9 +29,11 @@ struct WindowOptions {
 struct WindowEvents {
     bool quit = false;
     bool resized = false;  // the drawing's size in pixels is not what it was
+    bool hidden = false;   // the window was hidden, even if shown again since
     WindowEvents& operator|=(const WindowEvents& other) {
         quit |= other.quit;
         resized |= other.resized;
+        hidden |= other.hidden;
         return *this;
     }
 };

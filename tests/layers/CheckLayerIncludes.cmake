@@ -14,7 +14,7 @@ set(MAY_INCLUDE_ads ads core platform)
 # Headers a layer never includes, quoted or in angle brackets. core/ gets no file and no
 # window; SDL belongs to platform/sdl/ alone; core/, board/ and ui/ see the platform's
 # interfaces, never a backend.
-set(BACKENDS "^platform/(files|headless|sdl)/")
+set(BACKENDS "^platform/(files|headless|sdl|web)/")
 set(NEVER_platform "^SDL")
 set(NEVER_core "^(filesystem|fstream|cstdio|stdio\\.h)$|^SDL|${BACKENDS}")
 set(NEVER_board "${BACKENDS}")

@@ -8,19 +8,24 @@ const CHROMIUM = process.env.LUDO_CHROMIUM || '/usr/bin/chromium';
 const READY_SECONDS = 30;
 
 export async function launchBrowser() {
-  // Chromium's sandbox refuses to start as root, which CI is.
-  const args = process.getuid() === 0 ? ['--no-sandbox'] : [];
+  // Chromium's sandbox refuses to start as root, which CI is. Without a GPU, WebGL is drawn by
+  // SwiftShader, which Chromium wants named for the pages it trusts (ours).
+  const args = ['--enable-unsafe-swiftshader'];
+  if (process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
 }
 
 // Opens `url` in a new tab of the given size (CSS pixels). The page's errors and console
-// errors are kept in `page.problems`, so a test can require that there were none.
+// errors are kept in `page.problems`, so a test can require that there were none, and the
+// lines it logged in `page.logged`.
 export async function openPage(browser, url, { width = 540, height = 960 } = {}) {
   const page = await browser.newPage();
   page.problems = [];
+  page.logged = [];
   page.on('pageerror', (error) => page.problems.push(String(error)));
   page.on('console', (message) => {
     if (message.type() === 'error') page.problems.push(message.text());
+    if (message.type() === 'log') page.logged.push(message.text());
   });
   await page.setViewport({ width, height });
   await page.goto(url, { waitUntil: 'load' });
@@ -104,4 +109,22 @@ export async function pixelDifference(browser, pngA, pngB) {
     }
     return { channels: first.data.length, differing, largest };
   }, base64(pngA), base64(pngB));
+}
+
+// The mean difference of two PNGs of one size over an area { x, y, width, height } (the whole
+// picture when none is given), 0 to 255 per colour channel; Infinity for different sizes.
+export async function meanDifference(browser, pngA, pngB, area = null) {
+  return inDecodingTab(browser, async (a, b, area) => {
+    const [first, second] = [await window.decodePng(a), await window.decodePng(b)];
+    if (first.width !== second.width || first.height !== second.height) return Infinity;
+    const { x, y, width, height } = area ?? { x: 0, y: 0, width: first.width, height: first.height };
+    let sum = 0;
+    for (let row = y; row < y + height; ++row)
+      for (let column = x; column < x + width; ++column)
+        for (let channel = 0; channel < 3; ++channel) {
+          const at = (row * first.width + column) * 4 + channel;
+          sum += Math.abs(first.data[at] - second.data[at]);
+        }
+    return sum / (3 * width * height);
+  }, base64(pngA), base64(pngB), area);
 }

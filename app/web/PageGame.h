@@ -1,0 +1,97 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/game/Deployment.h"
+#include "app/game/GameApp.h"
+#include "app/headless/FrameCapture.h"
+#include "app/headless/GameTarget.h"
+#include "app/headless/ScriptRunner.h"
+#include "app/headless/TranscriptLog.h"
+#include "app/web/SoundTee.h"
+#include "platform/files/FolderResources.h"
+#include "platform/headless/RecordingSound.h"
+#include "platform/sdl/SdlSound.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowFrames.h"
+#include "platform/sdl/WindowLoop.h"
+#include "platform/services/Random.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/web/PageSystem.h"
+
+namespace ludo {
+
+// How the page runs the game.
+struct PageSetup {
+    // As `ludo --headless` runs it: the dice's seed 1 unless given, the ads answering only
+    // when a script says so, the settings kept for the page's life only, and game time
+    // passing only in the script's commands. Otherwise as it is played: new dice each load,
+    // timed test ads, the settings in the browser's storage, game time as the page's frames
+    // come.
+    bool scripted = false;
+    std::optional<std::uint64_t> seed;
+    bool logTimes = false;  // each log line after its game time
+    Deployment deployment;
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+};
+
+// The game in the page: the same GameApp as the window's, over SDL's page backend (the canvas,
+// its pointer, touch and keys, WebAudio) and the browser's own services, drawn at each of the
+// browser's animation frames. Its debug log goes to standard output. The script language of
+// `ludo --headless` drives it through RunScript, as through the program's pipes.
+class PageGame {
+public:
+    static constexpr const char* DATA_FOLDER = "/data";
+    static constexpr const char* ASSET_FOLDER = "/assets";
+
+    explicit PageGame(const PageSetup& setup);
+    PageGame(const PageGame&) = delete;
+    PageGame& operator=(const PageGame&) = delete;
+
+    // Why the game cannot run in this page (no canvas to draw on); empty when it can.
+    const std::string& Error() const { return window_.Error(); }
+
+    // One animation frame: the page's events, then a frame drawn (game time passing unless
+    // scripted). False once the game has ended (the exit panel's Quit).
+    bool AnimationFrame();
+
+    // Runs the lines of `script` (one command a line, as `ludo --headless` reads them) on the
+    // game, its output on standard output and error; the lines of later calls carry on the
+    // same run, numbered on from these. The run's exit status when a line ended it (the next
+    // call then starts a new run, counted from line 1); nothing while it goes on.
+    std::optional<int> RunScript(std::string_view script);
+
+    double GameSeconds() const { return app_->Scheduler().Now(); }
+    std::uint64_t FramesDrawn() const { return frames_ ? frames_->Run().frames : 0; }
+
+private:
+    static std::unique_ptr<platform::SettingsStore> SettingsFor(const PageSetup& setup,
+                                                               platform::Log& log);
+    GameBackend BackendFor(const PageSetup& setup);
+
+    bool scripted_;
+    TranscriptLog log_;
+    std::unique_ptr<platform::SettingsStore> settings_;
+    std::uint64_t seed_;
+    platform::SeededRandom random_;
+    platform::FolderResources resources_;
+    platform::PageSystem system_;
+    platform::SdlSound played_;
+    platform::RecordingSound recorded_;
+    SoundTee sound_;
+    platform::SdlWindow window_;
+    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<GameTarget> target_;
+    FrameCapture capture_;
+    std::unique_ptr<ScriptRunner> runner_;
+    platform::View view_;
+    std::unique_ptr<platform::WindowLoop> loop_;
+    std::unique_ptr<platform::WindowFrames> frames_;
+};
+
+}  // namespace ludo

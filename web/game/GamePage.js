@@ -1,0 +1,118 @@
+// The page's side of the game's module (built in ahead of it): the canvas it draws on, the
+// options of the page's address, where its output goes, the browser storage that keeps its
+// files, and the calls the page's script may make. The toolchain's minifier reads no
+// destructuring, so there is none here.
+'use strict';
+
+(() => {
+  const message = document.getElementById('message');
+  const show = (text) => {
+    message.textContent = text;
+    message.hidden = false;
+  };
+
+  Module['canvas'] = document.getElementById('canvas');
+  Module['canvas'].addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // index.html?headless&seed=7 runs as `ludo --headless --seed 7`.
+  Module['arguments'] = [];
+  new URLSearchParams(location.search).forEach((value, name) => {
+    Module['arguments'].push(`--${name}`);
+    if (value !== '') Module['arguments'].push(value);
+  });
+
+  // Standard output and error: into a script call's answer while one runs, otherwise into the
+  // console line by line. The last line of standard error says why the game cannot start.
+  let captured = null;
+  let lastError = '';
+  const decoder = new TextDecoder();
+  const lineWriter = (toConsole, remember) => {
+    let line = [];
+    return (byte) => {
+      if (byte === null) return;
+      if (captured) return void captured.push(byte);
+      if (byte !== 10) return void line.push(byte);
+      const text = decoder.decode(new Uint8Array(line));
+      line = [];
+      if (remember) lastError = text;
+      toConsole(text);
+    };
+  };
+  Module['stdout'] = lineWriter((text) => console.log(text), false);
+  Module['stderr'] = lineWriter((text) => console.warn(text), true);
+
+  // The files the game keeps (under SDL's folder for them, /libsdl) live in the browser's
+  // IndexedDB: read back before the game starts, stored again after each change.
+  const KEPT = '/libsdl';
+  let storing = false;
+  let storeAgain = false;
+  const store = () => {
+    if (storing) return void (storeAgain = true);
+    storing = true;
+    FS.syncfs(false, (error) => {
+      storing = false;
+      if (error) console.warn(`ludo: the game's files could not be kept: ${error}`);
+      if (storeAgain) {
+        storeAgain = false;
+        store();
+      }
+    });
+  };
+  const kept = (path) => typeof path === 'string' && path.startsWith(`${KEPT}/`);
+  Module['preRun'] = Module['preRun'] || [];
+  Module['preRun'].push(() => {
+    FS.mkdir(KEPT);
+    FS.mount(IDBFS, {}, KEPT);
+    addRunDependency('kept files');
+    FS.syncfs(true, (error) => {
+      if (error) console.warn(`ludo: the game's files cannot be read back: ${error}`);
+      removeRunDependency('kept files');
+    });
+    const WRITING = 3;  // O_WRONLY | O_RDWR
+    const close = FS.close;
+    const rename = FS.rename;
+    const unlink = FS.unlink;
+    FS.close = (stream) => {
+      const wrote = kept(stream.path) && (stream.flags & WRITING) !== 0;
+      close(stream);
+      if (wrote) store();
+    };
+    FS.rename = (from, to) => {
+      rename(from, to);
+      if (kept(from) || kept(to)) store();
+    };
+    FS.unlink = (path) => {
+      unlink(path);
+      if (kept(path)) store();
+    };
+  });
+
+  Module['ludoEvent'] = (event) => {
+    if (event === 'first-frame') {
+      window.ludoFirstFrameMs = performance.now();
+      message.hidden = true;
+      window.ludoReady = true;
+    } else if (event === 'ended') {
+      show('Thanks for playing. Reload the page to play again.');
+    } else if (event === 'failed') {
+      show(`The game cannot start: ${lastError || 'see the console'}`);
+    }
+  };
+  Module['onAbort'] = (why) => show(`The game stopped: ${why}`);
+
+  // ludoScript(lines) runs lines of the script language of `ludo --headless` on the page's
+  // game and returns { status, output }: what they printed, standard output and error in the
+  // order written, and the run's exit status once a line ended it (null while it goes on).
+  window.ludoScript = (lines) => {
+    captured = [];
+    try {
+      const status = Module.ccall('ludo_run_script', 'number', ['string'], [lines]);
+      return { status: status < 0 ? null : status, output: decoder.decode(new Uint8Array(captured)) };
+    } finally {
+      captured = null;
+    }
+  };
+  // The game time in seconds, and the frames drawn so far.
+  window.ludoGameSeconds = () => Module['_ludo_game_seconds']();
+  window.ludoFramesDrawn = () => Module['_ludo_frames_drawn']();
+})();
