@@ -63,7 +63,8 @@ std::string SimReport::Text() const {
     const rules::DiceTally& dice = totals.Dice();
     text += Format("%-22s", "faces");
     for (int face = 1; face <= rules::DIE_FACES; ++face) text += Format("%12d", face);
-    text += "\n" + FaceRow("shown", dice.faces) + FaceRow("freely drawn", dice.freeFaces);
+    text += "\n";
+    text += FaceRow("shown", dice.faces) + FaceRow("freely drawn", dice.freeFaces);
     text += Format("%-22s", "forced sixes") + PerMatch(dice.forcedSixes, totals.Matches()) + "\n";
     text += Format("%-22s", "redrawn sixes") + PerMatch(dice.redrawnSixes, totals.Matches()) + "\n";
     const rules::ChiSquare fair = rules::FairDieChiSquare(dice.freeFaces);
