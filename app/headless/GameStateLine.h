@@ -19,6 +19,7 @@ namespace ludo {
 //   "badges"      per seat 1 to 4: the rank its badge shows (1 first), or null
 //   "rows"        the texts of the shown game-over rows
 //   "sound", "volume"   the stored setting and the global volume
+//   "speed"       the stored speed setting: "normal" or "fast"
 //   "sounds"      the effects played since the last state line (played ones are taken)
 //   "buttons"     what a tap reaches now: {"name", "x", "y"} with the pixel centre
 //   "ads"         {"banner", "interstitial"}: the network on screen ("admob", "an") or null

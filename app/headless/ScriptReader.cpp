@@ -28,7 +28,8 @@ struct ToggleGroupWords {
 const ToggleGroupWords TOGGLE_GROUPS[] = {{"mode", {"local", "bot"}},
                                           {"color", {"red", "green", "yellow", "blue"}},
                                           {"count", {"2", "3", "4"}},
-                                          {"theme", {"bright", "dark"}}};
+                                          {"theme", {"bright", "dark"}},
+                                          {"speed", {"normal", "fast"}}};
 
 constexpr std::string_view BLANKS = " \t";
 

@@ -60,6 +60,7 @@ GameScene::GameScene(const platform::Services& services, platform::Input& input)
       gameLogic_(services.scheduler, services.tweens, services.random, services.log),
       audioFX_(services.sound, services.settings),
       gameUI_(services.tweens, input, services.system, services.log),
+      speedSetting_(services.settings),
       controls_(services.scene, gameLogic_) {
     services.scene.SetSortingLayers(DRAW_LAYERS);
     BuildBoard();
@@ -122,6 +123,7 @@ void GameScene::BuildScreens() {
     themeLook_.AddPair(audioFX_.soundOnOffSprites[1], scene.LoadSprite("ui/icon_sound_off_dark"));
     for (const platform::Sprite*& slot : audioFX_.soundOnOffSprites) themeLook_.AddSlot(slot);
 
+    speedSetting_.GameLogicRef = &gameLogic_;
     gameUI_.GameBoardSetupRef = boardSetup_;
     gameUI_.GameLogicRef = &gameLogic_;
     gameUI_.gameplayBoard = gameBoard_;
@@ -136,7 +138,7 @@ void GameScene::BuildScreens() {
     BuildColorAndCountPanel(kit, gameUI_);
     BuildGameScreen(kit, gameUI_);
     BuildGameOverScreen(kit, gameUI_);
-    BuildSettingsPanel(kit, gameUI_);
+    BuildSettingsPanel(kit, gameUI_, speedSetting_);
     BuildExitPanel(kit, gameUI_);
     BuildLeavePanel(kit, gameUI_);
 }
@@ -144,6 +146,7 @@ void GameScene::BuildScreens() {
 void GameScene::Start() {
     FitToScreen();
     audioFX_.Start();
+    speedSetting_.Start();
     gameUI_.Start();
 }
 

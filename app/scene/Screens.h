@@ -7,6 +7,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 #include "ui/GameUI.h"
+#include "ui/SpeedSetting.h"
 
 namespace ludo {
 
@@ -19,14 +20,14 @@ namespace ludo {
 //   ComputerPanel       empty; Play hides it
 //   GameScreen          Home (asks first) and sound, over the board
 //   GameOverScreen      the spinning title, one row per player, the winners, Home
-//   SettingsPanel       modal: sound, rate us, privacy policy
+//   SettingsPanel       modal: sound, speed, rate us, privacy policy
 //   ExitPanel           modal: quit the game?
 //   LeavePanel          modal: leave this match?
 void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui);
 void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui);
 void BuildGameScreen(const ScreenKit& kit, GameUI& ui);
 void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui);
-void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui);
+void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui, SpeedSetting& speed);
 void BuildExitPanel(const ScreenKit& kit, GameUI& ui);
 void BuildLeavePanel(const ScreenKit& kit, GameUI& ui);
 
