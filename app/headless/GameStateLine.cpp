@@ -37,7 +37,8 @@ Json Panels(const GameUI& ui) {
         {ui.localGamePlaySelectionParent, "mode"},
         {ui.settingPanelParent, "settings"},
         {ui.exiteFromGamePanel, "exit"},
-        {ui.leaveGamePlayPanelScreen, "leave"}};
+        {ui.leaveGamePlayPanelScreen, "leave"},
+        {ui.dicePanelParent, "dice"}};
     for (const auto& [panel, name] : named)
         if (Shown(panel)) panels.push_back(name);
     return panels;

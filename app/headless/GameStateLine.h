@@ -10,7 +10,8 @@ namespace ludo {
 
 // The script's `state` line: one JSON object on one line, with
 //   "screen"      "selection", "game" or "gameover"
-//   "panels"      the open panels: "mode" (colour and count), "settings", "exit", "leave"
+//   "panels"      the open panels: "mode" (colour and count), "settings", "exit", "leave",
+//                 "dice"
 //   "mode", "players", "color", "theme"   the match's when one runs, else the selection's
 //   "turn", "dice", "extraTurn", "sixRun", "winners"   the match state
 //   "pieces"      per piece in globalPieces order: "player", "piece", "index", "global",

@@ -19,7 +19,7 @@ constexpr std::uint64_t MOST_FRAMES = 86400 * 60;
 
 const std::vector<std::string> GAME_CONTROLS = {"play",    "home", "sound",    "rate",
                                                 "privacy", "quit", "settings", "close",
-                                                "leave",   "stay", "die"};
+                                                "leave",   "stay", "die",      "dice"};
 
 struct ToggleGroupWords {
     const char* group;

@@ -124,6 +124,8 @@ void GameScene::BuildScreens() {
     for (const platform::Sprite*& slot : audioFX_.soundOnOffSprites) themeLook_.AddSlot(slot);
 
     speedSetting_.GameLogicRef = &gameLogic_;
+    dicePanel_.GameLogicRef = &gameLogic_;
+    dicePanel_.GameUIRef = &gameUI_;
     gameUI_.GameBoardSetupRef = boardSetup_;
     gameUI_.GameLogicRef = &gameLogic_;
     gameUI_.gameplayBoard = gameBoard_;
@@ -137,6 +139,7 @@ void GameScene::BuildScreens() {
     BuildSelectionScreen(kit, gameUI_);
     BuildColorAndCountPanel(kit, gameUI_);
     BuildGameScreen(kit, gameUI_);
+    BuildDicePanel(kit, gameUI_, dicePanel_);
     BuildGameOverScreen(kit, gameUI_);
     BuildSettingsPanel(kit, gameUI_, speedSetting_);
     BuildExitPanel(kit, gameUI_);

@@ -16,6 +16,7 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/UiLayout.h"
 #include "ui/AudioFX.h"
+#include "ui/DicePanel.h"
 #include "ui/GameUI.h"
 #include "ui/SpeedSetting.h"
 #include "ui/ThemeLook.h"
@@ -64,6 +65,7 @@ public:
     ludo::GameUI& GameUI() { return gameUI_; }
     ludo::AudioFX& AudioFX() { return audioFX_; }
     ludo::SpeedSetting& SpeedSetting() { return speedSetting_; }
+    ludo::DicePanel& DicePanel() { return dicePanel_; }
     ThemeLook& Look() { return themeLook_; }
     const ThemeLook& Look() const { return themeLook_; }
     NamedControls& Controls() { return controls_; }
@@ -91,6 +93,7 @@ private:
     ludo::AudioFX audioFX_;
     ludo::GameUI gameUI_;
     ludo::SpeedSetting speedSetting_;
+    ludo::DicePanel dicePanel_;
     ThemeLook themeLook_;
     NamedControls controls_;
 

@@ -158,7 +158,8 @@ TEST(ScreenLayout, EveryReachableControlIsLargeEnoughAndClearOfTheBannerInEveryS
          {"settings"},
          {"close", "sound", "speed normal", "speed fast", "rate", "privacy"}},
         {"exit", {"back"}, {"close", "quit"}},
-        {"match", {"play"}, {"home", "sound"}},
+        {"match", {"play"}, {"home", "sound", "dice"}},
+        {"dice", {"play", "dice"}, {"close"}},
         {"leave", {"play", "home"}, {"leave", "stay"}},
         {"game over", {"play", "finish"}, {"home"}},
     };
