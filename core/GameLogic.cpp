@@ -41,6 +41,7 @@ void GameLogic::SetupGameData(const std::vector<std::array<Piece*, 4>>& _playerp
     CancelMatchSequences();
     matchScope_ = scheduler_.NewScope();
     walksBackRunning_ = 0;
+    diceCounts_ = {};
 
     FillGlobalPieceList();
     DisableClickOfAllDice();
@@ -58,6 +59,7 @@ void GameLogic::ClearGameData() {
     highlightedPieceGlobalIndexList.clear();
     DisableClickOfAllDice();
     TURN_INDEX = 0;
+    ApplyGameSpeed();
 }
 
 void GameLogic::FillGlobalPieceList() {

@@ -16,6 +16,7 @@
 #include "core/PositionRecords.h"
 #include "core/SafeCells.h"
 #include "core/SoundEffects.h"
+#include "core/rules/DiceTally.h"
 #include "core/rules/PieceSet.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
@@ -133,6 +134,19 @@ public:
     bool IsAbleToMoveToSafeHouse(const Piece& current_piece, int current_rolledDice) const;
     Piece* GetHighPosPiece(const std::vector<Piece*>& current_pieces) const;
 
+    // --- pace ---
+    // Fast halves the timing values above and the pause before the game-over screen. The
+    // values change only while no match runs (at once, or when the running one is cleared), so
+    // a match keeps one pace throughout and its dice take theirs when it is set up.
+    void SetGameSpeed(GameSpeed speed);
+    // The pace of the timing values now.
+    GameSpeed CurrentGameSpeed() const { return gameSpeed_; }
+
+    // --- the dice's tally ---
+    // What each player's die did in the match so far, counted as the rolls happen; emptied
+    // when the next match is set up.
+    const rules::MatchDice& DiceCounts() const { return diceCounts_; }
+
     // The scope of the running match: every sequence of the match belongs to it.
     platform::Scheduler::Scope MatchScope() const { return matchScope_; }
 
@@ -159,6 +173,10 @@ private:
     void PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged);
     void PieceArrangmentOfHighlightedPieces(int globalIndexToRemove);
 
+    void ApplyGameSpeed();
+    // How much of a Normal wait a wait takes at that speed.
+    static float PaceOf(GameSpeed speed);
+
     // Starts a sequence in the match's scope, so leaving the match cancels it.
     void StartSequence(platform::Sequence sequence);
     void CancelMatchSequences();
@@ -184,6 +202,9 @@ private:
     platform::Scheduler::Scope matchScope_ = platform::Scheduler::kDefaultScope;
     // The routes of the match's players, as the kernel reads them.
     rules::MatchRoutes routes_;
+    GameSpeed gameSpeed_ = GameSpeed::Normal;
+    GameSpeed wantedSpeed_ = GameSpeed::Normal;
+    rules::MatchDice diceCounts_{};
     // Walks back of the running capture still under way; the last one to end ends the turn.
     int walksBackRunning_ = 0;
     // Scratch lists, reused every turn so a turn allocates nothing.

@@ -23,6 +23,7 @@ void GameLogic::GenerateDiceCount(int diceindex) {
         log_.Write("Testing face " + std::to_string(currentWantedRolledDiceFaceCount) +
                    " refused: a die shows 1 to 6");
     CURRENT_DICE_COUNT = roll.value;
+    diceCounts_[static_cast<std::size_t>(diceindex)].Count(roll);
     if (roll.countsSix) continuesSixDiceList.push_back(diceindex);
     isApplicableForSequentialTurn = roll.extraTurn;
     StartSequence(RollDice(diceindex, CURRENT_DICE_COUNT));

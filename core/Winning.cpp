@@ -7,7 +7,7 @@ namespace ludo {
 
 namespace {
 
-// From the last finisher to the game-over screen; fixed, not a tuning value.
+// From the last finisher to the game-over screen at Normal pace; not a tuning value.
 constexpr double GAME_OVER_SCREEN_DELAY = 1.0;
 
 }  // namespace
@@ -31,7 +31,7 @@ void GameLogic::FinishPlayerTurn(int player_id) {
 platform::Sequence GameLogic::GameOver() {
     log_.Write("GAME OVER");
     CheckRules();
-    co_await platform::Wait(GAME_OVER_SCREEN_DELAY);
+    co_await platform::Wait(GAME_OVER_SCREEN_DELAY * PaceOf(gameSpeed_));
     if (GameUIRef != nullptr) GameUIRef->ShowGameOverScreen(winnerIndexList);
 }
 

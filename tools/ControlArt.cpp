@@ -87,6 +87,12 @@ std::string DimSvg() {
     return svg.Text();
 }
 
+std::string BarSvg() {
+    Svg svg(100);
+    svg.Rect(0, 0, 100, 100, 0, Paint::Fill(WHITE));
+    return svg.Text();
+}
+
 std::string RingSvg() {
     constexpr double SIZE = RING_PIXELS;
     Svg svg(SIZE);

@@ -14,13 +14,16 @@ struct PictureSize {
     double height = 0.0;
 };
 
-// The colour-and-count, exit and leave cards; the settings card.
+// The colour-and-count, exit and leave cards; the settings card; the dice panel's card.
 inline constexpr PictureSize PANEL_SIZE{480, 300};
-inline constexpr PictureSize SETTINGS_PANEL_SIZE{440, 380};
+inline constexpr PictureSize SETTINGS_PANEL_SIZE{480, 470};
+inline constexpr PictureSize DICE_PANEL_SIZE{480, 580};
 // 4.75 : 1: the mode buttons, the buttons of the panels, Home on the game-over screen.
 inline constexpr PictureSize WIDE_BUTTON_SIZE{380, 80};
 // 1.7 : 0.7: the theme switch.
 inline constexpr PictureSize HALF_BUTTON_SIZE{170, 70};
+// 1.4 : 0.7: the speed switch, two beside its label.
+inline constexpr PictureSize PAIR_BUTTON_SIZE{140, 70};
 // 5.9 : 1: a ranking row of the game-over screen.
 inline constexpr PictureSize ROW_SIZE{440, 75};
 // Square: an icon button; a count toggle and its ring; a colour swatch and its ring.
@@ -32,7 +35,7 @@ inline constexpr double RING_PIXELS = 90;
 std::string PanelSvg(const UiStyle& style, PictureSize size);
 // A raised button of `size` with the face colour on its lip.
 std::string ButtonSvg(Rgb face, Rgb lip, PictureSize size);
-// What a wide or half toggle shows over its button while it is on: the face washed and
+// What a wide, half or pair toggle shows over its button while it is on: the face washed and
 // outlined in the accent colour, so the icon and label on it still read in either theme.
 std::string SelectedButtonSvg(PictureSize size);
 std::string RoundButtonSvg(const UiStyle& style);
@@ -40,6 +43,8 @@ std::string SquareButtonSvg(const UiStyle& style);
 std::string RowSvg(const UiStyle& style);
 // Full-screen translucent black behind a modal panel; square, drawn stretched.
 std::string DimSvg();
+// A bar of the dice charts: plain white, tinted in a player's colour; square, drawn stretched.
+std::string BarSvg();
 // The selection rings: a swatch's fits around a swatch, a count toggle's around its button,
 // each drawn at the same size as what it rings.
 std::string RingSvg();

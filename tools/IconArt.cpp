@@ -138,6 +138,15 @@ void Play(Svg& svg, Rgb ink) {
     svg.Path(OutlinePath({{37, 24}, {78, 50}, {37, 76}}), Paint::Outlined(ink, ink, 10));
 }
 
+// A die showing five: the face with its pips cut out.
+void Dice(Svg& svg, Rgb ink) {
+    constexpr double PIP = 7.5;
+    constexpr SvgPoint PIPS[] = {{35, 35}, {65, 35}, {50, 50}, {35, 65}, {65, 65}};
+    std::string face = RoundedBoxPath(17, 17, 66, 66, 14);
+    for (const SvgPoint pip : PIPS) face.append(" ").append(CirclePath(pip, PIP, true));
+    svg.Path(face, Paint::Fill(ink));
+}
+
 }  // namespace
 
 std::string IconSvg(Icon icon, Rgb ink) {
@@ -155,6 +164,7 @@ std::string IconSvg(Icon icon, Rgb ink) {
         case Icon::Sun: Sun(svg, ink); break;
         case Icon::Moon: Moon(svg, ink); break;
         case Icon::Play: Play(svg, ink); break;
+        case Icon::Dice: Dice(svg, ink); break;
     }
     return svg.Text();
 }

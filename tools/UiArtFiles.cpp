@@ -14,7 +14,7 @@ namespace ludo {
 
 namespace {
 
-constexpr std::array<std::pair<Icon, const char*>, 12> ICONS{{
+constexpr std::array<std::pair<Icon, const char*>, 13> ICONS{{
     {Icon::Home, "home"},
     {Icon::Settings, "settings"},
     {Icon::Close, "close"},
@@ -27,6 +27,7 @@ constexpr std::array<std::pair<Icon, const char*>, 12> ICONS{{
     {Icon::Sun, "sun"},
     {Icon::Moon, "moon"},
     {Icon::Play, "play"},
+    {Icon::Dice, "dice"},
 }};
 
 std::string Path(const std::string& name) { return "ui/" + name + ".svg"; }
@@ -38,8 +39,10 @@ void AddThemed(std::vector<GeneratedFile>& files, GameTheme theme, const std::st
     };
     add("panel", PanelSvg(style, PANEL_SIZE));
     add("panel_settings", PanelSvg(style, SETTINGS_PANEL_SIZE));
+    add("panel_dice", PanelSvg(style, DICE_PANEL_SIZE));
     add("button_wide", ButtonSvg(style.face, style.lip, WIDE_BUTTON_SIZE));
     add("button_half", ButtonSvg(style.face, style.lip, HALF_BUTTON_SIZE));
+    add("button_pair", ButtonSvg(style.face, style.lip, PAIR_BUTTON_SIZE));
     add("button_round", RoundButtonSvg(style));
     add("button_square", SquareButtonSvg(style));
     add("row", RowSvg(style));
@@ -55,7 +58,9 @@ std::vector<GeneratedFile> UiArtFiles() {
     files.push_back({Path("button_accent"), ButtonSvg(ACCENT, ACCENT_LIP, WIDE_BUTTON_SIZE)});
     files.push_back({Path("button_wide_selected"), SelectedButtonSvg(WIDE_BUTTON_SIZE)});
     files.push_back({Path("button_half_selected"), SelectedButtonSvg(HALF_BUTTON_SIZE)});
+    files.push_back({Path("button_pair_selected"), SelectedButtonSvg(PAIR_BUTTON_SIZE)});
     files.push_back({Path("dim"), DimSvg()});
+    files.push_back({Path("bar"), BarSvg()});
     files.push_back({Path("ring"), RingSvg()});
     files.push_back({Path("ring_square"), SquareRingSvg()});
     for (const auto& [theme, name] : THEME_NAMES)

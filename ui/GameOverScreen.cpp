@@ -31,9 +31,14 @@ void GameUI::EnableWinElementOf(int winIndex, int winRank) {
                                                                 winRankSprites[winRank]);
 }
 
+platform::Color GameUI::PlayerColorOf(int player) const {
+    return (*currentColors)[GameBoardSetupRef->pieceColorSpritesIndex[player]];
+}
+
 void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
     SetShown(gameplayBoard, false);
     SetShown(gameplayScreen, false);
+    SetShown(dicePanelParent, false);
     for (const platform::ObjectRef row : winnerListArray) SetShown(row, false);
 
     // The one player still on the board comes last.
@@ -53,6 +58,9 @@ void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
         SetShown(row, true);
         // Rows name players by turn order from 1: the user is "Player 1".
         SetText(row->Find("Image_name/Text_name"), "Player " + std::to_string(winnerList[a] + 1));
+        if (DiceChart* chart = winnerDiceCharts[a])
+            chart->Show(GameLogicRef->DiceCounts()[static_cast<std::size_t>(winnerList[a])],
+                        PlayerColorOf(winnerList[a]));
     }
     SetText(winnerListText, winnerString);
     SetShown(gameOverScreenPanel, true);

@@ -18,6 +18,7 @@
 #include "platform/services/System.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/DiceChart.h"
 
 namespace ludo {
 
@@ -63,6 +64,10 @@ public:
     std::array<const platform::Sprite*, 4> darkColorSprite{};
     std::array<platform::ObjectRef, 4> winElements;
     std::array<const platform::Sprite*, 4> winRankSprites{};
+    // The dice: a chart on each game-over row, and the game screen's dice panel, which the
+    // back key closes first and the game-over screen closes.
+    std::array<DiceChart*, 4> winnerDiceCharts{};
+    platform::ObjectRef dicePanelParent;
 
     // The links of this deployment; empty when it has none, and then nothing is opened.
     std::string storePageLink;
@@ -122,6 +127,8 @@ public:
     PlayerCount SelectedPlayerCount() const { return selectedPlayerCount; }
     GameTheme SelectedGameTheme() const { return selectedGameTheme; }
     const std::array<platform::Color, 4>& CurrentColors() const { return *currentColors; }
+    // The colour of the match's player, in the selected theme.
+    platform::Color PlayerColorOf(int player) const;
 
 private:
     // Shared by the colour and count handlers: every ring of `group` hidden and still, then the

@@ -14,6 +14,8 @@ void GameUI::CheckBackKey() {
         SetShown(localGamePlaySelectionParent, false);
     } else if (IsShown(settingPanelParent)) {
         SetShown(settingPanelParent, false);
+    } else if (IsShown(dicePanelParent)) {
+        SetShown(dicePanelParent, false);
     } else if (IsShown(gameplayBoard)) {
         SetShown(leaveGamePlayPanelScreen, true);
     } else if (IsShown(mainSelectionScreenPanel)) {

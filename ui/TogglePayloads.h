@@ -41,4 +41,11 @@ public:
     GameTheme gameTheme;
 };
 
+// A speed toggle of the settings panel.
+class GenericGameSpeedToggle final : public TogglePayload<GenericGameSpeedToggle> {
+public:
+    explicit GenericGameSpeedToggle(GameSpeed value) : gameSpeed(value) {}
+    GameSpeed gameSpeed;
+};
+
 }  // namespace ludo

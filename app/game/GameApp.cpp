@@ -21,6 +21,7 @@ GameApp::GameApp(const GameBackend& backend)
     game_.GameUI().AdManagerRef = &adManager_;
     ads_.Display().coverChanged = [this](bool covered) { loop_.SetPaused(covered); };
     loop_.AddUpdate([this] { game_.GameUI().CheckBackKey(); });
+    loop_.AddUpdate([this] { game_.DicePanel().Refresh(); });
     loop_.AddUpdate([this] { ads_.Display().Update(input_); },
                     platform::FrameLoop::When::AlsoWhilePaused);
 }

@@ -20,6 +20,7 @@ using Json = nlohmann::ordered_json;
 constexpr const char* MODE_WORDS[] = {"local", "bot"};
 constexpr const char* COLOR_WORDS[] = {"red", "green", "yellow", "blue"};
 constexpr const char* THEME_WORDS[] = {"bright", "dark"};
+constexpr const char* SPEED_WORDS[] = {"normal", "fast"};
 constexpr std::string_view SOUND_FOLDER = "sounds/";
 
 bool Shown(platform::ObjectRef object) { return object && object->ActiveSelf(); }
@@ -36,7 +37,8 @@ Json Panels(const GameUI& ui) {
         {ui.localGamePlaySelectionParent, "mode"},
         {ui.settingPanelParent, "settings"},
         {ui.exiteFromGamePanel, "exit"},
-        {ui.leaveGamePlayPanelScreen, "leave"}};
+        {ui.leaveGamePlayPanelScreen, "leave"},
+        {ui.dicePanelParent, "dice"}};
     for (const auto& [panel, name] : named)
         if (Shown(panel)) panels.push_back(name);
     return panels;
@@ -166,6 +168,7 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
         {"rows", Rows(ui)},
         {"sound", settings.GetInt(AudioFX::SOUND_KEY, AudioFX::SOUND_ON)},
         {"volume", sound.MasterVolume()},
+        {"speed", SPEED_WORDS[static_cast<int>(app.Game().SpeedSetting().Stored())]},
         {"sounds", Sounds(sound)},
         {"buttons", Buttons(app)},
         {"ads",

@@ -10,7 +10,8 @@ namespace ludo {
 
 // The script's `state` line: one JSON object on one line, with
 //   "screen"      "selection", "game" or "gameover"
-//   "panels"      the open panels: "mode" (colour and count), "settings", "exit", "leave"
+//   "panels"      the open panels: "mode" (colour and count), "settings", "exit", "leave",
+//                 "dice"
 //   "mode", "players", "color", "theme"   the match's when one runs, else the selection's
 //   "turn", "dice", "extraTurn", "sixRun", "winners"   the match state
 //   "pieces"      per piece in globalPieces order: "player", "piece", "index", "global",
@@ -19,6 +20,7 @@ namespace ludo {
 //   "badges"      per seat 1 to 4: the rank its badge shows (1 first), or null
 //   "rows"        the texts of the shown game-over rows
 //   "sound", "volume"   the stored setting and the global volume
+//   "speed"       the stored speed setting: "normal" or "fast"
 //   "sounds"      the effects played since the last state line (played ones are taken)
 //   "buttons"     what a tap reaches now: {"name", "x", "y"} with the pixel centre
 //   "ads"         {"banner", "interstitial"}: the network on screen ("admob", "an") or null

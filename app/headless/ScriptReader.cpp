@@ -19,7 +19,7 @@ constexpr std::uint64_t MOST_FRAMES = 86400 * 60;
 
 const std::vector<std::string> GAME_CONTROLS = {"play",    "home", "sound",    "rate",
                                                 "privacy", "quit", "settings", "close",
-                                                "leave",   "stay", "die"};
+                                                "leave",   "stay", "die",      "dice"};
 
 struct ToggleGroupWords {
     const char* group;
@@ -28,7 +28,8 @@ struct ToggleGroupWords {
 const ToggleGroupWords TOGGLE_GROUPS[] = {{"mode", {"local", "bot"}},
                                           {"color", {"red", "green", "yellow", "blue"}},
                                           {"count", {"2", "3", "4"}},
-                                          {"theme", {"bright", "dark"}}};
+                                          {"theme", {"bright", "dark"}},
+                                          {"speed", {"normal", "fast"}}};
 
 constexpr std::string_view BLANKS = " \t";
 

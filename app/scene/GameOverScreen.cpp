@@ -1,8 +1,9 @@
 // The game-over screen: the spinning title with the trophy over it, one row per player in
-// finishing order, the winners in a line, and Home.
+// finishing order with a chart of its dice, the winners in a line, and Home.
 
 #include <string>
 
+#include "app/scene/DiceCharts.h"
 #include "app/scene/Screens.h"
 #include "platform/scene/SceneObject.h"
 
@@ -17,10 +18,19 @@ constexpr platform::Vec2 HEADING_AT{0.0f, 1.32f};
 constexpr float HEADING_HEIGHT = 0.45f;
 constexpr platform::Vec2 ROW{4.4f, 0.75f};
 constexpr float ROWS_Y[4] = {0.6f, -0.3f, -1.2f, -2.1f};
-// On a row: the rank picture at the left, the player's name beside it.
+// On a row: the rank picture at the left, the player's name beside it, then the chart of the
+// player's dice and the number of its sixes.
 constexpr float RANK = 0.6f;
 constexpr float RANK_X = -1.8f;
-constexpr float NAME_X = 0.2f;
+constexpr float NAME_X = -0.75f;
+constexpr ChartLook CHART{.at = {0.7f, -0.07f},
+                          .pitch = 0.2f,
+                          .barWidth = 0.13f,
+                          .barHeight = 0.28f,
+                          .facesBelow = 0.12f,
+                          .withCounts = false};
+constexpr platform::Vec2 SIXES_CAPTION_AT{1.8f, 0.13f};
+constexpr platform::Vec2 SIXES_AT{1.8f, -0.14f};
 constexpr platform::Vec2 WINNERS_AT{0.0f, -2.75f};
 constexpr platform::Vec2 HOME_AT{0.0f, -3.3f};
 
@@ -44,6 +54,12 @@ void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui) {
         platform::ObjectRef name = CreateHolder(kit, row, "Image_name", {NAME_X, 0.0f});
         CreateLabel(kit, name, "Text_name", "Player " + place, {},
                     {.height = LABEL_HEIGHT, .bold = true, .onAccent = false});
+        DiceChart& chart = BuildDiceChart(kit, row, CHART);
+        CreateLabel(kit, row, "SixesCaption", "sixes", SIXES_CAPTION_AT,
+                    {.height = DIGITS_HEIGHT, .bold = false, .onAccent = false});
+        chart.sixes = CreateLabel(kit, row, "Sixes", "0", SIXES_AT,
+                                  {.height = SMALL_LABEL_HEIGHT, .bold = true, .onAccent = false});
+        ui.winnerDiceCharts[a] = &chart;
         row->SetActive(false);
         ui.winnerListArray[a] = row;
     }

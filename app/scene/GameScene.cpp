@@ -60,6 +60,7 @@ GameScene::GameScene(const platform::Services& services, platform::Input& input)
       gameLogic_(services.scheduler, services.tweens, services.random, services.log),
       audioFX_(services.sound, services.settings),
       gameUI_(services.tweens, input, services.system, services.log),
+      speedSetting_(services.settings),
       controls_(services.scene, gameLogic_) {
     services.scene.SetSortingLayers(DRAW_LAYERS);
     BuildBoard();
@@ -122,6 +123,9 @@ void GameScene::BuildScreens() {
     themeLook_.AddPair(audioFX_.soundOnOffSprites[1], scene.LoadSprite("ui/icon_sound_off_dark"));
     for (const platform::Sprite*& slot : audioFX_.soundOnOffSprites) themeLook_.AddSlot(slot);
 
+    speedSetting_.GameLogicRef = &gameLogic_;
+    dicePanel_.GameLogicRef = &gameLogic_;
+    dicePanel_.GameUIRef = &gameUI_;
     gameUI_.GameBoardSetupRef = boardSetup_;
     gameUI_.GameLogicRef = &gameLogic_;
     gameUI_.gameplayBoard = gameBoard_;
@@ -135,8 +139,9 @@ void GameScene::BuildScreens() {
     BuildSelectionScreen(kit, gameUI_);
     BuildColorAndCountPanel(kit, gameUI_);
     BuildGameScreen(kit, gameUI_);
+    BuildDicePanel(kit, gameUI_, dicePanel_);
     BuildGameOverScreen(kit, gameUI_);
-    BuildSettingsPanel(kit, gameUI_);
+    BuildSettingsPanel(kit, gameUI_, speedSetting_);
     BuildExitPanel(kit, gameUI_);
     BuildLeavePanel(kit, gameUI_);
 }
@@ -144,6 +149,7 @@ void GameScene::BuildScreens() {
 void GameScene::Start() {
     FitToScreen();
     audioFX_.Start();
+    speedSetting_.Start();
     gameUI_.Start();
 }
 

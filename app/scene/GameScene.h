@@ -16,7 +16,9 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/UiLayout.h"
 #include "ui/AudioFX.h"
+#include "ui/DicePanel.h"
 #include "ui/GameUI.h"
+#include "ui/SpeedSetting.h"
 #include "ui/ThemeLook.h"
 
 namespace ludo {
@@ -49,8 +51,8 @@ public:
     GameScene& operator=(const GameScene&) = delete;
 
     // What runs when the scene starts, in order: the board and the screens fitted to the
-    // screen, the sound setting applied, the selection screen shown with its defaults and
-    // animations.
+    // screen, the sound and speed settings applied, the selection screen shown with its
+    // defaults and animations.
     void Start();
     // Fits the board (from the scene's own scale) and the screens to the screen's size; at
     // start and whenever the screen changes size.
@@ -62,6 +64,8 @@ public:
     GameBoardSetup& BoardSetup() { return *boardSetup_; }
     ludo::GameUI& GameUI() { return gameUI_; }
     ludo::AudioFX& AudioFX() { return audioFX_; }
+    ludo::SpeedSetting& SpeedSetting() { return speedSetting_; }
+    ludo::DicePanel& DicePanel() { return dicePanel_; }
     ThemeLook& Look() { return themeLook_; }
     const ThemeLook& Look() const { return themeLook_; }
     NamedControls& Controls() { return controls_; }
@@ -88,6 +92,8 @@ private:
     GameLogic gameLogic_;
     ludo::AudioFX audioFX_;
     ludo::GameUI gameUI_;
+    ludo::SpeedSetting speedSetting_;
+    ludo::DicePanel dicePanel_;
     ThemeLook themeLook_;
     NamedControls controls_;
 

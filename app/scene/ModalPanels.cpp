@@ -3,6 +3,8 @@
 
 #include "app/scene/Screens.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/ToggleGroup.h"
+#include "ui/TogglePayloads.h"
 
 namespace ludo {
 
@@ -10,7 +12,10 @@ namespace {
 
 // On the cards: the close button in the top right corner, the rest in one column.
 constexpr float CLOSE_INSET = 0.45f;
-constexpr float SETTINGS_ROWS_Y[4] = {1.45f, 0.55f, -0.4f, -1.35f};
+constexpr float SETTINGS_ROWS_Y[5] = {1.85f, 0.95f, 0.05f, -0.85f, -1.75f};
+// The speed row, as wide as a wide button: its label at the left, the two choices beside it.
+constexpr float SPEED_LABEL_X = -1.45f;
+constexpr float SPEED_X[2] = {-0.3f, 1.2f};
 constexpr float EXIT_ROWS_Y[2] = {0.45f, -0.6f};
 constexpr float LEAVE_ROWS_Y[3] = {0.85f, -0.05f, -0.95f};
 
@@ -24,6 +29,36 @@ platform::ObjectRef CreateModal(const ScreenKit& kit, std::string name, std::str
     return CreateCard(kit, panel, picture, card, {});
 }
 
+// "Speed" and a one-of-many pair, Normal and Fast.
+void AddSpeedRow(const ScreenKit& kit, platform::ObjectRef card, SpeedSetting& speed) {
+    platform::ObjectRef holder = CreateHolder(kit, card, "Speed", {0.0f, SETTINGS_ROWS_Y[2]});
+    CreateLabel(kit, holder, "Label", "Speed", {SPEED_LABEL_X, 0.0f},
+                {.height = SMALL_LABEL_HEIGHT, .bold = true, .onAccent = false});
+    auto& group = holder->AddComponent<platform::ToggleGroup>();
+    struct Choice {
+        GameSpeed speed;
+        const char* name;
+        const char* control;
+    };
+    const Choice choices[2] = {{GameSpeed::Normal, "Normal", "speed normal"},
+                               {GameSpeed::Fast, "Fast", "speed fast"}};
+    for (int i = 0; i < 2; ++i) {
+        ControlLook look;
+        look.base = "ui/button_pair";
+        look.size = PAIR_BUTTON;
+        look.label = choices[i].name;
+        look.labelHeight = SMALL_LABEL_HEIGHT;
+        look.selected = "ui/button_pair_selected";
+        platform::Toggle& toggle = CreateToggle(kit, holder, choices[i].name, look,
+                                                {SPEED_X[i], 0.0f}, choices[i].control);
+        toggle.Owner()->AddComponent<GenericGameSpeedToggle>(choices[i].speed);
+        toggle.SetGroup(&group);
+        toggle.AddListener(
+            [&speed](platform::Toggle& t) { speed.OnValueChangedGameSpeedToggle(t); });
+        speed.speedToggles[i] = &toggle;
+    }
+}
+
 void AddClose(const ScreenKit& kit, platform::ObjectRef card, platform::Vec2 size, GameUI& ui,
               const platform::ObjectRef& panel) {
     const platform::Vec2 at{0.5f * size.x - CLOSE_INSET, 0.5f * size.y - CLOSE_INSET};
@@ -33,7 +68,7 @@ void AddClose(const ScreenKit& kit, platform::ObjectRef card, platform::Vec2 siz
 
 }  // namespace
 
-void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui) {
+void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui, SpeedSetting& speed) {
     platform::ObjectRef card = CreateModal(kit, "SettingsPanel", SETTINGS_CARD_PICTURE,
                                            SETTINGS_CARD, ui.settingPanelParent);
     CreateLabel(kit, card, "Title", "Settings", {0.0f, SETTINGS_ROWS_Y[0]}, QUESTION);
@@ -44,13 +79,14 @@ void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui) {
                      {0.0f, SETTINGS_ROWS_Y[1]}, "sound");
     sound.AddListener([&audio = kit.audio] { audio.SoundOnOff(); });
     kit.audio.buttonImages[0] = IconOf(sound.Owner());
+    AddSpeedRow(kit, card, speed);
 
     platform::Button& rate = CreateButton(kit, card, "Rate", WideLook("Rate us", "ui/icon_star"),
-                                          {0.0f, SETTINGS_ROWS_Y[2]}, "rate");
+                                          {0.0f, SETTINGS_ROWS_Y[3]}, "rate");
     rate.AddListener([&ui] { ui.OnRate(); });
     platform::Button& privacy =
         CreateButton(kit, card, "Privacy", WideLook("Privacy policy", "ui/icon_shield"),
-                     {0.0f, SETTINGS_ROWS_Y[3]}, "privacy");
+                     {0.0f, SETTINGS_ROWS_Y[4]}, "privacy");
     privacy.AddListener([&ui] { ui.OnPrivacyPolicy(); });
 }
 

@@ -28,11 +28,13 @@ inline constexpr platform::Color TEXT_ON_ACCENT{1.0f, 1.0f, 1.0f, 1.0f};
 // Sizes that keep every control easy to tap and every text easy to read.
 inline constexpr platform::Vec2 WIDE_BUTTON{3.8f, 0.8f};
 inline constexpr platform::Vec2 HALF_BUTTON{1.7f, 0.7f};
+inline constexpr platform::Vec2 PAIR_BUTTON{1.4f, 0.7f};  // two beside a label, as wide as one
 inline constexpr float ICON_BUTTON = 0.75f;
 inline constexpr float TITLE_HEIGHT = 0.36f;
 inline constexpr float LABEL_HEIGHT = 0.3f;
 inline constexpr float SMALL_LABEL_HEIGHT = 0.26f;
 inline constexpr float CAPTION_HEIGHT = 0.24f;
+inline constexpr float DIGITS_HEIGHT = 0.21f;  // the smallest: the figures of the dice charts
 
 // What the screens are built with: the scene, the canvas and its layout, the themed look, the
 // sounds of the controls and the registry of named controls.
@@ -58,7 +60,9 @@ platform::ObjectRef CreateHolder(const ScreenKit& kit, platform::ObjectRef paren
 inline constexpr std::string_view CARD_PICTURE = "ui/panel";
 inline constexpr platform::Vec2 CARD{4.8f, 3.0f};
 inline constexpr std::string_view SETTINGS_CARD_PICTURE = "ui/panel_settings";
-inline constexpr platform::Vec2 SETTINGS_CARD{4.4f, 3.8f};
+inline constexpr platform::Vec2 SETTINGS_CARD{4.8f, 4.7f};
+inline constexpr std::string_view DICE_CARD_PICTURE = "ui/panel_dice";
+inline constexpr platform::Vec2 DICE_CARD{4.8f, 5.8f};
 platform::ObjectRef CreateCard(const ScreenKit& kit, platform::ObjectRef parent,
                                std::string_view picture, platform::Vec2 size, platform::Vec2 at);
 platform::ObjectRef CreatePicture(const ScreenKit& kit, platform::ObjectRef parent,

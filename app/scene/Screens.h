@@ -6,7 +6,9 @@
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
+#include "ui/DicePanel.h"
 #include "ui/GameUI.h"
+#include "ui/SpeedSetting.h"
 
 namespace ludo {
 
@@ -18,15 +20,18 @@ namespace ludo {
 //   ColorAndCountPanel  the card over the mode toggles: title, close, colours, 2 / 3 / 4
 //   ComputerPanel       empty; Play hides it
 //   GameScreen          Home (asks first) and sound, over the board
+//   DicePanel           modal, opened beside Home: what every player's die has done so far
 //   GameOverScreen      the spinning title, one row per player, the winners, Home
-//   SettingsPanel       modal: sound, rate us, privacy policy
+//   SettingsPanel       modal: sound, speed, rate us, privacy policy
 //   ExitPanel           modal: quit the game?
 //   LeavePanel          modal: leave this match?
 void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui);
 void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui);
 void BuildGameScreen(const ScreenKit& kit, GameUI& ui);
+// The dice button on the game screen (built before) and the panel it opens.
+void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice);
 void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui);
-void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui);
+void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui, SpeedSetting& speed);
 void BuildExitPanel(const ScreenKit& kit, GameUI& ui);
 void BuildLeavePanel(const ScreenKit& kit, GameUI& ui);
 

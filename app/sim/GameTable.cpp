@@ -46,6 +46,7 @@ const PlayedMatch& GameTable::Play(std::uint64_t matchIndex) {
     playerDice_[0]->HandleClick();
     Run();
     recorder_.End();
+    played_.CountDice(logic.DiceCounts());
     logic.ClearGameData();
     tweens_.CancelAll(false);
     return played_;

@@ -16,8 +16,9 @@ const PlayedMatch& KernelTable::Play(std::uint64_t matchIndex) {
     random_.Seed(MatchSeed(runSeed_, matchIndex));
     played_.Begin(players_, keepTurns_);
     rules::MatchRecord match = rules::MatchRecord::Start(players_);
+    dice_ = {};
     while (!rules::IsGameOver(match)) {
-        if (!played_.Add(rules::PlayBotTurn(match, routes_, random_))) return played_;
+        if (!played_.Add(rules::PlayBotTurn(match, routes_, random_, &dice_))) return played_;
         if (const auto breach = rules::FindRuleBreach(match)) {
             played_.Fail(*breach);
             return played_;
@@ -29,6 +30,7 @@ const PlayedMatch& KernelTable::Play(std::uint64_t matchIndex) {
     for (int player = 0; player < players_; ++player)
         if (!match.IsWinner(player)) order[static_cast<std::size_t>(match.winnerCount)] = player;
     played_.Finish(std::span<const int>(order).first(static_cast<std::size_t>(players_)));
+    played_.CountDice(dice_);
     return played_;
 }
 

@@ -23,6 +23,7 @@ private:
     std::uint64_t runSeed_;
     platform::SeededRandom random_{0};
     PlayedMatch played_;
+    rules::MatchDice dice_{};
 };
 
 }  // namespace ludo

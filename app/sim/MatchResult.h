@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/rules/DiceTally.h"
+
 namespace ludo {
 
 // The figures of one finished match.
@@ -12,6 +14,7 @@ struct MatchResult {
     int captures = 0;
     int sixes = 0;
     int passes = 0;  // rolls after which no piece moved
+    rules::DiceTally dice;  // every player's rolls together
 };
 
 }  // namespace ludo

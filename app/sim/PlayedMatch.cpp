@@ -30,6 +30,11 @@ void PlayedMatch::Finish(std::span<const int> order) {
     std::copy(order.begin(), order.end(), result_.order.begin());
 }
 
+void PlayedMatch::CountDice(const rules::MatchDice& dice) {
+    result_.dice = {};
+    for (const rules::DiceTally& player : dice) result_.dice += player;
+}
+
 void PlayedMatch::Fail(const std::string& what) {
     if (violation_.empty()) violation_ = what;
 }

@@ -21,6 +21,8 @@ public:
     bool Add(const rules::TurnRecord& turn);
     // The finishing order, first to last, one entry per player.
     void Finish(std::span<const int> order);
+    // The dice's tally of the match, its players' together.
+    void CountDice(const rules::MatchDice& dice);
     // Keeps the first breach only.
     void Fail(const std::string& what);
 

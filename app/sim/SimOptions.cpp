@@ -19,7 +19,8 @@ const cli::Program SIM_PROGRAM = {
         "Plays whole matches bot against bot, every wait run at once, and prints their\n"
         "statistics. The rules kernel plays them on a match record alone; the game engine\n"
         "plays them through the game's own pieces, dice and timed sequences. The same seed\n"
-        "plays the same matches on both.",
+        "plays the same matches on both. The dice are counted too, and their free draws\n"
+        "tested against a fair die (chi-square, 5 degrees of freedom).",
     .failure = "no data folder, an unusable position file, or the figures cannot be written",
     .moreStatuses = MORE_STATUSES,
 };

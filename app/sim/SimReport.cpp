@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Seats.h"
+#include "core/rules/ChiSquare.h"
 
 namespace ludo {
 
@@ -20,6 +21,12 @@ std::string Format(const char* format, auto... values) {
 }
 
 unsigned long long Wide(std::uint64_t value) { return value; }
+
+std::string FaceRow(const char* name, const rules::FaceCounts& counts) {
+    std::string row = Format("  %-20s", name);
+    for (const std::uint64_t count : counts) row += Format("%12llu", Wide(count));
+    return row + "\n";
+}
 
 std::string PerMatch(std::uint64_t total, std::uint64_t matches) {
     const double mean = matches == 0 ? 0.0 : static_cast<double>(total) / static_cast<double>(matches);
@@ -53,6 +60,16 @@ std::string SimReport::Text() const {
     text += Format("%-22s", "captures") + PerMatch(totals.Captures(), totals.Matches()) + "\n";
     text += Format("%-22s", "sixes") + PerMatch(totals.Sixes(), totals.Matches()) + "\n";
     text += Format("%-22s", "passed turns") + PerMatch(totals.Passes(), totals.Matches()) + "\n";
+    const rules::DiceTally& dice = totals.Dice();
+    text += Format("%-22s", "faces");
+    for (int face = 1; face <= rules::DIE_FACES; ++face) text += Format("%12d", face);
+    text += "\n";
+    text += FaceRow("shown", dice.faces) + FaceRow("freely drawn", dice.freeFaces);
+    text += Format("%-22s", "forced sixes") + PerMatch(dice.forcedSixes, totals.Matches()) + "\n";
+    text += Format("%-22s", "redrawn sixes") + PerMatch(dice.redrawnSixes, totals.Matches()) + "\n";
+    const rules::ChiSquare fair = rules::FairDieChiSquare(dice.freeFaces);
+    text += Format("%-22sfree draws: statistic %.3f, %d degrees of freedom, p-value %.4g\n",
+                   "chi-square", fair.statistic, fair.degreesOfFreedom, fair.pValue);
     text += Format("%-22s%.3f\n", "seconds", seconds);
     text += Format("%-22s%.0f (%.0f per thread)\n", "matches per second", MatchesPerSecond(),
                    MatchesPerSecond() / threads);
@@ -67,6 +84,8 @@ std::string SimReport::Json() const {
         for (int place = 0; place < players; ++place) row.push_back(totals.Places(player, place));
         places.push_back(std::move(row));
     }
+    const rules::DiceTally& dice = totals.Dice();
+    const rules::ChiSquare fair = rules::FairDieChiSquare(dice.freeFaces);
     const nlohmann::ordered_json report = {
         {"matches", totals.Matches()},
         {"players", players},
@@ -80,6 +99,14 @@ std::string SimReport::Json() const {
         {"captures", totals.Captures()},
         {"sixes", totals.Sixes()},
         {"passes", totals.Passes()},
+        {"faces", dice.faces},
+        {"freeFaces", dice.freeFaces},
+        {"forcedSixes", dice.forcedSixes},
+        {"redrawnSixes", dice.redrawnSixes},
+        {"chiSquare",
+         {{"statistic", fair.statistic},
+          {"degreesOfFreedom", fair.degreesOfFreedom},
+          {"pValue", fair.pValue}}},
         {"seconds", seconds},
         {"matchesPerSecond", MatchesPerSecond()},
     };

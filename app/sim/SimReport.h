@@ -18,8 +18,9 @@ struct SimReport {
     // The table for people, one figure a line.
     std::string Text() const;
     // One JSON object: matches, players, seed, threads, places (per player, how often first,
-    // second and so on), turns (mean, p50, p99), captures, sixes, passes, seconds,
-    // matchesPerSecond.
+    // second and so on), turns (mean, p50, p99), captures, sixes, passes, faces (shown),
+    // freeFaces, forcedSixes, redrawnSixes, chiSquare (statistic, degreesOfFreedom, pValue:
+    // the free draws against a fair die), seconds, matchesPerSecond.
     std::string Json() const;
 };
 

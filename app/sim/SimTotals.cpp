@@ -17,6 +17,7 @@ void SimTotals::Add(const MatchResult& match) {
     captures_ += match.captures;
     sixes_ += match.sixes;
     passes_ += match.passes;
+    dice_ += match.dice;
 }
 
 void SimTotals::Merge(const SimTotals& other) {
@@ -30,6 +31,7 @@ void SimTotals::Merge(const SimTotals& other) {
     captures_ += other.captures_;
     sixes_ += other.sixes_;
     passes_ += other.passes_;
+    dice_ += other.dice_;
 }
 
 double SimTotals::MeanTurns() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/sim/MatchResult.h"
+#include "core/rules/DiceTally.h"
 
 namespace ludo {
 
@@ -28,6 +29,8 @@ public:
     std::uint64_t Captures() const { return captures_; }
     std::uint64_t Sixes() const { return sixes_; }
     std::uint64_t Passes() const { return passes_; }
+    // Every roll of every player, together.
+    const rules::DiceTally& Dice() const { return dice_; }
 
 private:
     int players_;
@@ -38,6 +41,7 @@ private:
     std::uint64_t captures_ = 0;
     std::uint64_t sixes_ = 0;
     std::uint64_t passes_ = 0;
+    rules::DiceTally dice_;
 };
 
 }  // namespace ludo

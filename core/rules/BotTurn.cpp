@@ -7,11 +7,13 @@
 
 namespace ludo::rules {
 
-TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random) {
+TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
+                       MatchDice* dice) {
     TurnRecord turn;
     turn.player = match.turn;
     const DieRoll roll = RollDie(match, turn.player, random);
     ApplyRoll(match, roll);
+    if (dice != nullptr) (*dice)[static_cast<std::size_t>(turn.player)].Count(roll);
     turn.value = roll.value;
 
     const PieceSet movable = MovablePieces(match, turn.player, roll.value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/DiceTally.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "platform/services/Random.h"
@@ -20,7 +21,9 @@ struct TurnRecord {
 // Plays the turn of the player to move, the player a bot, as the game does from the roll to
 // the change of turn: the roll under the six rules, the bot's choice, the move and its
 // captures, the ranking of a player who has finished, and then, unless the match is over,
-// the next turn. Draws from `random` exactly as the game's own roll does.
-TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random);
+// the next turn. Draws from `random` exactly as the game's own roll does, and counts the roll
+// into the roller's entry of `dice` when given.
+TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
+                       MatchDice* dice = nullptr);
 
 }  // namespace ludo::rules

@@ -18,14 +18,19 @@ bool IsDieFace(int face) { return face >= 1 && face <= 6; }
 DieRoll RollDie(const MatchRecord& match, int player, platform::Random& random,
                 WantedFace wanted) {
     DieRoll roll;
-    roll.value = random.Range(1, 7);
+    roll.drawn = random.Range(1, 7);
+    roll.value = roll.drawn;
     roll.extraTurn = match.extraTurn;
-    if (AllInYard(match, player)) roll.value = 6;
+    if (AllInYard(match, player)) {
+        roll.forced = true;
+        roll.value = 6;
+    }
     if (roll.value == 6) {
         roll.countsSix = true;
         if (match.sixRun < SIXES_BEFORE_DENIAL - 1) {
             roll.extraTurn = true;
         } else {
+            roll.redrawn = true;
             roll.value = random.Range(1, 6);
         }
     } else {
@@ -34,6 +39,7 @@ DieRoll RollDie(const MatchRecord& match, int player, platform::Random& random,
     if (wanted.wanted) {
         if (IsDieFace(wanted.face)) {
             roll.value = wanted.face;
+            roll.wantedSet = true;
         } else {
             roll.wantedRefused = true;
         }

@@ -19,6 +19,11 @@ struct DieRoll {
     bool countsSix = false;  // a six was rolled or given: the run grows by one
     bool extraTurn = false;  // the flag after the roll
     bool wantedRefused = false;  // the wanted face is none a die shows; the drawn value stands
+    // How the value came about, for the dice's tally.
+    int drawn = 0;           // the die's first draw, 1 to 6
+    bool forced = false;     // every piece in the yard made it a six
+    bool redrawn = false;    // a six not granted, drawn again from 1 to 5
+    bool wantedSet = false;  // the testing hook set the value
 };
 
 // Rolls for `player` under the six rules. Draws [1, 7) and, on a six that is not granted,

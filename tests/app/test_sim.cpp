@@ -20,6 +20,8 @@
 #include "core/GameLogic.h"
 #include "core/Piece.h"
 #include "core/rules/BotTurn.h"
+#include "core/rules/ChiSquare.h"
+#include "core/rules/DiceTally.h"
 #include "platform/files/FolderResources.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/sequence/Scheduler.h"
@@ -173,6 +175,21 @@ TEST(SimRun, EveryMatchEndsWithEveryPlaceGiven) {
     }
 }
 
+// The dice add up: every roll is one face shown, each forced six a six shown.
+TEST(SimRun, TheDiceOfEveryRollAreCounted) {
+    const SimOutcome outcome = RunSimulation(ShippedBoard(4), 300, 3, 2, SimEngine::Kernel);
+    ASSERT_FALSE(outcome.violation) << outcome.violation->what;
+    const rules::DiceTally& dice = outcome.totals.Dice();
+    EXPECT_EQ(dice.Rolls(), static_cast<std::uint64_t>(outcome.totals.MeanTurns() * 300 + 0.5));
+    EXPECT_EQ(dice.Sixes(), outcome.totals.Sixes());
+    EXPECT_GE(dice.forcedSixes, 4u * 300) << "every player starts with a full yard";
+    EXPECT_GT(dice.redrawnSixes, 0u);
+    EXPECT_EQ(dice.wantedFaces, 0u);
+    std::uint64_t free = 0;
+    for (const std::uint64_t count : dice.freeFaces) free += count;
+    EXPECT_EQ(free, dice.Rolls() - dice.forcedSixes) << "every roll not forced draws freely";
+}
+
 // --- the two engines ---
 
 }  // namespace
@@ -228,6 +245,20 @@ TEST_P(EnginesTest, PlayEveryMatchAlikeRollByRoll) {
             << ", game "
             << (differs.second == b.end() ? "(ended)" : ::testing::PrintToString(*differs.second));
         EXPECT_EQ(byKernel.Result().order, byGame.Result().order);
+    }
+}
+
+// The game counts its dice as the kernel does, so their figures agree.
+TEST(EnginesDice, BothEnginesCountTheSameDice) {
+    for (int players : {2, 3, 4}) {
+        SCOPED_TRACE(players);
+        const BoardData& board = ShippedBoard(players);
+        const SimOutcome kernel = RunSimulation(board, 200, 5, 2, SimEngine::Kernel);
+        const SimOutcome game = RunSimulation(board, 200, 5, 2, SimEngine::Game);
+        ASSERT_FALSE(kernel.violation) << kernel.violation->what;
+        ASSERT_FALSE(game.violation) << game.violation->what;
+        EXPECT_EQ(game.totals.Dice(), kernel.totals.Dice());
+        EXPECT_GT(kernel.totals.Dice().Rolls(), 0u);
     }
 }
 
@@ -453,6 +484,33 @@ TEST(SimReport, JsonCarriesEveryFigureByName) {
     EXPECT_EQ(json["passes"], outcome.totals.Passes());
     EXPECT_DOUBLE_EQ(json["seconds"].get<double>(), 0.5);
     EXPECT_DOUBLE_EQ(json["matchesPerSecond"].get<double>(), 40.0);
+}
+
+TEST(SimReport, TheDiceAndTheirChiSquareAreInBothForms) {
+    const SimOutcome outcome = RunSimulation(ShippedBoard(2), 50, 4, 1, SimEngine::Kernel);
+    const SimReport report{outcome.totals, 4, 1, 0.5};
+    const rules::DiceTally& dice = outcome.totals.Dice();
+    const rules::ChiSquare fair = rules::FairDieChiSquare(dice.freeFaces);
+    const nlohmann::json json = nlohmann::json::parse(report.Json());
+    EXPECT_EQ(json["faces"], nlohmann::json(dice.faces));
+    EXPECT_EQ(json["freeFaces"], nlohmann::json(dice.freeFaces));
+    EXPECT_EQ(json["forcedSixes"], dice.forcedSixes);
+    EXPECT_EQ(json["redrawnSixes"], dice.redrawnSixes);
+    EXPECT_DOUBLE_EQ(json["chiSquare"]["statistic"].get<double>(), fair.statistic);
+    EXPECT_EQ(json["chiSquare"]["degreesOfFreedom"], 5);
+    EXPECT_DOUBLE_EQ(json["chiSquare"]["pValue"].get<double>(), fair.pValue);
+
+    const std::string text = report.Text();
+    std::string shown = "  shown               ";
+    for (const std::uint64_t count : dice.faces) {
+        const std::string figure = std::to_string(count);
+        shown += std::string(12 - figure.size(), ' ') + figure;
+    }
+    EXPECT_NE(text.find(shown + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("forced sixes          " + std::to_string(dice.forcedSixes) + " ("),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("chi-square            free draws: statistic "), std::string::npos) << text;
 }
 
 }  // namespace

@@ -90,12 +90,15 @@ INSTANTIATE_TEST_SUITE_P(, UiPicturePixels, ::testing::ValuesIn(Probes()),
 // Width : height of the pictures that are not square, as the screens show them.
 const std::map<std::string, double> ASPECTS{
     {"panel", 4.8 / 3.0},
-    {"panel_settings", 4.4 / 3.8},
+    {"panel_settings", 4.8 / 4.7},
+    {"panel_dice", 4.8 / 5.8},
     {"button_wide", 4.75},
     {"button_accent", 4.75},
     {"button_wide_selected", 4.75},
     {"button_half", 1.7 / 0.7},
     {"button_half_selected", 1.7 / 0.7},
+    {"button_pair", 2.0},
+    {"button_pair_selected", 2.0},
     {"row", 5.9},
 };
 

@@ -1,0 +1,80 @@
+// The dice panel: opened by the dice button beside Home, a row per player of the match with a
+// chart of what its die has done so far.
+
+#include <string>
+
+#include "app/scene/DiceCharts.h"
+#include "app/scene/Screens.h"
+#include "platform/scene/SceneObject.h"
+
+namespace ludo {
+
+namespace {
+
+constexpr platform::Vec2 BUTTON_BELOW_TOP{1.45f, -0.55f};  // beside Home
+constexpr platform::Vec2 CARD_AT{0.0f, 0.25f};
+// On the card.
+constexpr platform::Vec2 TITLE_AT{0.0f, 2.4f};
+constexpr platform::Vec2 CLOSE_AT{1.95f, 2.45f};
+constexpr float ROWS_Y[4] = {1.4f, 0.23f, -0.94f, -2.11f};
+// On a row: the colour mark and the texts down the left, the chart at the right.
+constexpr float MARK = 0.22f;
+constexpr float MARK_X = -2.1f;
+constexpr float TEXT_X = -1.9f;
+constexpr float NAME_Y = 0.38f;
+constexpr float ROLLS_Y = 0.02f;
+constexpr float SIXES_Y = -0.47f;
+constexpr ChartLook CHART{.at = {1.15f, -0.08f},
+                          .pitch = 0.36f,
+                          .barWidth = 0.22f,
+                          .barHeight = 0.3f,
+                          .facesBelow = 0.15f,
+                          .withCounts = true};
+
+platform::ObjectRef CreateLeftLabel(const ScreenKit& kit, platform::ObjectRef parent,
+                                    std::string name, std::string text, float y,
+                                    LabelStyle style) {
+    platform::ObjectRef label = CreateLabel(kit, parent, std::move(name), std::move(text),
+                                            {TEXT_X, y}, style);
+    label->text->align = platform::TextRenderer::Align::Left;
+    return label;
+}
+
+}  // namespace
+
+void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice) {
+    platform::Button& open =
+        CreateIconButton(kit, ui.gameplayScreen, "Dice", "ui/icon_dice", {}, "dice");
+    open.AddListener([&dice] { dice.Open(); });
+    kit.layout.Anchor(open.Owner(), {0.0f, 1.0f}, BUTTON_BELOW_TOP);
+
+    platform::ObjectRef panel = CreatePanel(kit, "DicePanel", false);
+    AddDimmer(kit, panel);
+    platform::ObjectRef card = CreateCard(kit, panel, DICE_CARD_PICTURE, DICE_CARD, CARD_AT);
+    CreateLabel(kit, card, "Title", "Dice so far", TITLE_AT,
+                {.height = TITLE_HEIGHT, .bold = true, .onAccent = false});
+    platform::Button& close =
+        CreateIconButton(kit, card, "Close", "ui/icon_close", CLOSE_AT, "close");
+    close.AddListener([&ui, &dice] { ui.HideScreen(dice.dicePanelParent); });
+
+    for (int player = 0; player < 4; ++player) {
+        const std::string number = std::to_string(player + 1);
+        platform::ObjectRef row =
+            CreateHolder(kit, card, "Player" + number, {0.0f, ROWS_Y[player]});
+        dice.playerRows[player] = row;
+        dice.playerMarks[player] =
+            CreatePicture(kit, row, "Mark", "ui/badge_background", {MARK, MARK}, {MARK_X, NAME_Y});
+        CreateLeftLabel(kit, row, "Name", "Player " + number, NAME_Y,
+                        {.height = SMALL_LABEL_HEIGHT, .bold = true, .onAccent = false});
+        DiceChart& chart = BuildDiceChart(kit, row, CHART);
+        const LabelStyle caption{.height = DIGITS_HEIGHT, .bold = false, .onAccent = false};
+        chart.rolls = CreateLeftLabel(kit, row, "Rolls", "0 rolls", ROLLS_Y, caption);
+        chart.sixesLine =
+            CreateLeftLabel(kit, row, "Sixes", "0 sixes (0 forced), 0 redrawn", SIXES_Y, caption);
+        dice.playerCharts[player] = &chart;
+    }
+    dice.dicePanelParent = panel;
+    ui.dicePanelParent = panel;
+}
+
+}  // namespace ludo
