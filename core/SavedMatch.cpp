@@ -36,7 +36,8 @@ std::optional<std::string> ReadWord(const Json& json, std::string_view name,
         }
     }
     std::string listed;
-    for (const std::string_view word : words) listed.append(listed.empty() ? "" : ", ").append(word);
+    for (const std::string_view word : words)
+        listed.append(listed.empty() ? "" : ", ").append(word);
     return Quoted(name) + " is not one of " + listed;
 }
 
