@@ -55,6 +55,7 @@ void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
         SetText(row->Find("Image_name/Text_name"), "Player " + std::to_string(winnerList[a] + 1));
     }
     SetText(winnerListText, winnerString);
+    DropSavedMatch();
     SetShown(gameOverScreenPanel, true);
     PlayGameOverTitleImageTween();
 }
