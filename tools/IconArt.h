@@ -21,7 +21,8 @@ enum class Icon {
     Robot,
     Sun,
     Moon,
-    Play
+    Play,
+    Resume
 };
 
 constexpr int ICON_PICTURE_PIXELS = 100;

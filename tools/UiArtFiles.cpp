@@ -14,7 +14,7 @@ namespace ludo {
 
 namespace {
 
-constexpr std::array<std::pair<Icon, const char*>, 12> ICONS{{
+constexpr std::array<std::pair<Icon, const char*>, 13> ICONS{{
     {Icon::Home, "home"},
     {Icon::Settings, "settings"},
     {Icon::Close, "close"},
@@ -27,6 +27,7 @@ constexpr std::array<std::pair<Icon, const char*>, 12> ICONS{{
     {Icon::Sun, "sun"},
     {Icon::Moon, "moon"},
     {Icon::Play, "play"},
+    {Icon::Resume, "resume"},
 }};
 
 std::string Path(const std::string& name) { return "ui/" + name + ".svg"; }
