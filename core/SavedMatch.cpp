@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/rules/JsonMembers.h"
 #include "core/rules/RecordJson.h"
 #include "core/rules/TurnRules.h"
 
@@ -21,8 +22,6 @@ constexpr std::array<std::string_view, 2> MODE_WORDS = {"local", "bot"};
 constexpr std::array<std::string_view, 4> COLOR_WORDS = {"red", "green", "yellow", "blue"};
 constexpr std::array<std::string_view, 2> THEME_WORDS = {"bright", "dark"};
 
-std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
-
 // The enumeration `words` names, or why the member is none of them.
 template <class Enum, std::size_t N>
 std::optional<std::string> ReadWord(const Json& json, std::string_view name,
@@ -38,16 +37,11 @@ std::optional<std::string> ReadWord(const Json& json, std::string_view name,
     std::string listed;
     for (const std::string_view word : words)
         listed.append(listed.empty() ? "" : ", ").append(word);
-    return Quoted(name) + " is not one of " + listed;
+    return rules::Quoted(name) + " is not one of " + listed;
 }
 
 std::optional<std::string> ReadMembers(const Json& json, SavedMatch& saved) {
-    if (!json.is_object()) return "a saved match is a JSON object";
-    for (const auto& [name, value] : json.items())
-        if (std::find(MEMBERS.begin(), MEMBERS.end(), name) == MEMBERS.end())
-            return "unknown member " + Quoted(name);
-    for (const std::string_view name : MEMBERS)
-        if (!json.contains(name)) return "no " + Quoted(name);
+    if (auto fault = rules::ExactMembers(json, MEMBERS, "a saved match")) return fault;
 
     const Json& version = json.at("version");
     if (!version.is_number_integer() || version.get<std::int64_t>() != SAVED_MATCH_VERSION)
