@@ -16,7 +16,6 @@ public:
     }
     std::optional<std::string> Write(std::string_view written) override {
         text = std::string(written);
-        ++writes;
         return std::nullopt;
     }
     std::optional<std::string> Drop() override {
@@ -33,7 +32,6 @@ public:
 
     std::optional<std::string> text;   // what is kept
     std::optional<std::string> aside;  // what was set aside last
-    int writes = 0;
 };
 
 }  // namespace platform
