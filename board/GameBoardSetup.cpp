@@ -43,6 +43,18 @@ bool GameBoardSetup::SetupGameBoard(PlayerColor _playerColor, GameType _gameType
     return PieceColorSetup();
 }
 
+bool GameBoardSetup::SetupGameBoard(PlayerColor _playerColor, GameType _gameType,
+                                    PlayerCount _playerCount, GameTheme _gameTheme,
+                                    const rules::MatchRecord& saved) {
+    if (saved.players != static_cast<int>(_playerCount))
+        return Fail("the saved match has " + std::to_string(saved.players) + " players, not " +
+                    std::to_string(static_cast<int>(_playerCount)));
+    savedMatch_ = saved;
+    const bool started = SetupGameBoard(_playerColor, _gameType, _playerCount, _gameTheme);
+    savedMatch_.reset();
+    return started;
+}
+
 void GameBoardSetup::InitializeGameDice() {
     for (GameDice* die : gameDice) die->InitializeScaleAndRotation();
 }
@@ -95,6 +107,13 @@ void GameBoardSetup::PrepareGameBoard(const MovablePositionsOnBoard& cells) {
     currentPlayerPieces.Make(Owner()->GetScene(), pieceTemplate, Owner(), CURRENT_PLAYER_COUNT);
     currentPlayerPieces.SetOut(currentGameDice, pictures, currentPlayerHomePositions,
                                GameLogicRef, AudioFXRef);
+    if (savedMatch_) {
+        currentPlayerPieces.StandWhere(*savedMatch_, playerPath, cells);
+        GameLogicRef->RestoreGameData(currentPlayerPieces.Pieces(), currentUserColor,
+                                      currentGameType, currentPlayerCount, cells, playerPath,
+                                      currentPlayerPieces.Dice(), currentGameTheme, *savedMatch_);
+        return;
+    }
     GameLogicRef->SetupGameData(currentPlayerPieces.Pieces(), currentUserColor, currentGameType,
                                 currentPlayerCount, cells, playerPath, currentPlayerPieces.Dice(),
                                 currentGameTheme);

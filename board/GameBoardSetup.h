@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
 #include "core/SoundEffects.h"
+#include "core/rules/MatchRecord.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
@@ -48,6 +50,11 @@ public:
 
     bool SetupGameBoard(PlayerColor _playerColor, GameType _gameType, PlayerCount _playerCount,
                         GameTheme _gameTheme);
+    // The same for a saved match taken up: every piece then stands where `saved` has it, and
+    // the match state is restored from it (GameLogic::RestoreGameData) instead of starting.
+    // Also fails when the save's players are not `_playerCount`.
+    bool SetupGameBoard(PlayerColor _playerColor, GameType _gameType, PlayerCount _playerCount,
+                        GameTheme _gameTheme, const rules::MatchRecord& saved);
     void ClearGameBoard();
 
     // Why the last SetupGameBoard failed; empty after a success.
@@ -96,6 +103,8 @@ public:
 
 private:
     int CURRENT_PLAYER_COUNT = 0;
+    // The saved match being taken up, while its setup runs.
+    std::optional<rules::MatchRecord> savedMatch_;
     std::string lastError_;
     bool boardChecked_ = false;
 };

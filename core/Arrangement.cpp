@@ -2,6 +2,7 @@
 #include <cassert>
 
 #include "core/GameLogic.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ludo {
 
@@ -16,9 +17,17 @@ constexpr std::size_t SECOND_OF_TWO = 2;
 
 void GameLogic::Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
                       const platform::LayerName& layer) {
-    const platform::TweenSpec timing{SPEED_FOR_SCALEUPDOWN, platform::Ease::OutCirc, 0.0f, 0, {}};
-    tweens_.Move(piece.transformToScale, {at.x, at.y, 0.0f}, timing);
-    tweens_.Scale(piece.transformToScale, scale, timing);
+    if (placeAtOnce_) {
+        // A bot may roll in this same call, and a roll stops every tween where it stands.
+        tweens_.Cancel(piece.transformToScale);
+        piece.transformToScale->localPosition = {at.x, at.y, 0.0f};
+        piece.transformToScale->localScale = scale;
+    } else {
+        const platform::TweenSpec timing{SPEED_FOR_SCALEUPDOWN, platform::Ease::OutCirc, 0.0f, 0,
+                                         {}};
+        tweens_.Move(piece.transformToScale, {at.x, at.y, 0.0f}, timing);
+        tweens_.Scale(piece.transformToScale, scale, timing);
+    }
     piece.SetSortingLayerTo(layer);
     piece.isScaleDown = !(scale == noramlScale);
 }
@@ -60,6 +69,20 @@ void GameLogic::PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBe
               scaledPieceSortingLayerNames[k]);
     if (centre)
         Place(*pieceToBeArranged[n - 1], normalPos, downScale, scaledPieceSortingLayerNames[n - 1]);
+}
+
+void GameLogic::ArrangeEveryCellAtOnce() {
+    placeAtOnce_ = true;
+    for (std::size_t k = 0; k < globalPieces.size(); ++k) {
+        const int cell = globalPieces[k]->currentGlobalIndex;
+        if (cell == Piece::kYard) continue;
+        // A cell is arranged for the first of its pieces in globalPieces order only.
+        const auto earlier = globalPieces.begin() + static_cast<std::ptrdiff_t>(k);
+        if (std::none_of(globalPieces.begin(), earlier,
+                         [cell](const Piece* p) { return p->currentGlobalIndex == cell; }))
+            PieceArrangmentOnGrid(cell);
+    }
+    placeAtOnce_ = false;
 }
 
 void GameLogic::PieceArrangmentOfHighlightedPieces(int globalIndexToRemove) {

@@ -22,15 +22,53 @@ void GameLogic::SetupGameData(const std::vector<std::array<Piece*, 4>>& _playerp
                               const MovablePositionsOnBoard& _movablePositionsOnBoard,
                               const std::vector<PlayerPath>& _playerPath,
                               const std::vector<Die*>& _currentGameDice, GameTheme _gameTheme) {
-    currentGameDice.assign(_currentGameDice.begin(), _currentGameDice.end());
-    currentUserColor = _playerColor;
-    currentGameType = _gameType;
-    currentPlayerCount = _playerCount;
-    currentGameTheme = _gameTheme;
-    currentPlayerPieces.assign(_playerpieces.begin(), _playerpieces.end());
-    playerMovablePosition = _movablePositionsOnBoard;
-    playerPath = _playerPath;
-    CURRENT_PLAYER_COUNT = static_cast<int>(_playerCount);
+    TakeMatch(_playerpieces, _playerColor, _gameType, _playerCount, _movablePositionsOnBoard,
+              _playerPath, _currentGameDice, _gameTheme);
+    DisableClickOfAllDice();
+    EnableClickOfDice(TURN_INDEX);
+    currentGameDice[TURN_INDEX]->PlayTapDiceTween();
+    if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
+}
+
+void GameLogic::RestoreGameData(const std::vector<std::array<Piece*, 4>>& _playerpieces,
+                                PlayerColor _playerColor, GameType _gameType,
+                                PlayerCount _playerCount,
+                                const MovablePositionsOnBoard& _movablePositionsOnBoard,
+                                const std::vector<PlayerPath>& _playerPath,
+                                const std::vector<Die*>& _currentGameDice, GameTheme _gameTheme,
+                                const rules::MatchRecord& saved) {
+    TakeMatch(_playerpieces, _playerColor, _gameType, _playerCount, _movablePositionsOnBoard,
+              _playerPath, _currentGameDice, _gameTheme);
+    assert(saved.players == CURRENT_PLAYER_COUNT);
+    TURN_INDEX = saved.turn;
+    continuesSixDiceList.assign(static_cast<std::size_t>(saved.sixRun), saved.turn);
+    isApplicableForSequentialTurn = saved.extraTurn;
+    winnerIndexList.assign(saved.Winners().begin(), saved.Winners().end());
+    assert(Record() == saved && "board setup stands every piece where the save has it");
+    ArrangeEveryCellAtOnce();
+    CheckRules();
+    if (GameUIRef != nullptr)
+        for (std::size_t rank = 0; rank < winnerIndexList.size(); ++rank)
+            GameUIRef->EnableWinElementOf(winnerIndexList[rank], static_cast<int>(rank));
+    DisableClickOfAllDice();
+    OfferDie();
+    if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
+}
+
+void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces,
+                          PlayerColor playerColor, GameType gameType, PlayerCount playerCount,
+                          const MovablePositionsOnBoard& movablePositionsOnBoard,
+                          const std::vector<PlayerPath>& paths, const std::vector<Die*>& gameDice,
+                          GameTheme gameTheme) {
+    currentGameDice.assign(gameDice.begin(), gameDice.end());
+    currentUserColor = playerColor;
+    currentGameType = gameType;
+    currentPlayerCount = playerCount;
+    currentGameTheme = gameTheme;
+    currentPlayerPieces.assign(pieces.begin(), pieces.end());
+    playerMovablePosition = movablePositionsOnBoard;
+    playerPath = paths;
+    CURRENT_PLAYER_COUNT = static_cast<int>(playerCount);
     routes_ = rules::MatchRoutes(playerPath, globalSafePositionindexlist);
     assert(currentPlayerPieces.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
     assert(playerPath.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
@@ -44,10 +82,6 @@ void GameLogic::SetupGameData(const std::vector<std::array<Piece*, 4>>& _playerp
     diceCounts_ = {};
 
     FillGlobalPieceList();
-    DisableClickOfAllDice();
-    EnableClickOfDice(TURN_INDEX);
-    currentGameDice[TURN_INDEX]->PlayTapDiceTween();
-    if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
 }
 
 void GameLogic::ClearGameData() {
@@ -93,6 +127,10 @@ rules::MatchRecord GameLogic::Record() const {
     for (const int winner : winnerIndexList)
         if (match.winnerCount < rules::MAX_PLAYERS) match.winners[match.winnerCount++] = winner;
     return match;
+}
+
+SavedMatch GameLogic::AsSaved() const {
+    return {Record(), currentGameType, currentUserColor, currentPlayerCount, currentGameTheme};
 }
 
 std::optional<std::string> GameLogic::RuleBreach() const {

@@ -12,9 +12,11 @@
 #include "core/GameScreens.h"
 #include "core/GameTypes.h"
 #include "core/InterstitialAds.h"
+#include "core/MatchKeeper.h"
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
 #include "core/SafeCells.h"
+#include "core/SavedMatch.h"
 #include "core/SoundEffects.h"
 #include "core/rules/DiceTally.h"
 #include "core/rules/PieceSet.h"
@@ -48,6 +50,7 @@ public:
     GameScreens* GameUIRef = nullptr;
     SoundEffects* AudioFXRef = nullptr;
     InterstitialAds* AdManagerRef = nullptr;  // the ad manager's shared instance
+    MatchKeeper* MatchKeeperRef = nullptr;    // keeps the match at every turn's end; null: none
     PlayerColor currentUserColor = PlayerColor::Red;
     GameType currentGameType = GameType::Local;
     PlayerCount currentPlayerCount = static_cast<PlayerCount>(0);
@@ -102,6 +105,17 @@ public:
                        const MovablePositionsOnBoard& _movablePositionsOnBoard,
                        const std::vector<PlayerPath>& _playerPath,
                        const std::vector<Die*>& _currentGameDice, GameTheme _gameTheme);
+    // Takes up a saved match where it was left: as SetupGameData, with the pieces already
+    // standing where `saved` has them (board setup puts them there) and the turn, the six run,
+    // the extra-turn flag and the winners of `saved`. Shared cells are arranged at once, the
+    // winners' badges shown, and the die offered to the player to move as at the start of a
+    // turn: a bot rolls at once.
+    void RestoreGameData(const std::vector<std::array<Piece*, 4>>& _playerpieces,
+                         PlayerColor _playerColor, GameType _gameType, PlayerCount _playerCount,
+                         const MovablePositionsOnBoard& _movablePositionsOnBoard,
+                         const std::vector<PlayerPath>& _playerPath,
+                         const std::vector<Die*>& _currentGameDice, GameTheme _gameTheme,
+                         const rules::MatchRecord& saved);
     void ClearGameData();
     int LocalIndexToGlobalIndex(int playerid, int localIndex) const {
         assert(playerid >= 0 && playerid < static_cast<int>(playerPath.size()));
@@ -156,9 +170,23 @@ public:
     // The first invariant of the rules the match breaks, pieces' cells included; nothing when
     // it keeps them all. Holds between turns (see rules::FindRuleBreach).
     std::optional<std::string> RuleBreach() const;
+    // The match as a save keeps it: the record and the selections it was set up with.
+    SavedMatch AsSaved() const;
 
 private:
+    // What SetupGameData and RestoreGameData share: the match's pieces, dice, routes and
+    // selections taken, nothing of an earlier match left pending, globalPieces filled.
+    void TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces, PlayerColor playerColor,
+                   GameType gameType, PlayerCount playerCount,
+                   const MovablePositionsOnBoard& movablePositionsOnBoard,
+                   const std::vector<PlayerPath>& paths, const std::vector<Die*>& gameDice,
+                   GameTheme gameTheme);
     void FillGlobalPieceList();
+    // The start of a turn: the die of the player to move shown, a bot's rolled at once, a
+    // person's clickable and inviting a tap.
+    void OfferDie();
+    // Every occupied cell arranged at once, each once, as a match taken up finds them.
+    void ArrangeEveryCellAtOnce();
     platform::Sequence RollDice(int _diceindex, int _rolleddicecount);
     platform::Sequence ChangeTurn();
     platform::Sequence GameOver();
@@ -207,6 +235,8 @@ private:
     rules::MatchDice diceCounts_{};
     // Walks back of the running capture still under way; the last one to end ends the turn.
     int walksBackRunning_ = 0;
+    // Place puts pieces where they go without a tween (a match being taken up).
+    bool placeAtOnce_ = false;
     // Scratch lists, reused every turn so a turn allocates nothing.
     std::vector<Piece*> candidates_;
     std::vector<Piece*> cellPieces_;

@@ -48,6 +48,11 @@ platform::Sequence GameLogic::ChangeTurn() {
         TURN_INDEX = change.next;
     }
     CheckRules();
+    if (MatchKeeperRef != nullptr) MatchKeeperRef->KeepMatch(AsSaved());
+    OfferDie();
+}
+
+void GameLogic::OfferDie() {
     EnableClickOfDice(TURN_INDEX);
     if (IsBot(TURN_INDEX)) {
         currentGameDice[TURN_INDEX]->HandleClick();

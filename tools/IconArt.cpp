@@ -147,6 +147,25 @@ void Dice(Svg& svg, Rgb ink) {
     svg.Path(face, Paint::Fill(ink));
 }
 
+// A play triangle inside an arrow that comes round to where it started: go on from there.
+void Resume(Svg& svg, Rgb ink) {
+    constexpr double RADIUS = 31;
+    constexpr double GAP = 0.5;  // each side of the top, where the arrow ends and starts
+    const double from = -PI / 2 + GAP;
+    const double to = -PI / 2 - GAP + 2 * PI;
+    svg.Path(ArcPath(MIDDLE, RADIUS, from, to), Paint::Line(ink, 8));
+    // The head points on round the circle, clockwise.
+    const SvgPoint end = Polar(MIDDLE, RADIUS, to);
+    const SvgPoint along{-std::sin(to), std::cos(to)};
+    const SvgPoint out{std::cos(to), std::sin(to)};
+    const auto at = [&](double forward, double outward) {
+        return SvgPoint{end.x + forward * along.x + outward * out.x,
+                        end.y + forward * along.y + outward * out.y};
+    };
+    svg.Path(OutlinePath({at(12, 0), at(-4, 11), at(-4, -11)}), Rounded(ink));
+    svg.Path(OutlinePath({{43, 37}, {63, 50}, {43, 63}}), Paint::Outlined(ink, ink, 6));
+}
+
 }  // namespace
 
 std::string IconSvg(Icon icon, Rgb ink) {
@@ -165,6 +184,7 @@ std::string IconSvg(Icon icon, Rgb ink) {
         case Icon::Moon: Moon(svg, ink); break;
         case Icon::Play: Play(svg, ink); break;
         case Icon::Dice: Dice(svg, ink); break;
+        case Icon::Resume: Resume(svg, ink); break;
     }
     return svg.Text();
 }

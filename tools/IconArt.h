@@ -22,7 +22,8 @@ enum class Icon {
     Sun,
     Moon,
     Play,
-    Dice
+    Dice,
+    Resume
 };
 
 constexpr int ICON_PICTURE_PIXELS = 100;

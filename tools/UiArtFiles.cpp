@@ -14,7 +14,7 @@ namespace ludo {
 
 namespace {
 
-constexpr std::array<std::pair<Icon, const char*>, 13> ICONS{{
+constexpr std::array<std::pair<Icon, const char*>, 14> ICONS{{
     {Icon::Home, "home"},
     {Icon::Settings, "settings"},
     {Icon::Close, "close"},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<Icon, const char*>, 13> ICONS{{
     {Icon::Moon, "moon"},
     {Icon::Play, "play"},
     {Icon::Dice, "dice"},
+    {Icon::Resume, "resume"},
 }};
 
 std::string Path(const std::string& name) { return "ui/" + name + ".svg"; }

@@ -63,6 +63,7 @@ void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
                         PlayerColorOf(winnerList[a]));
     }
     SetText(winnerListText, winnerString);
+    DropSavedMatch();
     SetShown(gameOverScreenPanel, true);
     PlayGameOverTitleImageTween();
 }

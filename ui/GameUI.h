@@ -19,6 +19,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/widgets/Toggle.h"
 #include "ui/DiceChart.h"
+#include "ui/MatchSave.h"
 
 namespace ludo {
 
@@ -68,6 +69,12 @@ public:
     // back key closes first and the game-over screen closes.
     std::array<DiceChart*, 4> winnerDiceCharts{};
     platform::ObjectRef dicePanelParent;
+    // Taking up a saved match: the button beside Play, shown while a save can be continued,
+    // and the mode and theme toggles (by GameType and GameTheme) that show its choices.
+    platform::ObjectRef continueButton;
+    std::array<platform::Toggle*, 2> gameModeToggleRefArray{};
+    std::array<platform::Toggle*, 2> gameThemeToggleRefArray{};
+    MatchSave* MatchSaveRef = nullptr;  // null: no match is kept
 
     // The links of this deployment; empty when it has none, and then nothing is opened.
     std::string storePageLink;
@@ -93,6 +100,9 @@ public:
     void OnValueChangedPlayerCountToggle(platform::Toggle& toggle);
     void OnValueChangedGameThemeToggle(platform::Toggle& toggle);
     void OnClickPlay();
+    // Takes up the saved match: its choices become the screen's, and the board is set up as
+    // the save left it. A save the board cannot take is set aside, back to the choices.
+    void OnClickContinue();
     void InitializeUserSelection();
     void DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring);
     void DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring);
@@ -129,6 +139,8 @@ public:
     const std::array<platform::Color, 4>& CurrentColors() const { return *currentColors; }
     // The colour of the match's player, in the selected theme.
     platform::Color PlayerColorOf(int player) const;
+    // The selection screen offers Continue.
+    bool CanContinue() const { return IsShown(continueButton); }
 
 private:
     // Shared by the colour and count handlers: every ring of `group` hidden and still, then the
@@ -141,6 +153,12 @@ private:
     void FadePlayButtonBackground(std::size_t step);
     // Home's way back, also taken when a match cannot start: the selection screen, animated.
     void ShowSelectionScreen();
+    // What Play and Continue show before the board is set up, and undo when it cannot be.
+    void ShowMatchScreens();
+    void ReturnFromUnstartedMatch();
+    // A new match, Home and the game-over screen leave nothing to continue.
+    void DropSavedMatch();
+    void TakeSelections(const SavedMatch& saved);
     static void SetText(platform::ObjectRef label, std::string text);
     static void SetShown(platform::ObjectRef panel, bool shown);
     static bool IsShown(platform::ObjectRef panel);

@@ -29,6 +29,7 @@ void GameUI::OnClickHome() {
     StopGameOverTitileImageTween();
     GameBoardSetupRef->ClearGameBoard();
     GameLogicRef->ClearGameData();
+    DropSavedMatch();
     SetShown(gameplayBoard, false);
     SetShown(gameplayScreen, false);
     SetShown(gameOverScreenPanel, false);

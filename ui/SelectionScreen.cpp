@@ -47,6 +47,7 @@ void GameUI::Start() {
     SetShown(gameplayBoard, false);
     SetShown(gameplayScreen, false);
     SetShown(gameOverScreenPanel, false);
+    SetShown(continueButton, MatchSaveRef != nullptr && MatchSaveRef->Check());
     InitializeUserSelection();
     PlayMainScreenAnimations();
 }
@@ -179,6 +180,39 @@ void GameUI::DisableAllWinElements() {
 }
 
 void GameUI::OnClickPlay() {
+    DropSavedMatch();
+    ShowMatchScreens();
+    if (GameBoardSetupRef->SetupGameBoard(selectedUserColor, selectedGameType, selectedPlayerCount,
+                                          selectedGameTheme))
+        return;
+    ReturnFromUnstartedMatch();
+}
+
+void GameUI::OnClickContinue() {
+    if (MatchSaveRef == nullptr || !MatchSaveRef->Found()) return;
+    const SavedMatch saved = *MatchSaveRef->Found();
+    SetShown(continueButton, false);
+    TakeSelections(saved);
+    ShowMatchScreens();
+    if (GameBoardSetupRef->SetupGameBoard(saved.color, saved.mode, saved.count, saved.theme,
+                                          saved.match))
+        return;
+    MatchSaveRef->SetAside(GameBoardSetupRef->LastError());
+    ReturnFromUnstartedMatch();
+}
+
+// The toggles show the choices as if they had been tapped; the theme's reports, so the whole
+// look follows it.
+void GameUI::TakeSelections(const SavedMatch& saved) {
+    selectedGameType = saved.mode;
+    selectedUserColor = saved.color;
+    selectedPlayerCount = saved.count;
+    for (std::size_t i = 0; i < gameModeToggleRefArray.size(); ++i)
+        gameModeToggleRefArray[i]->SetIsOnWithoutNotify(i == static_cast<std::size_t>(saved.mode));
+    gameThemeToggleRefArray[static_cast<std::size_t>(saved.theme)]->SetIsOn(true);
+}
+
+void GameUI::ShowMatchScreens() {
     SetShown(gameplayBoard, true);
     SetShown(gameplayScreen, true);
     SetShown(mainSelectionScreenPanel, false);
@@ -187,14 +221,19 @@ void GameUI::OnClickPlay() {
     SetShown(computerGamePlaySelectionParent, false);
     StopMainScreenAnimations();
     DisableAllWinElements();
-    if (GameBoardSetupRef->SetupGameBoard(selectedUserColor, selectedGameType, selectedPlayerCount,
-                                          selectedGameTheme))
-        return;
-    // The board setup has said why in the log and left nothing of the match: back to the
-    // choices rather than an empty board.
+}
+
+// The board setup has said why in the log and left nothing of the match: back to the choices
+// rather than an empty board.
+void GameUI::ReturnFromUnstartedMatch() {
     SetShown(gameplayBoard, false);
     SetShown(gameplayScreen, false);
     ShowSelectionScreen();
+}
+
+void GameUI::DropSavedMatch() {
+    SetShown(continueButton, false);
+    if (MatchSaveRef != nullptr) MatchSaveRef->Drop();
 }
 
 void GameUI::ShowSelectionScreen() {

@@ -19,6 +19,11 @@ GameApp::GameApp(const GameBackend& backend)
     game_.SetLinks(backend.deployment.storePage, backend.deployment.privacyPolicy);
     game_.Logic().AdManagerRef = &adManager_;
     game_.GameUI().AdManagerRef = &adManager_;
+    if (backend.matchSave != nullptr) {
+        matchSave_.emplace(*backend.matchSave, backend.resources, backend.log);
+        game_.Logic().MatchKeeperRef = &*matchSave_;
+        game_.GameUI().MatchSaveRef = &*matchSave_;
+    }
     ads_.Display().coverChanged = [this](bool covered) { loop_.SetPaused(covered); };
     loop_.AddUpdate([this] { game_.GameUI().CheckBackKey(); });
     loop_.AddUpdate([this] { game_.DicePanel().Refresh(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ads/AdManager.h"
 #include "ads/simulated/SimulatedAds.h"
@@ -16,11 +17,13 @@
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/services/Resources.h"
+#include "platform/services/SaveSlot.h"
 #include "platform/services/Screen.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/Sound.h"
 #include "platform/services/System.h"
 #include "platform/tween/TweenSystem.h"
+#include "ui/MatchSave.h"
 
 namespace ludo {
 
@@ -38,6 +41,8 @@ struct GameBackend {
     Deployment deployment = {};
     // The ads draw from their own numbers, so a fill never shifts the dice of a seeded run.
     std::uint64_t adSeed = 1;
+    // Where the match is kept from one run to the next; none: nothing is kept.
+    platform::SaveSlot* matchSave = nullptr;
 };
 
 // The ads' seed of a run whose dice have `diceSeed`.
@@ -53,7 +58,8 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
     // The scene starts: the board and the screens fitted, the sound setting applied, the
-    // selection screen shown with its defaults and animations, the ad networks started.
+    // selection screen shown with its defaults and animations (and Continue, for a saved match
+    // that can be taken up), the ad networks started.
     void Start();
     // One frame: input, taps, the per-frame checks, then game time (at most a tenth of a
     // second of it; none while an interstitial covers the game).
@@ -94,6 +100,7 @@ private:
     // them), then the scene.
     SimulatedAds ads_;
     ludo::AdManager adManager_;
+    std::optional<MatchSave> matchSave_;  // when the backend keeps matches
 };
 
 }  // namespace ludo

@@ -85,6 +85,10 @@ std::vector<cli::Option> LudoOptionTable(LudoOptions& options) {
                   "the sound setting (default: settings.json in the per-user\n"
                   "folder; headless, kept in memory)",
                   options.settings, ".json"),
+        cli::File("--save", "FILE.json",
+                  "the match kept from one run to the next (default: match.json\n"
+                  "in the per-user folder; headless, kept in memory)",
+                  options.save, ".json"),
     };
 }
 
@@ -96,8 +100,8 @@ std::optional<std::string> LudoOptions::Conflict() const {
     if (fullscreen && (headless || !screenshot.empty())) return "--fullscreen is for the window";
     if (authoring) {
         if (!screenshot.empty()) return "--screenshot draws the game, not --authoring";
-        if (!config.empty() || !settings.empty() || seed)
-            return "--authoring takes no --config, --settings or --seed";
+        if (!config.empty() || !settings.empty() || !save.empty() || seed)
+            return "--authoring takes no --config, --settings, --save or --seed";
     }
     return std::nullopt;
 }

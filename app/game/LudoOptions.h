@@ -27,6 +27,7 @@ struct LudoOptions {
     std::filesystem::path assets;    // pictures, sounds, fonts; empty: found
     std::filesystem::path config;    // empty: config.json in the data folder
     std::filesystem::path settings;  // empty: the per-user folder (in memory when headless)
+    std::filesystem::path save;      // the saved match; the same default as the settings
     int width = 540;
     int height = 960;
     bool fullscreen = false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "app/cli/Program.h"
 #include "app/game/GameApp.h"
 #include "app/game/LudoOptions.h"
+#include "platform/files/FileSaveSlot.h"
 #include "platform/files/FileSettingsStore.h"
 #include "platform/files/FolderResources.h"
 #include "platform/headless/MemoryLog.h"
@@ -27,6 +29,7 @@ namespace {
 // The per-user folder is this game's own: no organisation folder above it.
 constexpr const char* ORGANISATION = "";
 constexpr const char* APPLICATION = "ludo";
+constexpr const char* SAVE_FILE = "match.json";
 
 platform::WindowOptions OptionsOf(const WindowSetup& setup) {
     platform::WindowOptions options;
@@ -74,6 +77,16 @@ int RunWindowGame(const WindowSetup& setup) {
     platform::SettingsStore& settings =
         kept ? static_cast<platform::SettingsStore&>(*kept) : unkept;
 
+    std::filesystem::path saveFile = setup.save;
+    if (saveFile.empty()) {
+        const platform::SettingsPlace place =
+            platform::UserFilePath(ORGANISATION, APPLICATION, SAVE_FILE, "the saved match");
+        if (place.file.empty()) log.Write("No match is kept: " + place.error);
+        saveFile = place.file;
+    }
+    std::optional<platform::FileSaveSlot> save;
+    if (!saveFile.empty()) save.emplace(saveFile);
+
     const std::uint64_t seed = setup.seed ? *setup.seed : std::random_device{}();
     platform::SeededRandom random(seed);
     platform::FolderResources resources(setup.data);
@@ -88,6 +101,7 @@ int RunWindowGame(const WindowSetup& setup) {
     backend.deployment = setup.deployment;
     backend.deployment.ads.mode = SimulatedAdSettings::Mode::Timed;
     backend.adSeed = AdSeedOf(seed);
+    if (save) backend.matchSave = &*save;
     GameApp app(backend);
     std::vector<platform::SoundClip> clips(app.Game().AudioFX().audioFxClips.begin(),
                                            app.Game().AudioFX().audioFxClips.end());

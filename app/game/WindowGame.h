@@ -14,6 +14,7 @@ struct WindowSetup {
     std::filesystem::path data;
     std::filesystem::path assets;
     std::filesystem::path settings;  // empty: settings.json in the per-user folder
+    std::filesystem::path save;      // empty: match.json in the per-user folder
     Deployment deployment;           // its ads answer on their own, after a wait
     std::optional<std::uint64_t> seed;
     int width = 540;  // in points

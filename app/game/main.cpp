@@ -45,6 +45,7 @@ ludo::HeadlessSetup HeadlessOf(const ludo::LudoOptions& options, const fs::path&
     ludo::HeadlessSetup setup;
     setup.data = data;
     setup.settings = options.settings;
+    setup.save = options.save;
     if (!options.authoring) setup.deployment = ReadConfig(options, data);
     setup.seed = options.seed.value_or(1);
     setup.width = options.width;
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     window.data = dataFolder;
     window.assets = assetFolder;
     window.settings = options.settings;
+    window.save = options.save;
     window.seed = options.seed;
     window.width = options.width;
     window.height = options.height;

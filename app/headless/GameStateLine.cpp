@@ -174,6 +174,7 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
         {"ads",
          {{"banner", NetworkOf(ads.BannerNetwork())},
           {"interstitial", NetworkOf(ads.InterstitialNetwork())}}},
+        {"canContinue", ui.CanContinue()},
     };
     return state.dump();
 }

@@ -24,6 +24,7 @@ namespace ludo {
 //   "sounds"      the effects played since the last state line (played ones are taken)
 //   "buttons"     what a tap reaches now: {"name", "x", "y"} with the pixel centre
 //   "ads"         {"banner", "interstitial"}: the network on screen ("admob", "an") or null
+//   "canContinue" the selection screen offers Continue (a saved match can be taken up)
 std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
                           const platform::SettingsStore& settings);
 

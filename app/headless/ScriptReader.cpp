@@ -17,9 +17,9 @@ constexpr std::uint64_t LARGEST_PIXEL = 8192;
 constexpr double LONGEST_WAIT_SECONDS = 86400.0;  // a day of game time
 constexpr std::uint64_t MOST_FRAMES = 86400 * 60;
 
-const std::vector<std::string> GAME_CONTROLS = {"play",    "home", "sound",    "rate",
-                                                "privacy", "quit", "settings", "close",
-                                                "leave",   "stay", "die",      "dice"};
+const std::vector<std::string> GAME_CONTROLS = {
+    "play", "continue", "home", "sound", "rate", "privacy", "quit",
+    "settings", "close", "leave", "stay", "die", "dice"};
 
 struct ToggleGroupWords {
     const char* group;

@@ -1,6 +1,8 @@
 #include "app/headless/ScriptedGame.h"
 
+#include "platform/files/FileSaveSlot.h"
 #include "platform/files/FileSettingsStore.h"
+#include "platform/headless/MemorySaveSlot.h"
 #include "platform/headless/MemorySettingsStore.h"
 
 namespace ludo {
@@ -13,10 +15,17 @@ std::unique_ptr<platform::SettingsStore> SettingsFor(const HeadlessSetup& setup,
     return std::make_unique<platform::FileSettingsStore>(setup.settings, log);
 }
 
+std::unique_ptr<platform::SaveSlot> SaveFor(const HeadlessSetup& setup) {
+    if (setup.save.empty()) return std::make_unique<platform::MemorySaveSlot>();
+    return std::make_unique<platform::FileSaveSlot>(setup.save);
+}
+
 GameBackend BackendFor(const HeadlessSetup& setup, platform::Log& log, platform::Random& random,
                        platform::SettingsStore& settings, platform::Resources& resources,
-                       platform::System& system, platform::Sound& sound) {
+                       platform::System& system, platform::Sound& sound,
+                       platform::SaveSlot& save) {
     GameBackend backend{log, random, settings, resources, system, sound, setup.width, setup.height};
+    backend.matchSave = &save;
     backend.deployment = setup.deployment;
     backend.deployment.ads.mode = SimulatedAdSettings::Mode::Scripted;
     backend.adSeed = AdSeedOf(setup.seed);
@@ -30,7 +39,8 @@ ScriptedGame::ScriptedGame(const HeadlessSetup& setup, platform::Log& log)
       resources_(setup.data),
       system_(log),
       settings_(SettingsFor(setup, log)),
-      app_(BackendFor(setup, log, random_, *settings_, resources_, system_, sound_)),
+      save_(SaveFor(setup)),
+      app_(BackendFor(setup, log, random_, *settings_, resources_, system_, sound_, *save_)),
       target_(app_, sound_, *settings_, system_.quitRequested) {
     app_.Start();
 }

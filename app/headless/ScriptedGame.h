@@ -10,6 +10,7 @@
 #include "platform/headless/RecordingSound.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "platform/services/SaveSlot.h"
 #include "platform/services/SettingsStore.h"
 
 namespace ludo {
@@ -31,6 +32,7 @@ private:
     platform::HeadlessSystem system_;
     platform::RecordingSound sound_;
     std::unique_ptr<platform::SettingsStore> settings_;
+    std::unique_ptr<platform::SaveSlot> save_;
     GameApp app_;
     GameTarget target_;
 };

@@ -16,7 +16,7 @@ namespace ludo {
 // and fills in the references of GameUI (and of AudioFX) that belong to it. Built in this
 // order, each draws over the ones before.
 //
-//   SelectionScreen     logo, settings, the mode toggles, the theme switch, Play
+//   SelectionScreen     logo, settings, the mode toggles, the theme switch, Play, Continue
 //   ColorAndCountPanel  the card over the mode toggles: title, close, colours, 2 / 3 / 4
 //   ComputerPanel       empty; Play hides it
 //   GameScreen          Home (asks first) and sound, over the board

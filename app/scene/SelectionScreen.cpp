@@ -1,4 +1,5 @@
-// The selection screen: the logo, settings, the two mode toggles, the theme switch and Play.
+// The selection screen: the logo, settings, the two mode toggles, the theme switch, Play and
+// Continue.
 
 #include "app/scene/Screens.h"
 #include "platform/scene/SceneObject.h"
@@ -18,6 +19,10 @@ constexpr float THEME_Y = -1.2f;
 constexpr platform::Vec2 PLAY_AT{0.0f, -2.9f};
 constexpr float PLAY_BACKGROUND_SIZE = 2.0f;
 constexpr float PLAY_BUTTON_SIZE = 1.7f;
+// Continue sits to the right of Play, clear of its background, its label under it.
+constexpr platform::Vec2 CONTINUE_AT{1.85f, -2.9f};
+constexpr float CONTINUE_SIZE = 1.0f;
+constexpr float CONTINUE_LABEL_BELOW = 0.75f;
 
 // A toggle of a one-of-many choice: washed in the accent colour while on.
 ControlLook ChoiceLook(std::string_view label, std::string_view icon, bool half) {
@@ -50,6 +55,7 @@ void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
                                                 {0.0f, MODE_Y[i]}, modes[i].control);
         toggle.Owner()->AddComponent<GenericGameModeToggle>(modes[i].type);
         toggle.SetGroup(&group);
+        ui.gameModeToggleRefArray[static_cast<std::size_t>(modes[i].type)] = &toggle;
         toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedGameModeToggle(t); });
     }
 }
@@ -72,6 +78,7 @@ void BuildThemeSwitch(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
                          {theme.x, 0.0f}, theme.control);
         toggle.Owner()->AddComponent<GenericGameThemeToggle>(theme.theme);
         toggle.SetGroup(&group);
+        ui.gameThemeToggleRefArray[static_cast<std::size_t>(theme.theme)] = &toggle;
         toggle.SetIsOnWithoutNotify(theme.theme == GameTheme::Bright);
         toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedGameThemeToggle(t); });
         toggle.AddListener([&look = kit.look](platform::Toggle& t) { look.OnThemeToggle(t); });
@@ -95,6 +102,22 @@ void BuildPlayButton(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui
     ui.playButtonRect = play.Owner();
 }
 
+// Hidden until the game finds a saved match it can take up.
+void BuildContinueButton(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
+    platform::Button& resume =
+        CreateButton(kit, panel, "Continue",
+                     {.base = "ui/button_round",
+                      .size = {CONTINUE_SIZE, CONTINUE_SIZE},
+                      .round = true,
+                      .icon = "ui/icon_resume"},
+                     CONTINUE_AT, "continue");
+    CreateLabel(kit, resume.Owner(), "Label", "Continue", {0.0f, -CONTINUE_LABEL_BELOW},
+                {.height = SMALL_LABEL_HEIGHT, .bold = true, .onAccent = false});
+    resume.AddListener([&ui] { ui.OnClickContinue(); });
+    resume.Owner()->SetActive(false);
+    ui.continueButton = resume.Owner();
+}
+
 }  // namespace
 
 void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui) {
@@ -115,6 +138,7 @@ void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui) {
     BuildModeToggles(kit, panel, ui);
     BuildThemeSwitch(kit, panel, ui);
     BuildPlayButton(kit, panel, ui);
+    BuildContinueButton(kit, panel, ui);
 }
 
 }  // namespace ludo

@@ -1,6 +1,5 @@
 #include "core/rules/RecordJson.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -8,6 +7,7 @@
 #include <optional>
 
 #include "core/rules/Consistency.h"
+#include "core/rules/JsonMembers.h"
 
 namespace ludo::rules {
 
@@ -17,12 +17,6 @@ using Json = nlohmann::json;
 
 constexpr std::array<std::string_view, 7> MEMBERS = {
     "version", "players", "pieces", "turn", "sixRun", "extraTurn", "winners"};
-
-std::string Quoted(std::string_view name) {
-    std::string quoted(1, '\'');
-    quoted.append(name).push_back('\'');
-    return quoted;
-}
 
 // The value as an int, when it is a whole number that fits one.
 std::optional<int> WholeNumber(const Json& value) {
@@ -40,12 +34,7 @@ std::optional<int> WholeNumber(const Json& value) {
 
 // Reads the record's members into `match`; the reason it cannot, or nothing.
 std::optional<std::string> ReadMembers(const Json& json, MatchRecord& match) {
-    if (!json.is_object()) return "a match record is a JSON object";
-    for (const auto& [name, value] : json.items())
-        if (std::find(MEMBERS.begin(), MEMBERS.end(), name) == MEMBERS.end())
-            return "unknown member " + Quoted(name);
-    for (const std::string_view name : MEMBERS)
-        if (!json.contains(name)) return "no " + Quoted(name);
+    if (auto fault = ExactMembers(json, MEMBERS, "a match record")) return fault;
 
     const auto whole = [&](std::string_view name, int& target) -> std::optional<std::string> {
         const std::optional<int> number = WholeNumber(json.at(name));

@@ -17,6 +17,7 @@
 #include "platform/headless/RecordingSound.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Random.h"
+#include "platform/services/SaveSlot.h"
 #include "platform/services/SettingsStore.h"
 #include "tests/support/ShippedData.h"
 
@@ -29,9 +30,12 @@ class HeadlessGame {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
 
+    // With a save slot, matches are kept in it; without one, nothing is kept.
     explicit HeadlessGame(platform::SettingsStore& settings, int width = 540, int height = 960,
-                          std::filesystem::path data = SHIPPED_DATA)
+                          std::filesystem::path data = SHIPPED_DATA,
+                          platform::SaveSlot* save = nullptr)
         : resources(std::move(data)),
+          matchSave(save),
           app(Backend(settings, width, height)) {}
 
     void Frames(int count) {
@@ -95,6 +99,7 @@ public:
     GameBackend Backend(platform::SettingsStore& settings, int width, int height) {
         GameBackend backend{log, random, settings, resources, system, sound, width, height};
         backend.deployment.ads.mode = SimulatedAdSettings::Mode::Scripted;
+        backend.matchSave = matchSave;
         return backend;
     }
 
@@ -107,6 +112,7 @@ public:
     platform::FolderResources resources;
     platform::HeadlessSystem system{log};
     platform::RecordingSound sound;
+    platform::SaveSlot* matchSave;
     GameApp app;
 };
 

@@ -392,6 +392,42 @@ TEST_F(BoardSetupTest, UnknownSelectionsAreRefusedBeforeAnythingChanges) {
     EXPECT_EQ(scene.ObjectCount(), baseline);
 }
 
+// --- a saved match taken up ---
+
+TEST_F(BoardSetupTest, ASavedMatchIsSetUpWithEveryPieceOnItsSavedCell) {
+    rules::MatchRecord saved = rules::MatchRecord::Start(2);
+    saved.pieces[0] = {-1, 0, 13, 56};
+    saved.pieces[1] = {5, -1, -1, -1};
+    saved.turn = 1;
+    ASSERT_TRUE(setup->SetupGameBoard(PlayerColor::Blue, GameType::Local, PlayerCount::Two,
+                                      GameTheme::Dark, saved))
+        << setup->LastError();
+
+    EXPECT_EQ(logic.Record(), saved);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(::testing::Message() << "piece " << i << " of player " << j);
+            const auto& piece = static_cast<const GamePiece&>(*logic.currentPlayerPieces[j][i]);
+            const int local = saved.pieces[j][i];
+            const platform::Vec3 at = piece.transformToMove->localPosition;
+            // Player 1 of two sits at seat 3.
+            const PlayerPath& route = layout.routes[j == 0 ? 0 : 2];
+            const int cell = local == rules::YARD ? rules::YARD : route.movablePositionIndex[local];
+            EXPECT_EQ(piece.currentGlobalIndex, cell);
+            EXPECT_EQ((platform::Vec2{at.x, at.y}),
+                      cell == rules::YARD ? piece.HomePosition() : CellPoint(cell));
+        }
+    EXPECT_EQ(logic.TURN_INDEX, 1);
+    EXPECT_TRUE(DieOn(dice[2]).diceCollider->clickArea->enabled) << "player 1's die, at seat 3";
+    EXPECT_EQ(setup->pieceColorSpritesIndex, (std::array<int, 4>{3, 1, 0, 2}));
+
+    LeaveMatch();
+    EXPECT_FALSE(setup->SetupGameBoard(PlayerColor::Red, GameType::Local, PlayerCount::Three,
+                                       GameTheme::Bright, saved));
+    EXPECT_EQ(setup->LastError(), "the saved match has 2 players, not 3");
+    EXPECT_TRUE(Pieces().empty());
+}
+
 // --- boards that depart from the traditional one ---
 
 // The small board's track runs in a row, so it closes with a jump from its last cell back to

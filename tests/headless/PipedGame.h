@@ -62,6 +62,18 @@ public:
         }
         return nullptr;
     }
+    // Writes the command and goes on without waiting for what it prints.
+    void Post(const std::string& command) {
+        sent_ += command + "\n";
+        std::fputs((command + "\n").c_str(), in_);
+        std::fflush(in_);
+    }
+    // Ends it at once, whatever it is doing, as the system ends an app it sweeps away: its exit
+    // status (128 + SIGKILL).
+    int Kill() {
+        ::kill(pid_, SIGKILL);
+        return Finish();
+    }
     // Closes its input and waits for it to end: its exit status.
     int Finish() {
         if (in_) std::fclose(in_);

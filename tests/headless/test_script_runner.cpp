@@ -7,6 +7,7 @@
 
 #include "app/headless/ScriptRunner.h"
 #include "tests/headless/ScriptRun.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace ludo {
 namespace {
@@ -66,6 +67,27 @@ TEST(ScriptRunner, APixelTapIsHitTestedLikeARealOne) {
     EXPECT_THAT(play.out, HasSubstr("{\"screen\":\"game\""));
     const ScriptRun beside = RunGameScript("tap 10 500\nframes 1\nstate\n");
     EXPECT_THAT(beside.out, HasSubstr("{\"screen\":\"selection\""));
+}
+
+TEST(ScriptRunner, AMatchKeptByOneRunIsContinuedByTheNextOnTheSameSaveFile) {
+    testsupport::TemporaryFolder folder;
+    HeadlessSetup setup;
+    setup.save = folder.Path() / "match.json";
+    // A six out of the yard earns another roll: that turn's end keeps the match.
+    const ScriptRun first = RunGameScript(
+        "tap continue\ntoggle mode bot\ntoggle count 3\ntap play\nframes 1\ntap die\nwait 1.2\n"
+        "tap piece 0 2\nwait 1\n",
+        setup);
+    EXPECT_EQ(first.err, "script:1: continue cannot be tapped now\n");
+
+    const ScriptRun second = RunGameScript("state\ntap continue\nframes 1\nstate\n", setup);
+    EXPECT_EQ(second.status, SCRIPT_DONE);
+    EXPECT_EQ(second.err, "");
+    EXPECT_THAT(second.out, HasSubstr("{\"name\":\"continue\",\"x\":455,\"y\":770}"));
+    EXPECT_THAT(second.out, HasSubstr("\"canContinue\":true}"));
+    EXPECT_THAT(second.out, HasSubstr("{\"screen\":\"game\",\"panels\":[],\"mode\":\"bot\","
+                                      "\"players\":3"));
+    EXPECT_THAT(second.out, HasSubstr("{\"player\":0,\"piece\":2,\"index\":0,"));
 }
 
 }  // namespace

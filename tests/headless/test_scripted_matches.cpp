@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/headless/MatchMoves.h"
 #include "tests/headless/PipedGame.h"
 #include "tests/support/ShippedData.h"
 
@@ -19,46 +20,17 @@ namespace {
 
 using nlohmann::json;
 using ::testing::HasSubstr;
+using testsupport::DieOfTurnClickable;
+using testsupport::FINISH;
+using testsupport::PieceToTap;
 using testsupport::PipedGame;
+using testsupport::RollFor;
 using testsupport::SHIPPED_DATA;
 
-constexpr int FINISH = 56;
 constexpr int MOST_COMMANDS = 40000;
 
 std::vector<std::string> Arguments(int seed) {
     return {"--seed", std::to_string(seed), "--data", SHIPPED_DATA.string()};
-}
-
-bool DieOfTurnClickable(const json& state) {
-    for (const json& die : state["diceObjects"])
-        if (die["id"] == state["turn"] && die["clickable"] == true) return true;
-    return false;
-}
-
-// The player's most advanced piece that a tap would move now, else its first clickable one.
-std::optional<std::string> PieceToTap(const json& state, int player) {
-    std::optional<std::string> chosen;
-    int best = -2;
-    for (const json& piece : state["pieces"]) {
-        if (piece["player"] != player || piece["clickable"] != true) continue;
-        const int index = piece["index"];
-        if (index > best) {
-            best = index;
-            chosen =
-                "tap piece " + std::to_string(player) + " " + std::to_string(int(piece["piece"]));
-        }
-    }
-    return chosen;
-}
-
-// A roll that brings the player on: out of the yard while its board is empty, else the
-// steps its most advanced piece still needs, at most six.
-int RollFor(const json& state, int player) {
-    int best = -1;
-    for (const json& piece : state["pieces"])
-        if (piece["player"] == player && piece["index"] < FINISH)
-            best = std::max(best, int(piece["index"]));
-    return best < 0 ? 6 : std::min(6, FINISH - best);
 }
 
 // Plays until the game-over screen: a person taps the die and a piece whenever they are

@@ -132,7 +132,8 @@ TEST(WindowGame, PlaysAMatchStartedByARealPointerAndLeavesItByTheBackKey) {
     std::ofstream(config) << R"({"ads": {"failRate": 1}})";
     Subprocess ludo(
         {LUDO_PROGRAM, "--seed", SEED, "--size", "540x960", "--config", config.string(),
-         "--settings", (scratch / "settings.json").string(), "--data",
+         "--settings", (scratch / "settings.json").string(), "--save",
+         (scratch / "match.json").string(), "--data",
          (SOURCE_FOLDER / "data").string(), "--assets", (SOURCE_FOLDER / "assets").string()},
         {"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_TRUE(ludo.WaitForLine("initializing Ad", PATIENCE_SECONDS)) << "the game did not start";

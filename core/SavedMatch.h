@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/GameTypes.h"
+#include "core/rules/MatchRecord.h"
+
+namespace ludo {
+
+// A match as a save keeps it between two turns: the rules' record and the four selections it
+// was set up with.
+struct SavedMatch {
+    rules::MatchRecord match;
+    GameType mode = GameType::Local;
+    PlayerColor color = PlayerColor::Red;
+    PlayerCount count = PlayerCount::Two;
+    GameTheme theme = GameTheme::Bright;
+
+    friend bool operator==(const SavedMatch&, const SavedMatch&) = default;
+};
+
+// The JSON form of a save, one object of fixed members:
+//   {"version":1,"mode":"bot","color":"green","count":3,"theme":"dark","match":{...}}
+// with the selections in the words of the selection screen and "match" the record's own JSON
+// (rules/RecordJson.h). A later form carries a higher version.
+inline constexpr int SAVED_MATCH_VERSION = 1;
+
+std::string ToJson(const SavedMatch& saved);
+
+// Why a text is not a save the game can continue.
+struct SaveRefusal {
+    std::string reason;
+};
+
+// Reads a save: the form (every member there, no other, each of its kind, this version), the
+// record as the rules' reader takes it, its players the count, and a match not over yet.
+std::variant<SavedMatch, SaveRefusal> ReadSavedMatch(std::string_view json);
+
+}  // namespace ludo

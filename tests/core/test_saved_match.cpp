@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "core/SavedMatch.h"
+
+namespace ludo {
+namespace {
+
+// Three players, player 1 finished, player 2 to move with a six behind it.
+constexpr std::string_view SAVED =
+    R"({"version":1,"mode":"bot","color":"yellow","count":3,"theme":"dark","match":)"
+    R"({"version":1,"players":3,"pieces":[[-1,4,30,56],[56,56,56,56],[12,-1,-1,55]],)"
+    R"("turn":2,"sixRun":1,"extraTurn":false,"winners":[1]}})";
+
+SavedMatch MidMatch() {
+    SavedMatch saved;
+    saved.match.players = 3;
+    saved.match.pieces[0] = {-1, 4, 30, 56};
+    saved.match.pieces[1] = {56, 56, 56, 56};
+    saved.match.pieces[2] = {12, -1, -1, 55};
+    saved.match.turn = 2;
+    saved.match.sixRun = 1;
+    saved.match.winners[0] = 1;
+    saved.match.winnerCount = 1;
+    saved.mode = GameType::WithBot;
+    saved.color = PlayerColor::Yellow;
+    saved.count = PlayerCount::Three;
+    saved.theme = GameTheme::Dark;
+    return saved;
+}
+
+TEST(SavedMatchJson, ASaveReadsBackAsItWasWritten) {
+    EXPECT_EQ(ToJson(MidMatch()), SAVED);
+    const auto read = ReadSavedMatch(SAVED);
+    ASSERT_TRUE(std::holds_alternative<SavedMatch>(read)) << std::get<SaveRefusal>(read).reason;
+    EXPECT_EQ(std::get<SavedMatch>(read), MidMatch());
+}
+
+// Each text is the save above with one fault; none gives a save, each names its fault.
+TEST(SavedMatchJson, ASaveThatCannotBeContinuedIsRefusedWithItsReason) {
+    const std::string saved(SAVED);
+    struct Case {
+        std::string text;
+        std::string reason;
+    };
+    // The save with each `from` replaced once by its `to`, in order.
+    const auto with = [&saved](std::initializer_list<std::pair<std::string, std::string>> edits) {
+        std::string text = saved;
+        for (const auto& [from, to] : edits) text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const Case cases[] = {
+        {"", "empty"},
+        {saved.substr(0, 80), "cut short (the text ends at byte 80, inside its JSON)"},
+        {"LUDO" + saved, "not JSON (at byte 1)"},
+        {"[" + saved + "]", "a saved match is a JSON object"},
+        {with({{"\"version\":1,\"mode\"", "\"version\":2,\"mode\""}}),
+         "version 2 is not one this game reads (it reads 1)"},
+        {with({{"\"theme\":\"dark\",", ""}}), "no 'theme'"},
+        {with({{"\"theme\"", "\"look\":1,\"theme\""}}), "unknown member 'look'"},
+        {with({{"\"bot\"", "\"online\""}}), "'mode' is not one of local, bot"},
+        {with({{"\"yellow\"", "2"}}), "'color' is not one of red, green, yellow, blue"},
+        {with({{"\"count\":3", "\"count\":5"}}), "'count' is not 2 to 4 players"},
+        {with({{"\"count\":3", "\"count\":4"}}), "'count' is 4 but the match record has 3 players"},
+        // The record is read by the rules' own reader, which names what it refuses.
+        {with({{"[12,-1,-1,55]", "[12,-1,-1,57]"}}),
+         "the match record: piece 3 of player 2 has local index 57, outside -1 (its yard) to 56 "
+         "(the finish)"},
+        {with({{"\"turn\":2", "\"turn\":1"}}),
+         "the match record: the turn is on player 1, who has finished"},
+        {with({{"{\"version\":1,\"players\"", "{\"version\":2,\"players\""}}),
+         "the match record: version 2 is not one this game reads (it reads 1)"},
+        {with({{"[-1,4,30,56]", "[56,56,56,56]"}, {"\"winners\":[1]", "\"winners\":[1,0]"}}),
+         "the match is over"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto read = ReadSavedMatch(c.text);
+        ASSERT_TRUE(std::holds_alternative<SaveRefusal>(read));
+        EXPECT_EQ(std::get<SaveRefusal>(read).reason, c.reason);
+    }
+}
+
+}  // namespace
+}  // namespace ludo
