@@ -44,8 +44,15 @@ SdlWindow::SdlWindow(const WindowOptions& options, std::filesystem::path assetRo
         return;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // The software renderer cannot wait for the display: SDL stands in with a sleep to
+        // whole milliseconds, 16 of them, which runs the game at 62.5 frames a second beside
+        // the frame pacer. Without it the pacer alone keeps 60.
+        if (vsync_ && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+            SDL_RenderSetVSync(renderer_, 0) == 0)
+            vsync_ = false;
+    }
     drawer_ = std::make_unique<SceneDrawer>(renderer_, std::move(assetRoot), log);
     lastOutput_ = OutputSize();
 }
