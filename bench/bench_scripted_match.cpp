@@ -3,6 +3,8 @@
 //   ScriptedBotMatch       headless, game time as fast as the machine allows: wall time a match
 //   DrawnBotMatchFrames    every frame also drawn at 540 x 960 by the software renderer, as the
 //                          window draws: CPU time a frame (cpu_per_frame)
+// and the selection screen sitting idle, drawn the same way:
+//   IdleSelectionFrame     CPU time a frame
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +134,21 @@ void DrawnBotMatchFrames(benchmark::State& state) {
         static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(DrawnBotMatchFrames)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The selection screen left alone, each frame run and drawn as the window draws it: its play
+// button turns and pulses without end.
+void IdleSelectionFrame(benchmark::State& state) {
+    std::FILE* quiet = std::fopen("/dev/null", "w");
+    ludo::TranscriptLog log(quiet);
+    ludo::ScriptedGame game(Setup(), log);
+    platform::OffscreenRenderer renderer(game.App().Width(), game.App().Height(),
+                                         SOURCE / "assets", log);
+    DrawnTarget drawn(game.Target(), renderer);
+    renderer.Drawer()->Prewarm(game.App().Scene(), game.App().View());
+    for (auto _ : state) drawn.Frame();
+    std::fclose(quiet);
+}
+BENCHMARK(IdleSelectionFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

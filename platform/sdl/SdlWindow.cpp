@@ -111,8 +111,10 @@ WindowEvents SdlWindow::Handle(const SDL_Event& event, Input& input, const View&
         case WindowChange::None: break;
     }
     // Any window event may come with a new drawing size (a resize, a rotation, another
-    // display's density); only a real change counts.
+    // display's density); only a real change counts. Any may also have cost the window its
+    // pixels (uncovered, shown again), so the next frame draws them all.
     if (event.type == SDL_WINDOWEVENT) {
+        drawer_->RedrawWhole();
         const PixelSize output = OutputSize();
         if (!(output == lastOutput_)) {
             lastOutput_ = output;
