@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/headless/FrameCapture.h"
+#include "app/headless/FrameWatchedTarget.h"
 #include "app/headless/ScriptRunner.h"
 #include "app/headless/ScriptedGame.h"
 #include "app/headless/TranscriptLog.h"
@@ -51,40 +52,6 @@ const Recording& BotMatch() {
     }();
     return recording;
 }
-
-// The game's target, with every frame drawn offscreen after it is run.
-class DrawnTarget final : public ludo::ScriptTarget {
-public:
-    DrawnTarget(ludo::GameTarget& game, platform::OffscreenRenderer& renderer)
-        : game_(game), renderer_(renderer) {}
-
-    void Frame() override {
-        game_.Frame();
-        renderer_.Draw(game_.Scene(), game_.View(), game_.ClearColor());
-        ++frames;
-    }
-    platform::Input& Input() override { return game_.Input(); }
-    const platform::Scene& Scene() const override { return game_.Scene(); }
-    platform::View View() const override { return game_.View(); }
-    int Width() const override { return game_.Width(); }
-    int Height() const override { return game_.Height(); }
-    platform::Color ClearColor() const override { return game_.ClearColor(); }
-    double Now() const override { return game_.Now(); }
-    bool QuitRequested() const override { return game_.QuitRequested(); }
-    std::string StateLine() override { return game_.StateLine(); }
-    std::variant<platform::Vec2, ludo::Outcome> Locate(const ludo::NamedTapCommand& tap) override {
-        return game_.Locate(tap);
-    }
-    std::optional<ludo::Outcome> Perform(const ludo::ScriptCommand& command) override {
-        return game_.Perform(command);
-    }
-
-    long frames = 0;
-
-private:
-    ludo::GameTarget& game_;
-    platform::OffscreenRenderer& renderer_;
-};
 
 // Runs the match on `target` (the game's own, or one wrapping it); fails the run unless it
 // ends on the game-over screen.
@@ -123,9 +90,11 @@ void DrawnBotMatchFrames(benchmark::State& state) {
         ludo::ScriptedGame game(Setup(), log);
         platform::OffscreenRenderer renderer(game.App().Width(), game.App().Height(),
                                              SOURCE / "assets", log);
-        DrawnTarget drawn(game.Target(), renderer);
+        ludo::FrameWatchedTarget drawn(game.Target(), [&] {
+            renderer.Draw(game.App().Scene(), game.App().View(), game.App().ClearColor());
+            ++frames;
+        });
         RunMatch(state, drawn, log);
-        frames += drawn.frames;
     }
     std::fclose(quiet);
     state.counters["frames"] =
@@ -143,9 +112,11 @@ void IdleSelectionFrame(benchmark::State& state) {
     ludo::ScriptedGame game(Setup(), log);
     platform::OffscreenRenderer renderer(game.App().Width(), game.App().Height(),
                                          SOURCE / "assets", log);
-    DrawnTarget drawn(game.Target(), renderer);
     renderer.Drawer()->Prewarm(game.App().Scene(), game.App().View());
-    for (auto _ : state) drawn.Frame();
+    for (auto _ : state) {
+        game.Target().Frame();
+        renderer.Draw(game.App().Scene(), game.App().View(), game.App().ClearColor());
+    }
     std::fclose(quiet);
 }
 BENCHMARK(IdleSelectionFrame)->Unit(benchmark::kMicrosecond);

@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/headless/FrameCapture.h"
+#include "app/headless/FrameWatchedTarget.h"
 #include "app/headless/ScriptRunner.h"
 #include "app/headless/ScriptedGame.h"
 #include "app/headless/TranscriptLog.h"
@@ -19,65 +21,21 @@ namespace {
 
 using testsupport::SOURCE_FOLDER;
 
-// The game's frames drawn twice by the software renderer: once as the window draws them, only
-// where a frame differs from the one before, and once whole. After every frame both pictures
-// must agree to the last bit.
-class TwiceDrawnTarget final : public ScriptTarget {
-public:
-    explicit TwiceDrawnTarget(GameTarget& game)
-        : game_(game),
-          partly_(game.Width(), game.Height(), SOURCE_FOLDER / "assets", log_),
-          wholly_(game.Width(), game.Height(), SOURCE_FOLDER / "assets", log_) {}
-
-    void Frame() override {
-        game_.Frame();
-        ++frames;
-        partly_.Draw(game_.Scene(), game_.View(), game_.ClearColor());
-        wholly_.Drawer()->RedrawWhole();
-        wholly_.Draw(game_.Scene(), game_.View(), game_.ClearColor());
-        if (firstDifference.empty()) Compare();
+// Where two pictures first differ, or nothing when they are the same to the bit.
+std::optional<std::string> FirstDifference(const SDL_Surface& a, const SDL_Surface& b) {
+    for (int y = 0; y < a.h; ++y) {
+        const auto* rowA = static_cast<const Uint32*>(a.pixels) + y * a.pitch / 4;
+        const auto* rowB = static_cast<const Uint32*>(b.pixels) + y * b.pitch / 4;
+        if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a.w) * 4) == 0) continue;
+        int x = 0;
+        while (rowA[x] == rowB[x]) ++x;
+        char text[120];
+        std::snprintf(text, sizeof text, "pixel %d, %d: %08X drawn in part, %08X whole", x, y,
+                      rowA[x], rowB[x]);
+        return text;
     }
-    platform::Input& Input() override { return game_.Input(); }
-    const platform::Scene& Scene() const override { return game_.Scene(); }
-    platform::View View() const override { return game_.View(); }
-    int Width() const override { return game_.Width(); }
-    int Height() const override { return game_.Height(); }
-    platform::Color ClearColor() const override { return game_.ClearColor(); }
-    double Now() const override { return game_.Now(); }
-    std::string StateLine() override { return game_.StateLine(); }
-    std::variant<platform::Vec2, Outcome> Locate(const NamedTapCommand& tap) override {
-        return game_.Locate(tap);
-    }
-    std::optional<Outcome> Perform(const ScriptCommand& command) override {
-        return game_.Perform(command);
-    }
-
-    long frames = 0;
-    std::string firstDifference;  // empty while every frame agreed
-
-private:
-    void Compare() {
-        const SDL_Surface* a = partly_.Surface();
-        const SDL_Surface* b = wholly_.Surface();
-        for (int y = 0; y < a->h; ++y) {
-            const auto* rowA = static_cast<const Uint32*>(a->pixels) + y * a->pitch / 4;
-            const auto* rowB = static_cast<const Uint32*>(b->pixels) + y * b->pitch / 4;
-            if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * 4) == 0) continue;
-            int x = 0;
-            while (rowA[x] == rowB[x]) ++x;
-            char text[160];
-            std::snprintf(text, sizeof text, "frame %ld, pixel %d, %d: %08X drawn in part, %08X whole",
-                          frames, x, y, rowA[x], rowB[x]);
-            firstDifference = text;
-            return;
-        }
-    }
-
-    GameTarget& game_;
-    platform::NullLog log_;
-    platform::OffscreenRenderer partly_;
-    platform::OffscreenRenderer wholly_;
-};
+    return std::nullopt;
+}
 
 // Every kind of change a frame meets: the turning and pulsing play button, panels opening, the
 // colour ring, a theme's new pictures, a match with an interstitial over its start, dice
@@ -116,6 +74,9 @@ tap leave
 frames 60
 )";
 
+// The game's frames drawn twice by the software renderer: once as the window draws them, only
+// where a frame differs from the one before, and once whole. After every frame both pictures
+// must agree to the last bit.
 TEST(PartialRedraw, DrawsEveryFrameAsAWholeRedrawWould) {
     std::FILE* quiet = std::fopen("/dev/null", "w");
     {
@@ -123,13 +84,29 @@ TEST(PartialRedraw, DrawsEveryFrameAsAWholeRedrawWould) {
         HeadlessSetup setup;
         setup.data = testsupport::SHIPPED_DATA;
         ScriptedGame game(setup, log);
-        TwiceDrawnTarget drawn(game.Target());
+        GameApp& app = game.App();
+        platform::NullLog drawLog;
+        platform::OffscreenRenderer partly(app.Width(), app.Height(), SOURCE_FOLDER / "assets",
+                                           drawLog);
+        platform::OffscreenRenderer wholly(app.Width(), app.Height(), SOURCE_FOLDER / "assets",
+                                           drawLog);
+        long frames = 0;
+        std::string firstDifference;
+        FrameWatchedTarget drawn(game.Target(), [&] {
+            ++frames;
+            partly.Draw(app.Scene(), app.View(), app.ClearColor());
+            wholly.Drawer()->RedrawWhole();
+            wholly.Draw(app.Scene(), app.View(), app.ClearColor());
+            if (!firstDifference.empty()) return;
+            if (const auto difference = FirstDifference(*partly.Surface(), *wholly.Surface()))
+                firstDifference = "frame " + std::to_string(frames) + ", " + *difference;
+        });
         FrameCapture capture({}, "no screenshots here", log);
         ScriptRunner runner(drawn, log, capture, GameVocabulary(), quiet, quiet);
         std::istringstream in(SCRIPT);
         EXPECT_EQ(runner.Run(in), SCRIPT_DONE);
-        EXPECT_GT(drawn.frames, 700);
-        EXPECT_EQ(drawn.firstDifference, "");
+        EXPECT_GT(frames, 700);
+        EXPECT_EQ(firstDifference, "");
     }
     std::fclose(quiet);
 }
