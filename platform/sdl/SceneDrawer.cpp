@@ -66,12 +66,7 @@ SceneDrawer::~SceneDrawer() {
 }
 
 bool SceneDrawer::Draw(const Scene& scene, const View& view, Color background) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const bool resized = width != targetWidth_ || height != targetHeight_;
-    targetWidth_ = width;
-    targetHeight_ = height;
+    SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
     pixelsPerUnit_ = view.PixelsPerUnit(targetHeight_);
 
     Collect(scene);
@@ -82,15 +77,18 @@ bool SceneDrawer::Draw(const Scene& scene, const View& view, Color background) {
     texts_.EndFrame();
 
     const SDL_Color clear = ToSdlColor(background);
-    const SDL_Rect screen{0, 0, width, height};
+    const PixelSize size{targetWidth_, targetHeight_};
+    const SDL_Rect screen{0, 0, size.width, size.height};
     // A texture made this frame may stand where a freed one stood: its commands would look
     // unchanged.
-    const bool whole = !keepsPixels_ || redrawWhole_ || resized || TexturesMade() != madeBefore_ ||
+    const bool whole = !keepsPixels_ || redrawWhole_ || size != drawnSize_ ||
+                       TexturesMade() != madeBefore_ ||
                        std::memcmp(&clear, &background_, sizeof clear) != 0;
     const std::optional<SDL_Rect> region =
         whole ? std::optional<SDL_Rect>(screen) : RedrawRegion(previous_, commands_, screen);
     if (region) Paint(*region, clear, whole);
     std::swap(previous_, commands_);
+    drawnSize_ = size;
     background_ = clear;
     madeBefore_ = TexturesMade();
     redrawWhole_ = false;

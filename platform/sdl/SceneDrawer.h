@@ -15,7 +15,6 @@
 #include "platform/sdl/TextureSizing.h"
 #include "platform/services/Log.h"
 
-
 namespace platform {
 
 // Draws the active sprite and text renderers of a scene through an SDL renderer, in one pass
@@ -90,8 +89,10 @@ private:
     std::vector<DrawCommand> previous_;
     bool keepsPixels_ = false;
     bool redrawWhole_ = true;
+    // What the last frame was drawn at and with.
+    PixelSize drawnSize_;
     SDL_Color background_{};
-    std::size_t madeBefore_ = 0;  // TexturesMade() after the last frame
+    std::size_t madeBefore_ = 0;  // TexturesMade() after it
     std::map<std::tuple<const Sprite*, int, int>, SDL_Texture*> textures_;  // null: unreadable
     std::size_t picturesMade_ = 0;
     PixelSize largestTexture_;
