@@ -269,7 +269,10 @@ std::vector<BadInput> OtherRows() {
                  "\"sound\":0", PLAYED[0], PLAYED[1]},
          .err = {}},
         {.name = "config not JSON",
-         .damage = [](const fs::path& work) { Write(work / "config.json", "{\n  \"storePage\": ,\n}"); },
+         .damage =
+             [](const fs::path& work) {
+                 Write(work / "config.json", "{\n  \"storePage\": ,\n}");
+             },
          .arguments = {"--config", "@WORK@/config.json"},
          .script = PLAYS_A_MATCH,
          .out = PLAYED,
@@ -350,7 +353,8 @@ TEST_P(BadInputs, AreNamedWithTheirFaultAndLeaveTheGameUsableAndNothingLost) {
     auto before = Contents(work);
 
     const Ran ran = RunLudo(arguments, work);
-    const std::string report = "\n--- standard output:\n" + ran.out + "--- standard error:\n" + ran.err;
+    const std::string report =
+        "\n--- standard output:\n" + ran.out + "--- standard error:\n" + ran.err;
     EXPECT_EQ(ran.status, row.status) << report;
     std::vector<std::string> out;
     for (const std::string& text : row.out) out.push_back(Replaced(text, work));

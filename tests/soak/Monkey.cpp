@@ -146,7 +146,8 @@ void Monkey::Follow(const json& state) {
     }
     if (!inMatch_) return;
     if (screen == "gameover") {
-        ++seen_[matchMode_ + (phase_ == Phase::Drive ? " match played out" : " match ended while roaming")];
+        ++seen_[matchMode_ +
+                (phase_ == Phase::Drive ? " match played out" : " match ended while roaming")];
         inMatch_ = false;
         phase_ = Phase::Roam;
     } else if (!running) {

@@ -19,8 +19,8 @@
 
 namespace ludo::soak {
 
-// What the monkey saw on its way, by name ("screen gameover", "panel leave", "bot match played out",
-// "interstitial"): a run that never saw a screen did not test it.
+// What the monkey saw on its way, by name ("screen gameover", "panel leave", "interstitial",
+// "bot match played out"): a run that never saw a screen did not test it.
 using Coverage = std::map<std::string, long>;
 
 // The first step that failed, and why.
@@ -81,7 +81,6 @@ private:
     long lives_ = 0;
     long step_ = 0;
     Coverage seen_;
-
     std::deque<std::string> recent_;
 
     // The match the monkey is in, if any.

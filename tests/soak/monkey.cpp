@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
     std::filesystem::path data;
     std::filesystem::path trace;
     const std::vector<cli::Option> options = {
-        cli::WholeNumber("--seed", "N", "the seed of the events and of every life's dice (default 1)",
-                         seed, std::uint64_t{0}, UINT64_MAX),
+        cli::WholeNumber("--seed", "N",
+                         "the seed of the events and of every life's dice (default 1)", seed,
+                         std::uint64_t{0}, UINT64_MAX),
         cli::WholeNumber("--events", "N", "how many events (default 100000)", events, 1L,
                          1'000'000'000L),
         cli::Folder("--data", "the game's data folder (default: found above the program)", data),
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ludo-monkey: seed %llu, event %ld: %s\n  the last lines sent:\n",
                      static_cast<unsigned long long>(seed), failure->step,
                      failure->reason.c_str());
-        for (const std::string& line : monkey.Recent()) std::fprintf(stderr, "    %s\n", line.c_str());
+        for (const std::string& line : monkey.Recent())
+            std::fprintf(stderr, "    %s\n", line.c_str());
         std::fprintf(stderr, "  replay: %s %ld\n", replay.c_str(), failure->step);
         return cli::EXIT_FAILED;
     }
@@ -75,10 +77,12 @@ int main(int argc, char** argv) {
                                 " events";
     if (events >= EVENTS_FOR_COVERAGE && !monkey.Missing().empty()) {
         std::string missing;
-        for (const std::string& name : monkey.Missing()) missing += (missing.empty() ? "" : ", ") + name;
+        for (const std::string& name : monkey.Missing())
+            missing += (missing.empty() ? "" : ", ") + name;
         std::fprintf(stderr, "ludo-monkey: %s never saw: %s; it saw:\n%s", summary.c_str(),
                      missing.c_str(), seen.c_str());
         return cli::EXIT_FAILED;
     }
-    return cli::PrintResult(MONKEY, "ludo-monkey: " + summary + ", nothing stuck; it saw:\n" + seen);
+    return cli::PrintResult(MONKEY,
+                            "ludo-monkey: " + summary + ", nothing stuck; it saw:\n" + seen);
 }
