@@ -92,7 +92,11 @@ void BM_DrawFrame(benchmark::State& state) {
         return;
     }
     const std::size_t made = renderer.Drawer()->TexturesMade();
-    for (auto _ : state) renderer.Draw(scene, VIEW, BACKGROUND);
+    // Every pixel each time: an unchanged frame would otherwise draw nothing.
+    for (auto _ : state) {
+        renderer.Drawer()->RedrawWhole();
+        renderer.Draw(scene, VIEW, BACKGROUND);
+    }
     state.counters["objects"] = static_cast<double>(scene.ObjectCount());
     if (renderer.Drawer()->TexturesMade() != made)
         state.SkipWithError("a warm frame made a texture");

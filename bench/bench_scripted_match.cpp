@@ -3,6 +3,8 @@
 //   ScriptedBotMatch       headless, game time as fast as the machine allows: wall time a match
 //   DrawnBotMatchFrames    every frame also drawn at 540 x 960 by the software renderer, as the
 //                          window draws: CPU time a frame (cpu_per_frame)
+// and the selection screen sitting idle, drawn the same way:
+//   IdleSelectionFrame     CPU time a frame
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "app/headless/FrameCapture.h"
+#include "app/headless/FrameWatchedTarget.h"
 #include "app/headless/ScriptRunner.h"
 #include "app/headless/ScriptedGame.h"
 #include "app/headless/TranscriptLog.h"
@@ -49,40 +52,6 @@ const Recording& BotMatch() {
     }();
     return recording;
 }
-
-// The game's target, with every frame drawn offscreen after it is run.
-class DrawnTarget final : public ludo::ScriptTarget {
-public:
-    DrawnTarget(ludo::GameTarget& game, platform::OffscreenRenderer& renderer)
-        : game_(game), renderer_(renderer) {}
-
-    void Frame() override {
-        game_.Frame();
-        renderer_.Draw(game_.Scene(), game_.View(), game_.ClearColor());
-        ++frames;
-    }
-    platform::Input& Input() override { return game_.Input(); }
-    const platform::Scene& Scene() const override { return game_.Scene(); }
-    platform::View View() const override { return game_.View(); }
-    int Width() const override { return game_.Width(); }
-    int Height() const override { return game_.Height(); }
-    platform::Color ClearColor() const override { return game_.ClearColor(); }
-    double Now() const override { return game_.Now(); }
-    bool QuitRequested() const override { return game_.QuitRequested(); }
-    std::string StateLine() override { return game_.StateLine(); }
-    std::variant<platform::Vec2, ludo::Outcome> Locate(const ludo::NamedTapCommand& tap) override {
-        return game_.Locate(tap);
-    }
-    std::optional<ludo::Outcome> Perform(const ludo::ScriptCommand& command) override {
-        return game_.Perform(command);
-    }
-
-    long frames = 0;
-
-private:
-    ludo::GameTarget& game_;
-    platform::OffscreenRenderer& renderer_;
-};
 
 // Runs the match on `target` (the game's own, or one wrapping it); fails the run unless it
 // ends on the game-over screen.
@@ -121,9 +90,11 @@ void DrawnBotMatchFrames(benchmark::State& state) {
         ludo::ScriptedGame game(Setup(), log);
         platform::OffscreenRenderer renderer(game.App().Width(), game.App().Height(),
                                              SOURCE / "assets", log);
-        DrawnTarget drawn(game.Target(), renderer);
+        ludo::FrameWatchedTarget drawn(game.Target(), [&] {
+            renderer.Draw(game.App().Scene(), game.App().View(), game.App().ClearColor());
+            ++frames;
+        });
         RunMatch(state, drawn, log);
-        frames += drawn.frames;
     }
     std::fclose(quiet);
     state.counters["frames"] =
@@ -132,6 +103,23 @@ void DrawnBotMatchFrames(benchmark::State& state) {
         static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(DrawnBotMatchFrames)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The selection screen left alone, each frame run and drawn as the window draws it: its play
+// button turns and pulses without end.
+void IdleSelectionFrame(benchmark::State& state) {
+    std::FILE* quiet = std::fopen("/dev/null", "w");
+    ludo::TranscriptLog log(quiet);
+    ludo::ScriptedGame game(Setup(), log);
+    platform::OffscreenRenderer renderer(game.App().Width(), game.App().Height(),
+                                         SOURCE / "assets", log);
+    renderer.Drawer()->Prewarm(game.App().Scene(), game.App().View());
+    for (auto _ : state) {
+        game.Target().Frame();
+        renderer.Draw(game.App().Scene(), game.App().View(), game.App().ClearColor());
+    }
+    std::fclose(quiet);
+}
+BENCHMARK(IdleSelectionFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

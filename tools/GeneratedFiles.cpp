@@ -1,6 +1,7 @@
 #include "tools/GeneratedFiles.h"
 
 #include "board/PositionFiles.h"
+#include "tools/AppIconArt.h"
 #include "tools/BoardArt.h"
 #include "tools/BoardGeometry.h"
 #include "tools/DiceArt.h"
@@ -43,6 +44,7 @@ std::vector<GeneratedFile> GenerateArtFiles() {
     files.push_back({"dice/icon.svg", DieIconSvg()});
     for (const std::vector<GeneratedFile>& more : {UiArtFiles(), EffectSoundFiles()})
         files.insert(files.end(), more.begin(), more.end());
+    files.push_back({"icon/ludo.svg", AppIconSvg()});
     return files;
 }
 

@@ -13,8 +13,8 @@ struct GeneratedFile {
 
 // The nine position files, for data/PositionsData/, in their compact form.
 std::vector<GeneratedFile> GeneratePositionFiles();
-// Every picture of the board, the pieces, the die and the screens, and the sound effects, for
-// assets/.
+// Every picture of the board, the pieces, the die and the screens, the sound effects and the
+// program's icon, for assets/.
 std::vector<GeneratedFile> GenerateArtFiles();
 
 }  // namespace ludo

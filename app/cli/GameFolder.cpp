@@ -6,12 +6,25 @@ namespace ludo::cli {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Where an installed game keeps its files, below the prefix the program's bin/ stands in.
+const fs::path INSTALLED_FOLDER = fs::path("share") / "ludo";
+
+bool HoldsGameData(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_directory(folder / "data" / "PositionsData", error);
+}
+
+}  // namespace
+
 std::optional<fs::path> FindGameFolder(const char* argv0) {
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (error) program = fs::absolute(argv0 != nullptr ? argv0 : "", error);
     for (fs::path dir = program.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "data" / "PositionsData", error)) return dir;
+        if (HoldsGameData(dir)) return dir;
+        if (HoldsGameData(dir / INSTALLED_FOLDER)) return dir / INSTALLED_FOLDER;
         if (dir == dir.parent_path()) break;
     }
     return std::nullopt;

@@ -10,7 +10,8 @@ namespace ludo::cli {
 
 // The folder the game's files stand in: the nearest one at or above the running program that
 // holds data/PositionsData, so a program in any build folder of the repository finds the
-// repository's data/ and assets/. Nothing when there is none.
+// repository's data/ and assets/; or, installed as PREFIX/bin/ludo, PREFIX/share/ludo. Nothing
+// when there is none.
 std::optional<std::filesystem::path> FindGameFolder(const char* argv0);
 
 // Why a program has no folder to read, as one line.

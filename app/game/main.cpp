@@ -1,13 +1,17 @@
 // ludo: the game in a window, headless under a script, or offscreen into a screenshot; and the
 // board's authoring scene.
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
+#include <vector>
 
 #include "app/cli/GameFolder.h"
 #include "app/cli/Program.h"
@@ -19,6 +23,8 @@
 #include "app/headless/ScriptedAuthoring.h"
 #include "app/headless/ScriptedGame.h"
 #include "app/headless/TranscriptLog.h"
+#include "board/BoardData.h"
+#include "platform/files/FolderResources.h"
 #include "platform/headless/MemoryLog.h"
 
 namespace {
@@ -41,6 +47,30 @@ ludo::Deployment ReadConfig(const ludo::LudoOptions& options, const fs::path& da
     return std::move(read.deployment);
 }
 
+// The position files read as every player count reads them, so a file that keeps matches from
+// starting is named at the start, once, with the counts it stops; the game starts all the same
+// and says it again at each Play that fails.
+void WarnOfPositionFiles(const fs::path& data) {
+    const platform::FolderResources resources(data);
+    std::optional<ludo::PositionFileError> first;
+    std::vector<int> stopped;
+    for (int players = 2; players <= 4; ++players) {
+        const auto read = ludo::LoadBoardData(resources, players);
+        if (const auto* error = std::get_if<ludo::PositionFileError>(&read)) {
+            if (!first) first = *error;
+            stopped.push_back(players);
+        }
+    }
+    if (!first) return;
+    std::string counts;
+    for (std::size_t i = 0; i < stopped.size(); ++i)
+        counts += (i == 0 ? "" : i + 1 == stopped.size() ? " or " : ", ") +
+                  std::to_string(stopped[i]);
+    cli::Warn(ludo::LUDO_PROGRAM,
+              cli::DataFault(first->Message(), data) + "; matches of " + counts +
+                  " players cannot start");
+}
+
 ludo::HeadlessSetup HeadlessOf(const ludo::LudoOptions& options, const fs::path& data) {
     ludo::HeadlessSetup setup;
     setup.data = data;
@@ -57,8 +87,16 @@ int RunHeadless(const ludo::LudoOptions& options, const fs::path& data,
                 const std::variant<fs::path, cli::NoFolder>& assets) {
     std::ifstream file;
     if (!options.script.empty()) {
+        // A folder opens as a file that reads as empty: it would run nothing and succeed.
+        std::error_code ignored;
+        if (fs::is_directory(options.script, ignored))
+            return Fail("cannot read script " + options.script.string() + ": it is a folder");
+        errno = 0;
         file.open(options.script);
-        if (!file) return Fail("cannot read script " + options.script.string());
+        if (!file)
+            return Fail("cannot read script " + options.script.string() + ": " +
+                        std::error_code(errno != 0 ? errno : EIO, std::generic_category())
+                            .message());
     }
     std::istream& script = options.script.empty() ? std::cin : file;
     const auto* folder = std::get_if<fs::path>(&assets);
@@ -105,6 +143,7 @@ int main(int argc, char** argv) {
     const auto data = cli::ResolveFolder("--data", options.data, "data", argv[0]);
     if (const auto* none = std::get_if<cli::NoFolder>(&data)) return Fail(none->reason);
     const fs::path& dataFolder = std::get<fs::path>(data);
+    if (!options.authoring) WarnOfPositionFiles(dataFolder);
     const auto assets = cli::ResolveFolder("--assets", options.assets, "assets", argv[0]);
     // Headless, pictures are needed only by a screenshot, unless a folder was named; the rest
     // cannot start without them.

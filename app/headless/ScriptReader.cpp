@@ -21,15 +21,11 @@ const std::vector<std::string> GAME_CONTROLS = {
     "play", "continue", "home", "sound", "rate", "privacy", "quit",
     "settings", "close", "leave", "stay", "die", "dice"};
 
-struct ToggleGroupWords {
-    const char* group;
-    std::vector<std::string_view> choices;
-};
-const ToggleGroupWords TOGGLE_GROUPS[] = {{"mode", {"local", "bot"}},
-                                          {"color", {"red", "green", "yellow", "blue"}},
-                                          {"count", {"2", "3", "4"}},
-                                          {"theme", {"bright", "dark"}},
-                                          {"speed", {"normal", "fast"}}};
+const std::vector<ToggleGroupWords> TOGGLE_GROUPS = {{"mode", {"local", "bot"}},
+                                                     {"color", {"red", "green", "yellow", "blue"}},
+                                                     {"count", {"2", "3", "4"}},
+                                                     {"theme", {"bright", "dark"}},
+                                                     {"speed", {"normal", "fast"}}};
 
 constexpr std::string_view BLANKS = " \t";
 
@@ -207,6 +203,8 @@ ScriptLine OneNumber(const std::vector<std::string_view>& words, std::uint64_t l
 }  // namespace
 
 ScriptVocabulary GameVocabulary() { return {true, GAME_CONTROLS}; }
+
+const std::vector<ToggleGroupWords>& GameToggleGroups() { return TOGGLE_GROUPS; }
 
 ScriptVocabulary AuthoringVocabulary(std::vector<std::string> controls) {
     return {false, std::move(controls)};

@@ -18,6 +18,13 @@ struct ScriptVocabulary {
 
 // The game's: its buttons by the words of the script language.
 ScriptVocabulary GameVocabulary();
+
+// A toggle group of `toggle GROUP CHOICE`, with its choices.
+struct ToggleGroupWords {
+    const char* group;
+    std::vector<std::string_view> choices;
+};
+const std::vector<ToggleGroupWords>& GameToggleGroups();
 ScriptVocabulary AuthoringVocabulary(std::vector<std::string> controls);
 
 // A line with nothing to do: blank, or a comment starting with '#'.

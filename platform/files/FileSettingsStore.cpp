@@ -1,5 +1,6 @@
 #include "platform/files/FileSettingsStore.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -19,19 +20,21 @@ void FileSettingsStore::Load() {
     std::error_code error;
     const fs::file_status status = fs::status(file_, error);
     if (status.type() == fs::file_type::not_found) return;  // first start
-    std::ifstream in;
-    if (fs::is_regular_file(status)) in.open(file_, std::ios::binary);
+    const auto unusable = [this](const std::string& why) {
+        log_.Write("Settings file " + file_.string() + " " + why + "; using the defaults");
+    };
+    if (fs::is_directory(status)) return unusable("is a folder, not a file");
+    // Opening anything else (a pipe, a device) could wait for ever.
+    if (!fs::is_regular_file(status)) return unusable("is not a plain file");
+    errno = 0;
+    std::ifstream in(file_, std::ios::binary);
     if (!in.is_open()) {
-        log_.Write("Settings file " + file_.string() + " cannot be read; using the defaults");
-        return;
+        const std::error_code why(errno != 0 ? errno : EIO, std::generic_category());
+        return unusable("cannot be read (" + why.message() + ")");
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::optional<SettingsValues> values = ParseSettingsText(text);
-    if (!values) {
-        log_.Write("Settings file " + file_.string() +
-                   " is damaged (not a JSON object of integers); using the defaults");
-        return;
-    }
+    if (!values) return unusable("is damaged (not a JSON object of integers)");
     values_ = std::move(*values);
 }
 

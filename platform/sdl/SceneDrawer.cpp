@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/scene/SceneObject.h"
 #include "platform/sdl/ColorBytes.h"
+#include "platform/sdl/RedrawRegion.h"
 
 namespace platform {
 
@@ -51,6 +54,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetRoot
       texts_(renderer, std::move(fontFolder), log) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
+    keepsPixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     largestTexture_ = {
         info.max_texture_width > 0 ? info.max_texture_width : LARGEST_TEXTURE_SIDE,
         info.max_texture_height > 0 ? info.max_texture_height : LARGEST_TEXTURE_SIDE};
@@ -64,17 +68,47 @@ SceneDrawer::~SceneDrawer() {
 bool SceneDrawer::Draw(const Scene& scene, const View& view, Color background) {
     SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
     pixelsPerUnit_ = view.PixelsPerUnit(targetHeight_);
-    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
-                           ToByte(background.b), ToByte(background.a));
-    SDL_RenderClear(renderer_);
 
     Collect(scene);
+    commands_.clear();
     bool complete = true;
     for (const Item& item : items_)
-        complete &= item.text ? DrawText(*item.object, view) : DrawSprite(*item.object, view);
+        complete &= item.text ? AddText(*item.object, view) : AddSprite(*item.object, view);
     texts_.EndFrame();
-    SDL_RenderPresent(renderer_);
+
+    const SDL_Color clear = ToSdlColor(background);
+    const PixelSize size{targetWidth_, targetHeight_};
+    const SDL_Rect screen{0, 0, size.width, size.height};
+    // A texture made this frame may stand where a freed one stood: its commands would look
+    // unchanged.
+    const bool whole = !keepsPixels_ || redrawWhole_ || size != drawnSize_ ||
+                       TexturesMade() != madeBefore_ ||
+                       std::memcmp(&clear, &background_, sizeof clear) != 0;
+    const std::optional<SDL_Rect> region =
+        whole ? std::optional<SDL_Rect>(screen) : RedrawRegion(previous_, commands_, screen);
+    if (region) Paint(*region, clear, whole);
+    std::swap(previous_, commands_);
+    drawnSize_ = size;
+    background_ = clear;
+    madeBefore_ = TexturesMade();
+    redrawWhole_ = false;
     return complete;
+}
+
+void SceneDrawer::Paint(const SDL_Rect& region, SDL_Color background, bool whole) {
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    if (whole) {
+        SDL_RenderClear(renderer_);
+        for (const DrawCommand& command : commands_) command.Issue(renderer_);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &region);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &region);
+        for (const DrawCommand& command : commands_)
+            if (SDL_HasIntersection(&command.Bounds(), &region)) command.Issue(renderer_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 bool SceneDrawer::Prewarm(const Scene& scene, const View& view) {
@@ -122,7 +156,7 @@ Vec2 SceneDrawer::TargetPoint(Vec2 world, const View& view) const {
     return view.WorldToPixel(world, targetWidth_, targetHeight_);
 }
 
-bool SceneDrawer::DrawSprite(const SceneObject& object, const View& view) {
+bool SceneDrawer::AddSprite(const SceneObject& object, const View& view) {
     const SpriteRenderer& renderer = *object.sprite;
     const PixelSize need = SpriteSize(object, pixelsPerUnit_);
     if (need.width < 1 || need.height < 1) return true;
@@ -135,15 +169,14 @@ bool SceneDrawer::DrawSprite(const SceneObject& object, const View& view) {
     const SDL_FRect target{WholePixel(centre.x - 0.5f * static_cast<float>(need.width)),
                            WholePixel(centre.y - 0.5f * static_cast<float>(need.height)),
                            static_cast<float>(need.width), static_cast<float>(need.height)};
-    SDL_SetTextureColorMod(texture, ToByte(renderer.tint.r), ToByte(renderer.tint.g),
-                           ToByte(renderer.tint.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(renderer.tint.a));
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -object.WorldRotation(), nullptr,
-                      FlipOf(object.WorldScale()));
+    commands_.emplace_back(texture, target, -object.WorldRotation(), nullptr,
+                           FlipOf(object.WorldScale()),
+                           SDL_Color{ToByte(renderer.tint.r), ToByte(renderer.tint.g),
+                                     ToByte(renderer.tint.b), ToByte(renderer.tint.a)});
     return true;
 }
 
-bool SceneDrawer::DrawText(const SceneObject& object, const View& view) {
+bool SceneDrawer::AddText(const SceneObject& object, const View& view) {
     const TextRenderer& text = *object.text;
     const float lineHeight = TextLineHeight(object, pixelsPerUnit_);
     if (Rounded(lineHeight) < 1) return true;
@@ -171,9 +204,9 @@ bool SceneDrawer::DrawText(const SceneObject& object, const View& view) {
     const SDL_FRect target{WholePixel(at.x - pivotX), WholePixel(at.y - 0.5f * height), width,
                            height};
     const SDL_FPoint pivot{pivotX, 0.5f * height};
-    SDL_SetTextureAlphaMod(rasterised->texture, ToByte(text.color.a));
-    SDL_RenderCopyExF(renderer_, rasterised->texture, nullptr, &target, -object.WorldRotation(),
-                      &pivot, FlipOf(scale));
+    // The colours are the texture's own; only the alpha fades it.
+    commands_.emplace_back(rasterised->texture, target, -object.WorldRotation(), &pivot,
+                           FlipOf(scale), SDL_Color{255, 255, 255, ToByte(text.color.a)});
     return true;
 }
 

@@ -10,12 +10,10 @@
 #include "platform/scene/Math.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/View.h"
+#include "platform/sdl/DrawCommand.h"
 #include "platform/sdl/TextTextures.h"
 #include "platform/sdl/TextureSizing.h"
 #include "platform/services/Log.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace platform {
 
@@ -26,6 +24,11 @@ namespace platform {
 //
 // Pictures are rasterised from their SVG and texts through the font folder's faces, at the
 // sizes TextureSizing picks, so a steady frame or a shrinking tween rasterises nothing.
+//
+// A software renderer keeps its pixels from one frame to the next, and drawing them is the
+// CPU's work: there a frame draws again only the region where it differs from the one before
+// (see RedrawRegion), and a frame that differs nowhere is neither drawn nor presented. Every
+// other renderer draws every frame whole.
 class SceneDrawer {
 public:
     // Fonts come from `assetRoot`/fonts.
@@ -38,6 +41,9 @@ public:
 
     // False when a picture or a text could not be drawn (each such one is logged once).
     bool Draw(const Scene& scene, const View& view, Color background);
+    // The next Draw draws every pixel again: what the target showed may be gone (a window
+    // uncovered), or the whole cost of a frame is wanted.
+    void RedrawWhole() { redrawWhole_ = true; }
     // The first picture that could not be drawn, and why; empty while every one could.
     const std::string& FirstFault() const { return firstFault_; }
 
@@ -63,8 +69,12 @@ private:
 
     void Collect(const Scene& scene);
     void PrewarmTree(const SceneObject& object, bool& complete);
-    bool DrawSprite(const SceneObject& object, const View& view);
-    bool DrawText(const SceneObject& object, const View& view);
+    // The copy of the object's sprite or text, added to this frame's commands; false when it
+    // cannot be drawn.
+    bool AddSprite(const SceneObject& object, const View& view);
+    bool AddText(const SceneObject& object, const View& view);
+    // Draws this frame's commands over `region`, or the whole target, and presents it.
+    void Paint(const SDL_Rect& region, SDL_Color background, bool whole);
     Vec2 TargetPoint(Vec2 world, const View& view) const;
     SDL_Texture* PictureFor(const Sprite* sprite, PixelSize need, Fit fit);
     SDL_Texture* TextureFor(const Sprite* sprite, int width, int height);
@@ -74,6 +84,15 @@ private:
     Log& log_;
     TextTextures texts_;
     std::vector<Item> items_;
+    // This frame's copies, and the last frame's, in drawing order.
+    std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> previous_;
+    bool keepsPixels_ = false;
+    bool redrawWhole_ = true;
+    // What the last frame was drawn at and with.
+    PixelSize drawnSize_;
+    SDL_Color background_{};
+    std::size_t madeBefore_ = 0;  // TexturesMade() after it
     std::map<std::tuple<const Sprite*, int, int>, SDL_Texture*> textures_;  // null: unreadable
     std::size_t picturesMade_ = 0;
     PixelSize largestTexture_;

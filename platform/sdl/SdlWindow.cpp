@@ -44,8 +44,15 @@ SdlWindow::SdlWindow(const WindowOptions& options, std::filesystem::path assetRo
         return;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // The software renderer cannot wait for the display: SDL stands in with a sleep to
+        // whole milliseconds, 16 of them, which runs the game at 62.5 frames a second beside
+        // the frame pacer. Without it the pacer alone keeps 60.
+        if (vsync_ && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+            SDL_RenderSetVSync(renderer_, 0) == 0)
+            vsync_ = false;
+    }
     drawer_ = std::make_unique<SceneDrawer>(renderer_, std::move(assetRoot), log);
     lastOutput_ = OutputSize();
 }
@@ -107,8 +114,10 @@ WindowEvents SdlWindow::Handle(const SDL_Event& event, Input& input, const View&
         case WindowChange::None: break;
     }
     // Any window event may come with a new drawing size (a resize, a rotation, another
-    // display's density); only a real change counts.
+    // display's density); only a real change counts. Any may also have cost the window its
+    // pixels (uncovered, shown again), so the next frame draws them all.
     if (event.type == SDL_WINDOWEVENT) {
+        drawer_->RedrawWhole();
         const PixelSize output = OutputSize();
         if (!(output == lastOutput_)) {
             lastOutput_ = output;

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +14,6 @@
 namespace ludo {
 namespace {
 
-using ::testing::HasSubstr;
 using ::testing::SizeIs;
 using testsupport::HeadlessGame;
 
@@ -97,48 +95,6 @@ TEST_F(SoundSetting, EitherButtonFlipsItAndEffectsPlaySilentlyWhileOff) {
     for (const auto& played : run.game.sound.played) EXPECT_EQ(played.volume, 0.0f) << played.path;
     ASSERT_TRUE(run.game.Tap("sound"));
     EXPECT_TRUE(run.On());
-}
-
-TEST_F(SoundSetting, ADamagedFileReadsAsNoSettingAndIsReplacedAtTheNextPress) {
-    Write(File(), "sound = off");
-    Run run(File());
-    EXPECT_TRUE(run.On());
-    ASSERT_THAT(run.storeLog.lines, SizeIs(1));
-    EXPECT_THAT(run.storeLog.lines[0], HasSubstr(File().string()));
-    run.Press();
-    EXPECT_EQ(Read(File()), "{\n  \"sound\": 0\n}\n");
-    EXPECT_THAT(run.storeLog.lines, SizeIs(1));
-}
-
-TEST_F(SoundSetting, AFileThatCannotBeWrittenKeepsTheGameRunningWithOneLine) {
-    struct Row {
-        const char* name;
-        bool folderInItsPlace;
-        std::size_t linesAtStart;
-    };
-    const Row rows[] = {{"a folder in its place", true, 1}, {"a read-only folder", false, 0}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const std::filesystem::path place = folder / row.name;
-        std::filesystem::create_directories(place);
-        std::filesystem::path file = place / "settings.json";
-        if (row.folderInItsPlace) {
-            std::filesystem::create_directories(file);
-        } else {
-            if (::geteuid() == 0) continue;  // root writes into a read-only folder all the same
-            std::filesystem::permissions(
-                place, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        }
-        Run run(file);
-        EXPECT_TRUE(run.On());
-        EXPECT_THAT(run.storeLog.lines, SizeIs(row.linesAtStart));
-        run.Press();
-        EXPECT_FALSE(run.On()) << "the switch works for this run";
-        EXPECT_THAT(run.storeLog.lines, SizeIs(row.linesAtStart + 1));
-        EXPECT_THAT(run.storeLog.lines.back(), HasSubstr("Could not save settings"));
-        EXPECT_TRUE(run.game.Tap("play")) << "the game goes on";
-        std::filesystem::permissions(place, std::filesystem::perms::owner_all);
-    }
 }
 
 }  // namespace

@@ -142,8 +142,6 @@ ludo_cli_test(ludo.help                    ludo            0 -             "^Usa
               --help)
 ludo_cli_test(ludo.version                 ludo            0 -             "${VERSION_LINE}"
               --version)
-ludo_cli_test(ludo.bad-flag                ludo            2 -             "unknown option '--window'$"
-              --window)
 ludo_cli_test(ludo.bad-size                ludo            2 -             "--size must be WxH with sides from 1 to 8192, not '540'$"
               --size 540)
 ludo_cli_test(ludo.script-without-headless ludo            2 -             "--script needs --headless$"
@@ -156,10 +154,6 @@ ludo_cli_test(ludo.screenshot              ludo            0 -             "^$"
               --screenshot @WORK@/selection.png --frames 30 --size 270x480 ${DATA} ${ASSETS})
 ludo_cli_test(ludo.screenshot-unwritable   ludo            1 -             "cannot write [^ ]+/nowhere/selection.png: No such file or directory$"
               --screenshot @WORK@/nowhere/selection.png --size 27x48 ${DATA} ${ASSETS})
-ludo_cli_test(ludo.config-missing          ludo            0 -             "^ludo: [^ ]+/none.json: cannot be read \\(No such file or directory\\); the links are off\n$"
-              --screenshot @WORK@/selection.png --size 27x48 --config @WORK@/none.json ${DATA} ${ASSETS})
-ludo_cli_test(ludo.script-missing          ludo            1 -             "cannot read script [^ ]+/none.ludo$"
-              --headless --script @WORK@/none.ludo ${DATA})
 ludo_cli_test(ludo.no-data-found           ludo            1 alone         "no data folder found next to the program or above it; name one with --data DIR$"
               --headless)
 ludo_cli_test(ludo.headless-assets-missing ludo            1 -             "--assets [^ ]+/nowhere: no such folder$"

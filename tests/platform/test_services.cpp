@@ -88,8 +88,9 @@ TEST_F(Settings, UnreadableFileReadsAsEmptyWithOneLineAndSavingItFailsWithOneMor
     fs::create_directories(File());  // a folder where the file should be
     FileSettingsStore store(File(), log);
     EXPECT_EQ(store.GetInt("sound", 1), 1);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Settings file " + File().string() +
-                                                   " cannot be read; using the defaults"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"Settings file " + File().string() +
+                                        " is a folder, not a file; using the defaults"}));
     store.SetInt("sound", 0);
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[1].rfind("Could not save settings to " + File().string() + ": ", 0), 0u);
