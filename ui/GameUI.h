@@ -18,17 +18,19 @@
 #include "platform/services/System.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/widgets/Toggle.h"
-#include "ui/DiceChart.h"
 #include "ui/MatchSave.h"
 
 namespace ludo {
+
+class DiceChart;
 
 // Every screen of the game: the selection screen with its four choices and the animated play
 // button, the win badges on the board, the game-over screen, the back key, Home, quitting and
 // the links. Which panel is shown is the whole state of the screens.
 //
 // Panels, rectangles and images are scene objects; text labels are objects with a text
-// renderer; the scene fills in every reference before Start.
+// renderer; the screens (screens/) fill in every reference before Start. Each screen's file
+// also defines the methods of that screen; GameUI.cpp holds the rest.
 class GameUI final : public GameScreens {
 public:
     GameUI(platform::TweenSystem& tweens, platform::Input& input, platform::System& system,

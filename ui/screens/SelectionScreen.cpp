@@ -1,12 +1,14 @@
-// GameUI: the scene start, the four choices of the selection screen, the play button's
-// animations and Play.
+// The selection screen: the logo, settings, the two mode toggles, the theme switch, Play and
+// Continue; the selection's defaults, the play button's animations, Play and Continue.
 
 #include <string>
 #include <utility>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/ToggleGroup.h"
 #include "ui/GameUI.h"
 #include "ui/TogglePayloads.h"
+#include "ui/screens/Screens.h"
 
 namespace ludo {
 
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int ENDLESS = -1;
 constexpr platform::Vec2 NORMAL_SCALE{1.0f, 1.0f};
-constexpr platform::Vec2 RING_PULSE_SCALE{1.2f, 1.2f};
-constexpr float RING_PULSE_SECONDS = 0.7f;
 // Each cycle of the play button: two whole turns clockwise, slowing down, while it squeezes
 // toward half size and springs back.
 constexpr float PLAY_SPIN_DEGREES = -720.0f;
@@ -28,28 +28,135 @@ constexpr float FADE_SECONDS = 1.0f;
 constexpr float FADE_REST_SECONDS = 1.0f;
 constexpr platform::Vec3 Z_AXIS{0.0f, 0.0f, 1.0f};
 
-template <class Payload>
-const Payload& PayloadOf(const platform::Toggle& toggle) {
-    return *toggle.Owner()->GetComponent<Payload>();
+constexpr float LOGO_HEIGHT = 1.3f;
+constexpr platform::Vec2 LOGO_BELOW_TOP{0.0f, -1.5f};
+constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
+constexpr float MODE_Y[2] = {1.4f, 0.4f};
+constexpr float THEME_X = 0.95f;
+constexpr float THEME_Y = -1.2f;
+constexpr platform::Vec2 PLAY_AT{0.0f, -2.9f};
+constexpr float PLAY_BACKGROUND_SIZE = 2.0f;
+constexpr float PLAY_BUTTON_SIZE = 1.7f;
+// Continue sits to the right of Play, clear of its background, its label under it.
+constexpr platform::Vec2 CONTINUE_AT{1.85f, -2.9f};
+constexpr float CONTINUE_SIZE = 1.0f;
+constexpr float CONTINUE_LABEL_BELOW = 0.75f;
+
+// A toggle of a one-of-many choice: washed in the accent colour while on.
+ControlLook ChoiceLook(std::string_view label, std::string_view icon, bool half) {
+    ControlLook look = WideLook(label, icon);
+    if (half) {
+        look.base = "ui/button_half";
+        look.size = HALF_BUTTON;
+        look.labelHeight = SMALL_LABEL_HEIGHT;
+    }
+    look.selected = half ? "ui/button_half_selected" : "ui/button_wide_selected";
+    return look;
 }
 
-platform::ObjectRef RingOf(const platform::Toggle& toggle) {
-    return toggle.Owner()->Find("Background/Checkmark");
+void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
+    platform::ObjectRef holder = CreateHolder(kit, panel, "ModeToggles", {});
+    // None is on at first, and picking the one that is on opens the panel again.
+    auto& group = holder->AddComponent<platform::ToggleGroup>();
+    group.reportsRepeatedChoice = true;
+    struct Mode {
+        GameType type;
+        const char* name;
+        const char* icon;
+        const char* control;
+    };
+    const Mode modes[2] = {{GameType::Local, "Local", "ui/icon_people", "mode local"},
+                           {GameType::WithBot, "Computer", "ui/icon_robot", "mode bot"}};
+    for (int i = 0; i < 2; ++i) {
+        platform::Toggle& toggle = CreateToggle(kit, holder, modes[i].name,
+                                                ChoiceLook(modes[i].name, modes[i].icon, false),
+                                                {0.0f, MODE_Y[i]}, modes[i].control);
+        toggle.Owner()->AddComponent<GenericGameModeToggle>(modes[i].type);
+        toggle.SetGroup(&group);
+        ui.gameModeToggleRefArray[static_cast<std::size_t>(modes[i].type)] = &toggle;
+        toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedGameModeToggle(t); });
+    }
+}
+
+void BuildThemeSwitch(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
+    platform::ObjectRef holder = CreateHolder(kit, panel, "ThemeToggles", {0.0f, THEME_Y});
+    auto& group = holder->AddComponent<platform::ToggleGroup>();
+    struct Theme {
+        GameTheme theme;
+        const char* name;
+        const char* icon;
+        const char* control;
+        float x;
+    };
+    const Theme themes[2] = {{GameTheme::Bright, "Bright", "ui/icon_sun", "theme bright", -THEME_X},
+                             {GameTheme::Dark, "Dark", "ui/icon_moon", "theme dark", THEME_X}};
+    for (const Theme& theme : themes) {
+        platform::Toggle& toggle =
+            CreateToggle(kit, holder, theme.name, ChoiceLook(theme.name, theme.icon, true),
+                         {theme.x, 0.0f}, theme.control);
+        toggle.Owner()->AddComponent<GenericGameThemeToggle>(theme.theme);
+        toggle.SetGroup(&group);
+        ui.gameThemeToggleRefArray[static_cast<std::size_t>(theme.theme)] = &toggle;
+        toggle.SetIsOnWithoutNotify(theme.theme == GameTheme::Bright);
+        toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedGameThemeToggle(t); });
+        toggle.AddListener([&look = kit.look](platform::Toggle& t) { look.OnThemeToggle(t); });
+    }
+}
+
+void BuildPlayButton(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
+    platform::ObjectRef background =
+        CreatePicture(kit, panel, "PlayBackground", "ui/play_background",
+                      {PLAY_BACKGROUND_SIZE, PLAY_BACKGROUND_SIZE}, PLAY_AT);
+    background->sprite->tint = ui.brightColors[0];
+    ui.playButtonBackground = background;
+
+    ControlLook look;
+    look.base = "ui/play_button";
+    look.themed = false;
+    look.size = {PLAY_BUTTON_SIZE, PLAY_BUTTON_SIZE};
+    look.round = true;
+    platform::Button& play = CreateButton(kit, panel, "Play", look, PLAY_AT, "play");
+    play.AddListener([&ui] { ui.OnClickPlay(); });
+    ui.playButtonRect = play.Owner();
+}
+
+// Hidden until the game finds a saved match it can take up.
+void BuildContinueButton(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
+    platform::Button& resume =
+        CreateButton(kit, panel, "Continue",
+                     {.base = "ui/button_round",
+                      .size = {CONTINUE_SIZE, CONTINUE_SIZE},
+                      .round = true,
+                      .icon = "ui/icon_resume"},
+                     CONTINUE_AT, "continue");
+    CreateLabel(kit, resume.Owner(), "Label", "Continue", {0.0f, -CONTINUE_LABEL_BELOW},
+                {.height = SMALL_LABEL_HEIGHT, .bold = true, .onAccent = false});
+    resume.AddListener([&ui] { ui.OnClickContinue(); });
+    resume.Owner()->SetActive(false);
+    ui.continueButton = resume.Owner();
 }
 
 }  // namespace
 
-GameUI::GameUI(platform::TweenSystem& tweens, platform::Input& input, platform::System& system,
-               platform::Log& log)
-    : tweens_(tweens), input_(input), system_(system), log_(log) {}
+void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui) {
+    platform::ObjectRef panel = CreatePanel(kit, "SelectionScreen", true);
+    ui.mainSelectionScreenPanel = panel;
 
-void GameUI::Start() {
-    SetShown(gameplayBoard, false);
-    SetShown(gameplayScreen, false);
-    SetShown(gameOverScreenPanel, false);
-    SetShown(continueButton, MatchSaveRef != nullptr && MatchSaveRef->Check());
-    InitializeUserSelection();
-    PlayMainScreenAnimations();
+    platform::ObjectRef logo =
+        CreateLabel(kit, panel, "Logo", GameUI::BRIGHT_LOGO, {},
+                    {.height = LOGO_HEIGHT, .bold = true, .onAccent = false});
+    kit.layout.Anchor(logo, {0.5f, 1.0f}, LOGO_BELOW_TOP);
+    ui.logoText = logo;
+
+    platform::Button& settings =
+        CreateIconButton(kit, panel, "Settings", "ui/icon_settings", {}, "settings");
+    settings.AddListener([&ui] { ui.ShowScreen(ui.settingPanelParent); });
+    kit.layout.Anchor(settings.Owner(), {1.0f, 1.0f}, {-CORNER_INSET.x, -CORNER_INSET.y});
+
+    BuildModeToggles(kit, panel, ui);
+    BuildThemeSwitch(kit, panel, ui);
+    BuildPlayButton(kit, panel, ui);
+    BuildContinueButton(kit, panel, ui);
 }
 
 void GameUI::InitializeUserSelection() {
@@ -76,49 +183,6 @@ void GameUI::OnValueChangedGameModeToggle(platform::Toggle& toggle) {
         SetText(localOrComputerGamePlaySelectionPanelTitleText, "Local");
     }
     SetShown(localGamePlaySelectionParent, true);
-}
-
-// Whichever toggle reports becomes the choice, on or off: the group reports the one turned on
-// last, so the choice ends on it.
-void GameUI::OnValueChangedPlayerColorToggle(platform::Toggle& toggle) {
-    ShowOnlyRingOf(colorSelectionToggleRefArray, toggle, true);
-    selectedUserColor = PayloadOf<GenericPlayerColorToggle>(toggle).playerColor;
-}
-
-void GameUI::OnValueChangedPlayerCountToggle(platform::Toggle& toggle) {
-    ShowOnlyRingOf(playerCountSelectionToggleRefArray, toggle, false);
-    selectedPlayerCount = PayloadOf<GenericPlayerCountToggle>(toggle).playerCount;
-}
-
-template <std::size_t N>
-void GameUI::ShowOnlyRingOf(const std::array<platform::Toggle*, N>& group, platform::Toggle& chosen,
-                            bool logged) {
-    if (logged) log_.Write("colorSelectionToggleRefArray.Length = " + std::to_string(N));
-    for (std::size_t i = 0; i < N; ++i) {
-        log_.Write("INDEX = " + std::to_string(i));
-        const platform::ObjectRef ring = RingOf(*group[i]);
-        SetShown(ring, false);
-        tweens_.Cancel(ring);
-    }
-    if (logged) log_.Write(chosen.Owner()->Name() + " => " + (chosen.IsOn() ? "True" : "False"));
-    const platform::ObjectRef ring = RingOf(chosen);
-    SetShown(ring, true);
-    PulseRing(ring);
-}
-
-void GameUI::DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring) { PulseRing(ring); }
-
-void GameUI::DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring) {
-    PulseRing(ring);
-}
-
-// The ring snaps back to its normal size, then swells toward 1.2 and settles, every 0.7 s.
-void GameUI::PulseRing(platform::ObjectRef ring) {
-    tweens_.Cancel(ring);
-    tweens_.Scale(ring, NORMAL_SCALE, {.duration = 0.0f});
-    tweens_.Scale(
-        ring, RING_PULSE_SCALE,
-        {.duration = RING_PULSE_SECONDS, .ease = platform::Ease::Punch, .repeat = ENDLESS});
 }
 
 void GameUI::OnValueChangedGameThemeToggle(platform::Toggle& toggle) {
@@ -173,10 +237,6 @@ void GameUI::StopMainScreenAnimations() {
     playButtonBackground->sprite->tint = (*currentColors)[0];
     playButtonRect->localScale = NORMAL_SCALE;
     playButtonRect->localRotation = 0.0f;
-}
-
-void GameUI::DisableAllWinElements() {
-    for (const platform::ObjectRef badge : winElements) SetShown(badge, false);
 }
 
 void GameUI::OnClickPlay() {
@@ -239,19 +299,6 @@ void GameUI::DropSavedMatch() {
 void GameUI::ShowSelectionScreen() {
     SetShown(mainSelectionScreenPanel, true);
     PlayMainScreenAnimations();
-}
-
-void GameUI::SetText(platform::ObjectRef label, std::string text) {
-    if (platform::SceneObject* o = label.Get()) o->text->text = std::move(text);
-}
-
-void GameUI::SetShown(platform::ObjectRef panel, bool shown) {
-    if (platform::SceneObject* o = panel.Get()) o->SetActive(shown);
-}
-
-bool GameUI::IsShown(platform::ObjectRef panel) {
-    const platform::SceneObject* o = panel.Get();
-    return o && o->ActiveSelf();
 }
 
 }  // namespace ludo

@@ -1,11 +1,26 @@
-// GameUI: the back key, Home, quitting, the links and the test hook of the dice.
+// GameUI itself: the scene start, the back key, Home, showing and hiding panels, the players'
+// colours and the test hook of the dice. What each screen does is in its file in screens/.
 
 #include <string>
+#include <utility>
 
 #include "platform/scene/SceneObject.h"
 #include "ui/GameUI.h"
 
 namespace ludo {
+
+GameUI::GameUI(platform::TweenSystem& tweens, platform::Input& input, platform::System& system,
+               platform::Log& log)
+    : tweens_(tweens), input_(input), system_(system), log_(log) {}
+
+void GameUI::Start() {
+    SetShown(gameplayBoard, false);
+    SetShown(gameplayScreen, false);
+    SetShown(gameOverScreenPanel, false);
+    SetShown(continueButton, MatchSaveRef != nullptr && MatchSaveRef->Check());
+    InitializeUserSelection();
+    PlayMainScreenAnimations();
+}
 
 // The first case that holds acts. The exit and leave panels close only by their buttons.
 void GameUI::CheckBackKey() {
@@ -38,24 +53,6 @@ void GameUI::OnClickHome() {
     if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
 }
 
-void GameUI::OnClickExit() { system_.Quit(); }
-
-void GameUI::QuiteGame() { system_.Quit(); }
-
-void GameUI::OnRate() { OpenLink(storePageLink, "store page"); }
-
-void GameUI::RateUs() { OpenLink(gameLink, "store page"); }
-
-void GameUI::OnPrivacyPolicy() { OpenLink(privacyPolicyLink, "privacy policy"); }
-
-void GameUI::OpenLink(const std::string& link, const char* page) {
-    if (link.empty()) {
-        log_.Write(std::string("No ") + page + " link is configured");
-        return;
-    }
-    system_.OpenUrl(link);
-}
-
 void GameUI::ShowScreen(platform::ObjectRef genericScreen) { SetShown(genericScreen, true); }
 
 void GameUI::HideScreen(platform::ObjectRef genericScreen) { SetShown(genericScreen, false); }
@@ -63,6 +60,23 @@ void GameUI::HideScreen(platform::ObjectRef genericScreen) { SetShown(genericScr
 void GameUI::RollDiceWith(int wantedFaceCount) {
     GameLogicRef->currentWantedRolledDiceFaceCount = wantedFaceCount;
     GameLogicRef->isTestingWithWantedDice = true;
+}
+
+platform::Color GameUI::PlayerColorOf(int player) const {
+    return (*currentColors)[GameBoardSetupRef->pieceColorSpritesIndex[player]];
+}
+
+void GameUI::SetText(platform::ObjectRef label, std::string text) {
+    if (platform::SceneObject* o = label.Get()) o->text->text = std::move(text);
+}
+
+void GameUI::SetShown(platform::ObjectRef panel, bool shown) {
+    if (platform::SceneObject* o = panel.Get()) o->SetActive(shown);
+}
+
+bool GameUI::IsShown(platform::ObjectRef panel) {
+    const platform::SceneObject* o = panel.Get();
+    return o && o->ActiveSelf();
 }
 
 }  // namespace ludo

@@ -1,12 +1,14 @@
-// The colour-and-count panel that either mode opens, and the empty computer panel.
+// The colour-and-count panel that either mode opens, with the pulsing ring on the chosen colour
+// and count, and the empty computer panel.
 
 #include <string>
 
-#include "app/scene/Screens.h"
+#include "board/SeatColors.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ToggleGroup.h"
-#include "board/SeatColors.h"
+#include "ui/GameUI.h"
 #include "ui/TogglePayloads.h"
+#include "ui/screens/Screens.h"
 
 namespace ludo {
 
@@ -25,6 +27,15 @@ constexpr float COUNT_BUTTON = 0.8f;
 
 constexpr const char* TOGGLE_NAMES[4] = {"Red", "Green", "Yellow", "Blue"};
 constexpr const char* COUNT_NAMES[3] = {"Two", "Three", "Four"};
+
+constexpr int ENDLESS = -1;
+constexpr platform::Vec2 NORMAL_SCALE{1.0f, 1.0f};
+constexpr platform::Vec2 RING_PULSE_SCALE{1.2f, 1.2f};
+constexpr float RING_PULSE_SECONDS = 0.7f;
+
+platform::ObjectRef RingOf(const platform::Toggle& toggle) {
+    return toggle.Owner()->Find("Background/Checkmark");
+}
 
 // The ring at "Background/Checkmark" of a toggle, as large as the toggle and hidden until
 // the toggle is chosen.
@@ -96,6 +107,49 @@ void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui) {
     BuildCountToggles(kit, card, ui);
 
     ui.computerGamePlaySelectionParent = CreatePanel(kit, "ComputerPanel", false);
+}
+
+// Whichever toggle reports becomes the choice, on or off: the group reports the one turned on
+// last, so the choice ends on it.
+void GameUI::OnValueChangedPlayerColorToggle(platform::Toggle& toggle) {
+    ShowOnlyRingOf(colorSelectionToggleRefArray, toggle, true);
+    selectedUserColor = PayloadOf<GenericPlayerColorToggle>(toggle).playerColor;
+}
+
+void GameUI::OnValueChangedPlayerCountToggle(platform::Toggle& toggle) {
+    ShowOnlyRingOf(playerCountSelectionToggleRefArray, toggle, false);
+    selectedPlayerCount = PayloadOf<GenericPlayerCountToggle>(toggle).playerCount;
+}
+
+template <std::size_t N>
+void GameUI::ShowOnlyRingOf(const std::array<platform::Toggle*, N>& group, platform::Toggle& chosen,
+                            bool logged) {
+    if (logged) log_.Write("colorSelectionToggleRefArray.Length = " + std::to_string(N));
+    for (std::size_t i = 0; i < N; ++i) {
+        log_.Write("INDEX = " + std::to_string(i));
+        const platform::ObjectRef ring = RingOf(*group[i]);
+        SetShown(ring, false);
+        tweens_.Cancel(ring);
+    }
+    if (logged) log_.Write(chosen.Owner()->Name() + " => " + (chosen.IsOn() ? "True" : "False"));
+    const platform::ObjectRef ring = RingOf(chosen);
+    SetShown(ring, true);
+    PulseRing(ring);
+}
+
+void GameUI::DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring) { PulseRing(ring); }
+
+void GameUI::DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring) {
+    PulseRing(ring);
+}
+
+// The ring snaps back to its normal size, then swells toward 1.2 and settles, every 0.7 s.
+void GameUI::PulseRing(platform::ObjectRef ring) {
+    tweens_.Cancel(ring);
+    tweens_.Scale(ring, NORMAL_SCALE, {.duration = 0.0f});
+    tweens_.Scale(
+        ring, RING_PULSE_SCALE,
+        {.duration = RING_PULSE_SECONDS, .ease = platform::Ease::Punch, .repeat = ENDLESS});
 }
 
 }  // namespace ludo

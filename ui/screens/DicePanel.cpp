@@ -1,11 +1,13 @@
 // The dice panel: opened by the dice button beside Home, a row per player of the match with a
-// chart of what its die has done so far.
+// chart of what its die has done so far, kept up to date while it is open.
+
+#include "ui/screens/DicePanel.h"
 
 #include <string>
 
-#include "app/scene/DiceCharts.h"
-#include "app/scene/Screens.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/screens/DiceChart.h"
+#include "ui/screens/Screens.h"
 
 namespace ludo {
 
@@ -75,6 +77,29 @@ void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice) {
     }
     dice.dicePanelParent = panel;
     ui.dicePanelParent = panel;
+}
+
+void DicePanel::Open() {
+    Fill();
+    dicePanelParent->SetActive(true);
+}
+
+// Only a roll changes the counts, so most frames compare and write nothing.
+void DicePanel::Refresh() {
+    if (!dicePanelParent->ActiveSelf() || GameLogicRef->DiceCounts() == shown_) return;
+    Fill();
+}
+
+void DicePanel::Fill() {
+    shown_ = GameLogicRef->DiceCounts();
+    for (int player = 0; player < static_cast<int>(playerRows.size()); ++player) {
+        const bool inMatch = player < GameLogicRef->CURRENT_PLAYER_COUNT;
+        playerRows[player]->SetActive(inMatch);
+        if (!inMatch) continue;
+        const platform::Color color = GameUIRef->PlayerColorOf(player);
+        playerMarks[player]->sprite->tint = color;
+        playerCharts[player]->Show(shown_[static_cast<std::size_t>(player)], color);
+    }
 }
 
 }  // namespace ludo

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/scene/NamedControls.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
@@ -12,7 +11,9 @@
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/UiLayout.h"
 #include "ui/AudioFX.h"
+#include "ui/GameUI.h"
 #include "ui/ThemeLook.h"
+#include "ui/screens/NamedControls.h"
 
 namespace ludo {
 
@@ -112,5 +113,14 @@ ControlLook AccentLook(std::string_view label);
 
 // The icon object of a control made above.
 platform::ObjectRef IconOf(platform::ObjectRef control);
+
+// A modal panel: the panel, its dimmer and its card, centred; `panel` is set to the panel.
+platform::ObjectRef CreateModal(const ScreenKit& kit, std::string name, std::string_view picture,
+                                platform::Vec2 card, platform::ObjectRef& panel);
+// The close button in the top right corner of a card of that size, hiding `panel`.
+void AddClose(const ScreenKit& kit, platform::ObjectRef card, platform::Vec2 size, GameUI& ui,
+              const platform::ObjectRef& panel);
+// The question or title of a modal card.
+inline constexpr LabelStyle QUESTION{.height = TITLE_HEIGHT, .bold = true, .onAccent = false};
 
 }  // namespace ludo

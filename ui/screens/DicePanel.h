@@ -5,10 +5,11 @@
 #include "core/GameLogic.h"
 #include "core/rules/DiceTally.h"
 #include "platform/scene/ObjectRef.h"
-#include "ui/DiceChart.h"
 #include "ui/GameUI.h"
 
 namespace ludo {
+
+class DiceChart;
 
 // The dice panel of the game screen: a row per player of the running match with a chart of
 // what its die has done so far, kept up to date while the panel is open (bots roll on below

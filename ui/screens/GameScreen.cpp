@@ -1,7 +1,8 @@
 // The game screen over the board: Home, which asks before it ends the match, and sound.
 
-#include "app/scene/Screens.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/GameUI.h"
+#include "ui/screens/Screens.h"
 
 namespace ludo {
 
