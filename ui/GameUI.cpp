@@ -14,9 +14,8 @@ GameUI::GameUI(platform::TweenSystem& tweens, platform::Input& input, platform::
     : tweens_(tweens), input_(input), system_(system), log_(log) {}
 
 void GameUI::Start() {
-    SetShown(gameplayBoard, false);
-    SetShown(gameplayScreen, false);
-    SetShown(gameOverScreenPanel, false);
+    SetShown(Panel::Game, false);
+    SetShown(Panel::GameOver, false);
     SetShown(continueButton, MatchSaveRef != nullptr && MatchSaveRef->Check());
     InitializeUserSelection();
     PlayMainScreenAnimations();
@@ -25,17 +24,12 @@ void GameUI::Start() {
 // The first case that holds acts. The exit and leave panels close only by their buttons.
 void GameUI::CheckBackKey() {
     if (!input_.GetKeyDown(platform::Key::Back)) return;
-    if (IsShown(localGamePlaySelectionParent)) {
-        SetShown(localGamePlaySelectionParent, false);
-    } else if (IsShown(settingPanelParent)) {
-        SetShown(settingPanelParent, false);
-    } else if (IsShown(dicePanelParent)) {
-        SetShown(dicePanelParent, false);
-    } else if (IsShown(gameplayBoard)) {
-        SetShown(leaveGamePlayPanelScreen, true);
-    } else if (IsShown(mainSelectionScreenPanel)) {
-        SetShown(exiteFromGamePanel, true);
-    }
+    const PanelEntry* panel = Shown().BackKeyActsOn();
+    if (panel == nullptr) return;
+    if (panel->back == BackKey::Closes)
+        SetShown(panel->panel, false);
+    else
+        SetShown(panel->opens, true);
 }
 
 void GameUI::OnClickHome() {
@@ -45,10 +39,9 @@ void GameUI::OnClickHome() {
     GameBoardSetupRef->ClearGameBoard();
     GameLogicRef->ClearGameData();
     DropSavedMatch();
-    SetShown(gameplayBoard, false);
-    SetShown(gameplayScreen, false);
-    SetShown(gameOverScreenPanel, false);
-    SetShown(leaveGamePlayPanelScreen, false);
+    SetShown(Panel::Game, false);
+    SetShown(Panel::GameOver, false);
+    SetShown(Panel::Leave, false);
     ShowSelectionScreen();
     if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
 }
@@ -64,6 +57,21 @@ void GameUI::RollDiceWith(int wantedFaceCount) {
 
 platform::Color GameUI::PlayerColorOf(int player) const {
     return (*currentColors)[GameBoardSetupRef->pieceColorSpritesIndex[player]];
+}
+
+ShownPanels GameUI::Shown() const {
+    ShownPanels shown;
+    for (const PanelEntry& entry : PANELS)
+        if (IsShown(entry.panel)) shown.Add(entry.panel);
+    return shown;
+}
+
+bool GameUI::IsShown(Panel panel) const { return IsShown(this->*EntryOf(panel).object); }
+
+void GameUI::SetShown(Panel panel, bool shown) {
+    const PanelEntry& entry = EntryOf(panel);
+    SetShown(this->*entry.object, shown);
+    if (entry.alongside != nullptr) SetShown(this->*entry.alongside, shown);
 }
 
 void GameUI::SetText(platform::ObjectRef label, std::string text) {

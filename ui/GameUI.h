@@ -19,6 +19,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/widgets/Toggle.h"
 #include "ui/MatchSave.h"
+#include "ui/Panels.h"
 
 namespace ludo {
 
@@ -26,7 +27,7 @@ class DiceChart;
 
 // Every screen of the game: the selection screen with its four choices and the animated play
 // button, the win badges on the board, the game-over screen, the back key, Home, quitting and
-// the links. Which panel is shown is the whole state of the screens.
+// the links. Which panel is shown is the whole state of the screens (Panels.h).
 //
 // Panels, rectangles and images are scene objects; text labels are objects with a text
 // renderer; the screens (screens/) fill in every reference before Start. Each screen's file
@@ -132,6 +133,12 @@ public:
     void ShowScreen(platform::ObjectRef genericScreen);
     void HideScreen(platform::ObjectRef genericScreen);
     void RollDiceWith(int wantedFaceCount);
+
+    // --- the panels shown ---
+    ShownPanels Shown() const;
+    bool IsShown(Panel panel) const;
+    // A panel and what is shown alongside it.
+    void SetShown(Panel panel, bool shown);
 
     // The current choices, for the screens' own state and the tests.
     PlayerColor SelectedUserColor() const { return selectedUserColor; }

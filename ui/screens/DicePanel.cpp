@@ -57,7 +57,7 @@ void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice) {
                 {.height = TITLE_HEIGHT, .bold = true, .onAccent = false});
     platform::Button& close =
         CreateIconButton(kit, card, "Close", "ui/icon_close", CLOSE_AT, "close");
-    close.AddListener([&ui, &dice] { ui.HideScreen(dice.dicePanelParent); });
+    close.AddListener([&ui] { ui.HideScreen(ui.dicePanelParent); });
 
     for (int player = 0; player < 4; ++player) {
         const std::string number = std::to_string(player + 1);
@@ -75,18 +75,17 @@ void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice) {
             CreateLeftLabel(kit, row, "Sixes", "0 sixes (0 forced), 0 redrawn", SIXES_Y, caption);
         dice.playerCharts[player] = &chart;
     }
-    dice.dicePanelParent = panel;
     ui.dicePanelParent = panel;
 }
 
 void DicePanel::Open() {
     Fill();
-    dicePanelParent->SetActive(true);
+    GameUIRef->SetShown(Panel::Dice, true);
 }
 
 // Only a roll changes the counts, so most frames compare and write nothing.
 void DicePanel::Refresh() {
-    if (!dicePanelParent->ActiveSelf() || GameLogicRef->DiceCounts() == shown_) return;
+    if (!GameUIRef->IsShown(Panel::Dice) || GameLogicRef->DiceCounts() == shown_) return;
     Fill();
 }
 

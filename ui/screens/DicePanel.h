@@ -18,8 +18,7 @@ class DicePanel {
 public:
     // --- scene data ---
     GameLogic* GameLogicRef = nullptr;
-    GameUI* GameUIRef = nullptr;
-    platform::ObjectRef dicePanelParent;
+    GameUI* GameUIRef = nullptr;  // shows the panel (GameUI's dicePanelParent)
     std::array<platform::ObjectRef, 4> playerRows;   // row k: player k; shown for the match's
     std::array<platform::ObjectRef, 4> playerMarks;  // tinted in the player's colour
     std::array<DiceChart*, 4> playerCharts{};

@@ -80,9 +80,8 @@ void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui) {
 }
 
 void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
-    SetShown(gameplayBoard, false);
-    SetShown(gameplayScreen, false);
-    SetShown(dicePanelParent, false);
+    SetShown(Panel::Game, false);
+    SetShown(Panel::Dice, false);
     for (const platform::ObjectRef row : winnerListArray) SetShown(row, false);
 
     // The one player still on the board comes last.
@@ -108,7 +107,7 @@ void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
     }
     SetText(winnerListText, winnerString);
     DropSavedMatch();
-    SetShown(gameOverScreenPanel, true);
+    SetShown(Panel::GameOver, true);
     PlayGameOverTitleImageTween();
 }
 

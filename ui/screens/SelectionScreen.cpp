@@ -182,7 +182,7 @@ void GameUI::OnValueChangedGameModeToggle(platform::Toggle& toggle) {
         log_.Write("Local Mode");
         SetText(localOrComputerGamePlaySelectionPanelTitleText, "Local");
     }
-    SetShown(localGamePlaySelectionParent, true);
+    SetShown(Panel::ColorAndCount, true);
 }
 
 void GameUI::OnValueChangedGameThemeToggle(platform::Toggle& toggle) {
@@ -273,11 +273,10 @@ void GameUI::TakeSelections(const SavedMatch& saved) {
 }
 
 void GameUI::ShowMatchScreens() {
-    SetShown(gameplayBoard, true);
-    SetShown(gameplayScreen, true);
-    SetShown(mainSelectionScreenPanel, false);
-    SetShown(gameOverScreenPanel, false);
-    SetShown(localGamePlaySelectionParent, false);
+    SetShown(Panel::Game, true);
+    SetShown(Panel::Selection, false);
+    SetShown(Panel::GameOver, false);
+    SetShown(Panel::ColorAndCount, false);
     SetShown(computerGamePlaySelectionParent, false);
     StopMainScreenAnimations();
     DisableAllWinElements();
@@ -286,8 +285,7 @@ void GameUI::ShowMatchScreens() {
 // The board setup has said why in the log and left nothing of the match: back to the choices
 // rather than an empty board.
 void GameUI::ReturnFromUnstartedMatch() {
-    SetShown(gameplayBoard, false);
-    SetShown(gameplayScreen, false);
+    SetShown(Panel::Game, false);
     ShowSelectionScreen();
 }
 
@@ -297,7 +295,7 @@ void GameUI::DropSavedMatch() {
 }
 
 void GameUI::ShowSelectionScreen() {
-    SetShown(mainSelectionScreenPanel, true);
+    SetShown(Panel::Selection, true);
     PlayMainScreenAnimations();
 }
 
