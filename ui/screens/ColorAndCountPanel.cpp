@@ -8,6 +8,7 @@
 #include "platform/widgets/ToggleGroup.h"
 #include "ui/GameUI.h"
 #include "ui/TogglePayloads.h"
+#include "ui/screens/RowLayout.h"
 #include "ui/screens/Screens.h"
 
 namespace ludo {
@@ -15,15 +16,14 @@ namespace ludo {
 namespace {
 
 constexpr platform::Vec2 CARD_AT{0.0f, 0.75f};
-// On the card.
-constexpr platform::Vec2 TITLE_AT{0.0f, 1.1f};
-constexpr platform::Vec2 CLOSE_AT{1.95f, 1.05f};
-constexpr float COLOR_ROW_Y = 0.25f;
-constexpr float COLOR_PITCH = 1.05f;
 constexpr float SWATCH = 0.9f;
-constexpr float COUNT_ROW_Y = -0.8f;
-constexpr float COUNT_PITCH = 1.1f;
+constexpr float COLOR_PITCH = 1.05f;
 constexpr float COUNT_BUTTON = 0.8f;
+constexpr float COUNT_PITCH = 1.1f;
+// The card's rows, down from its top edge: the title, the colours, the counts.
+enum CardRow : std::size_t { TITLE, COLORS, COUNTS };
+constexpr auto ROWS = RowCentres(
+    0.5f * CARD.y, {{TITLE_HEIGHT, 0.22f}, {SWATCH, 0.22f}, {COUNT_BUTTON, 0.2f}});
 
 constexpr const char* TOGGLE_NAMES[4] = {"Red", "Green", "Yellow", "Blue"};
 constexpr const char* COUNT_NAMES[3] = {"Two", "Three", "Four"};
@@ -46,7 +46,7 @@ void AddRing(const ScreenKit& kit, platform::ObjectRef toggle, std::string_view 
 }
 
 void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui) {
-    platform::ObjectRef holder = CreateHolder(kit, card, "Colors", {0.0f, COLOR_ROW_Y});
+    platform::ObjectRef holder = CreateHolder(kit, card, "Colors", {0.0f, ROWS[COLORS]});
     auto& group = holder->AddComponent<platform::ToggleGroup>();
     for (int c = 0; c < 4; ++c) {
         // The swatch is the toggle's own picture; GameUI swaps it with the theme.
@@ -72,7 +72,7 @@ void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& u
 }
 
 void BuildCountToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui) {
-    platform::ObjectRef holder = CreateHolder(kit, card, "Counts", {0.0f, COUNT_ROW_Y});
+    platform::ObjectRef holder = CreateHolder(kit, card, "Counts", {0.0f, ROWS[COUNTS]});
     auto& group = holder->AddComponent<platform::ToggleGroup>();
     for (int i = 0; i < 3; ++i) {
         const std::string digits = std::to_string(i + 2);
@@ -98,11 +98,8 @@ void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui) {
     ui.localGamePlaySelectionParent = panel;
     platform::ObjectRef card = CreateCard(kit, panel, CARD_PICTURE, CARD, CARD_AT);
     ui.localOrComputerGamePlaySelectionPanelTitleText =
-        CreateLabel(kit, card, "Title", "Local", TITLE_AT,
-                    {.height = TITLE_HEIGHT, .bold = true, .onAccent = false});
-    platform::Button& close =
-        CreateIconButton(kit, card, "Close", "ui/icon_close", CLOSE_AT, "close");
-    close.AddListener([&ui] { ui.HideScreen(ui.localGamePlaySelectionParent); });
+        CreateLabel(kit, card, "Title", "Local", {0.0f, ROWS[TITLE]}, CARD_TITLE);
+    AddClose(kit, card, CARD, ui, ui.localGamePlaySelectionParent);
     BuildColorToggles(kit, card, ui);
     BuildCountToggles(kit, card, ui);
 

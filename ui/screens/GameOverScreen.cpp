@@ -7,19 +7,28 @@
 #include "platform/scene/SceneObject.h"
 #include "ui/GameUI.h"
 #include "ui/screens/DiceChart.h"
+#include "ui/screens/RowLayout.h"
 #include "ui/screens/Screens.h"
 
 namespace ludo {
 
 namespace {
 
-constexpr platform::Vec2 TITLE_AT{0.0f, 2.5f};
-constexpr float BURST = 3.2f;
+constexpr float BURST = 3.2f;  // turning behind the trophy, beyond its row
 constexpr float TROPHY = 1.6f;
-constexpr platform::Vec2 HEADING_AT{0.0f, 1.32f};
 constexpr float HEADING_HEIGHT = 0.45f;
 constexpr platform::Vec2 ROW{4.4f, 0.75f};
-constexpr float ROWS_Y[4] = {0.6f, -0.3f, -1.2f, -2.1f};
+// The screen's rows, down from the top of the trophy 3.3 units above its centre: the title,
+// the heading, a row per place, the winners and Home.
+enum ScreenRow : std::size_t { TITLE, HEADING, FIRST_PLACE, WINNERS = FIRST_PLACE + 4, HOME };
+constexpr auto ROWS = RowCentres(3.3f, {{TROPHY, 0.0f},
+                                        {HEADING_HEIGHT, 0.155f},
+                                        {ROW.y, 0.12f},
+                                        {ROW.y, 0.15f},
+                                        {ROW.y, 0.15f},
+                                        {ROW.y, 0.15f},
+                                        {CAPTION_HEIGHT, 0.155f},
+                                        {WIDE_BUTTON.y, 0.03f}});
 // On a row: the rank picture at the left, the player's name beside it, then the chart of the
 // player's dice and the number of its sixes.
 constexpr float RANK = 0.6f;
@@ -33,8 +42,6 @@ constexpr ChartLook CHART{.at = {0.7f, -0.07f},
                           .withCounts = false};
 constexpr platform::Vec2 SIXES_CAPTION_AT{1.8f, 0.13f};
 constexpr platform::Vec2 SIXES_AT{1.8f, -0.14f};
-constexpr platform::Vec2 WINNERS_AT{0.0f, -2.75f};
-constexpr platform::Vec2 HOME_AT{0.0f, -3.3f};
 
 constexpr int ENDLESS = -1;
 // The title turns two whole turns every three seconds, steadily, from wherever it stands.
@@ -49,16 +56,17 @@ void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui) {
     platform::ObjectRef panel = CreatePanel(kit, "GameOverScreen", true);
     ui.gameOverScreenPanel = panel;
 
+    const platform::Vec2 title{0.0f, ROWS[TITLE]};
     ui.gameOverTitielImageRect =
-        CreatePicture(kit, panel, "TitleBurst", "ui/gameover_burst", {BURST, BURST}, TITLE_AT);
-    CreatePicture(kit, panel, "Trophy", "ui/trophy", {TROPHY, TROPHY}, TITLE_AT);
-    CreateLabel(kit, panel, "Heading", "Game Over", HEADING_AT,
+        CreatePicture(kit, panel, "TitleBurst", "ui/gameover_burst", {BURST, BURST}, title);
+    CreatePicture(kit, panel, "Trophy", "ui/trophy", {TROPHY, TROPHY}, title);
+    CreateLabel(kit, panel, "Heading", "Game Over", {0.0f, ROWS[HEADING]},
                 {.height = HEADING_HEIGHT, .bold = true, .onAccent = false});
 
     for (int a = 0; a < 4; ++a) {
         const std::string place = std::to_string(a + 1);
-        platform::ObjectRef row =
-            CreateThemedPicture(kit, panel, "Row" + place, "ui/row", ROW, {0.0f, ROWS_Y[a]});
+        platform::ObjectRef row = CreateThemedPicture(kit, panel, "Row" + place, "ui/row", ROW,
+                                                      {0.0f, ROWS[FIRST_PLACE + a]});
         CreatePicture(kit, row, "Rank", "ui/rank_" + place, {RANK, RANK}, {RANK_X, 0.0f});
         platform::ObjectRef name = CreateHolder(kit, row, "Image_name", {NAME_X, 0.0f});
         CreateLabel(kit, name, "Text_name", "Player " + place, {},
@@ -72,10 +80,11 @@ void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui) {
         row->SetActive(false);
         ui.winnerListArray[a] = row;
     }
-    ui.winnerListText = CreateLabel(kit, panel, "Winners", "", WINNERS_AT,
+    ui.winnerListText = CreateLabel(kit, panel, "Winners", "", {0.0f, ROWS[WINNERS]},
                                     {.height = CAPTION_HEIGHT, .bold = false, .onAccent = false});
 
-    platform::Button& home = CreateButton(kit, panel, "Home", AccentLook("Home"), HOME_AT, "home");
+    platform::Button& home =
+        CreateButton(kit, panel, "Home", AccentLook("Home"), {0.0f, ROWS[HOME]}, "home");
     home.AddListener([&ui] { ui.OnClickHome(); });
 }
 

@@ -6,10 +6,6 @@
 
 namespace ludo {
 
-namespace {
-constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
-}  // namespace
-
 void BuildGameScreen(const ScreenKit& kit, GameUI& ui) {
     platform::ObjectRef panel = CreatePanel(kit, "GameScreen", true);
     ui.gameplayScreen = panel;

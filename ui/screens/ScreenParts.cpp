@@ -179,10 +179,11 @@ ControlLook AccentLook(std::string_view label) {
 platform::ObjectRef IconOf(platform::ObjectRef control) { return control->Find("Icon"); }
 
 platform::ObjectRef CreateModal(const ScreenKit& kit, std::string name, std::string_view picture,
-                                platform::Vec2 card, platform::ObjectRef& panel) {
+                                platform::Vec2 card, platform::ObjectRef& panel,
+                                platform::Vec2 at) {
     panel = CreatePanel(kit, std::move(name), false);
     AddDimmer(kit, panel);
-    return CreateCard(kit, panel, picture, card, {});
+    return CreateCard(kit, panel, picture, card, at);
 }
 
 void AddClose(const ScreenKit& kit, platform::ObjectRef card, platform::Vec2 size, GameUI& ui,

@@ -36,6 +36,8 @@ inline constexpr float LABEL_HEIGHT = 0.3f;
 inline constexpr float SMALL_LABEL_HEIGHT = 0.26f;
 inline constexpr float CAPTION_HEIGHT = 0.24f;
 inline constexpr float DIGITS_HEIGHT = 0.21f;  // the smallest: the figures of the dice charts
+// From a corner of the view to the middle of the icon button standing in it.
+inline constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
 
 // What the screens are built with: the scene, the canvas and its layout, the themed look, the
 // sounds of the controls and the registry of named controls.
@@ -80,6 +82,8 @@ struct LabelStyle {
 };
 platform::ObjectRef CreateLabel(const ScreenKit& kit, platform::ObjectRef parent, std::string name,
                                 std::string text, platform::Vec2 at, LabelStyle style);
+// The title or question of a card.
+inline constexpr LabelStyle CARD_TITLE{.height = TITLE_HEIGHT, .bold = true, .onAccent = false};
 
 // How a button or toggle looks: its base picture (themed or not), its size, and an optional
 // themed icon and a label. With both, the icon sits at the left and the label beside it.
@@ -114,13 +118,13 @@ ControlLook AccentLook(std::string_view label);
 // The icon object of a control made above.
 platform::ObjectRef IconOf(platform::ObjectRef control);
 
-// A modal panel: the panel, its dimmer and its card, centred; `panel` is set to the panel.
+// A modal panel: the panel, its dimmer and its card of that size at `at`; `panel` is set to
+// the panel, and the card returned.
 platform::ObjectRef CreateModal(const ScreenKit& kit, std::string name, std::string_view picture,
-                                platform::Vec2 card, platform::ObjectRef& panel);
+                                platform::Vec2 card, platform::ObjectRef& panel,
+                                platform::Vec2 at = {});
 // The close button in the top right corner of a card of that size, hiding `panel`.
 void AddClose(const ScreenKit& kit, platform::ObjectRef card, platform::Vec2 size, GameUI& ui,
               const platform::ObjectRef& panel);
-// The question or title of a modal card.
-inline constexpr LabelStyle QUESTION{.height = TITLE_HEIGHT, .bold = true, .onAccent = false};
 
 }  // namespace ludo

@@ -8,6 +8,7 @@
 #include "platform/widgets/ToggleGroup.h"
 #include "ui/GameUI.h"
 #include "ui/TogglePayloads.h"
+#include "ui/screens/RowLayout.h"
 #include "ui/screens/Screens.h"
 
 namespace ludo {
@@ -30,15 +31,19 @@ constexpr platform::Vec3 Z_AXIS{0.0f, 0.0f, 1.0f};
 
 constexpr float LOGO_HEIGHT = 1.3f;
 constexpr platform::Vec2 LOGO_BELOW_TOP{0.0f, -1.5f};
-constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
-constexpr float MODE_Y[2] = {1.4f, 0.4f};
 constexpr float THEME_X = 0.95f;
-constexpr float THEME_Y = -1.2f;
-constexpr platform::Vec2 PLAY_AT{0.0f, -2.9f};
 constexpr float PLAY_BACKGROUND_SIZE = 2.0f;
 constexpr float PLAY_BUTTON_SIZE = 1.7f;
+// The rows down the middle of the screen, from 1.8 units above its centre: the two modes, the
+// theme switch and Play.
+enum ScreenRow : std::size_t { FIRST_MODE, THEME = FIRST_MODE + 2, PLAY };
+constexpr auto ROWS = RowCentres(1.8f, {{WIDE_BUTTON.y, 0.0f},
+                                        {WIDE_BUTTON.y, 0.2f},
+                                        {HALF_BUTTON.y, 0.85f},
+                                        {PLAY_BACKGROUND_SIZE, 0.35f}});
+constexpr platform::Vec2 PLAY_AT{0.0f, ROWS[PLAY]};
 // Continue sits to the right of Play, clear of its background, its label under it.
-constexpr platform::Vec2 CONTINUE_AT{1.85f, -2.9f};
+constexpr platform::Vec2 CONTINUE_AT{1.85f, ROWS[PLAY]};
 constexpr float CONTINUE_SIZE = 1.0f;
 constexpr float CONTINUE_LABEL_BELOW = 0.75f;
 
@@ -70,7 +75,7 @@ void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
     for (int i = 0; i < 2; ++i) {
         platform::Toggle& toggle = CreateToggle(kit, holder, modes[i].name,
                                                 ChoiceLook(modes[i].name, modes[i].icon, false),
-                                                {0.0f, MODE_Y[i]}, modes[i].control);
+                                                {0.0f, ROWS[FIRST_MODE + i]}, modes[i].control);
         toggle.Owner()->AddComponent<GenericGameModeToggle>(modes[i].type);
         toggle.SetGroup(&group);
         ui.gameModeToggleRefArray[static_cast<std::size_t>(modes[i].type)] = &toggle;
@@ -79,7 +84,7 @@ void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
 }
 
 void BuildThemeSwitch(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
-    platform::ObjectRef holder = CreateHolder(kit, panel, "ThemeToggles", {0.0f, THEME_Y});
+    platform::ObjectRef holder = CreateHolder(kit, panel, "ThemeToggles", {0.0f, ROWS[THEME]});
     auto& group = holder->AddComponent<platform::ToggleGroup>();
     struct Theme {
         GameTheme theme;

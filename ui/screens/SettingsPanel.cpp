@@ -7,20 +7,27 @@
 #include "platform/widgets/ToggleGroup.h"
 #include "ui/GameUI.h"
 #include "ui/TogglePayloads.h"
+#include "ui/screens/RowLayout.h"
 #include "ui/screens/Screens.h"
 
 namespace ludo {
 
 namespace {
 
-constexpr float SETTINGS_ROWS_Y[5] = {1.85f, 0.95f, 0.05f, -0.85f, -1.75f};
+// The card's rows, down from its top edge.
+enum SettingsRow : std::size_t { TITLE, SOUND, SPEED, RATE, PRIVACY };
+constexpr auto ROWS = RowCentres(0.5f * SETTINGS_CARD.y, {{TITLE_HEIGHT, 0.32f},
+                                                          {WIDE_BUTTON.y, 0.32f},
+                                                          {PAIR_BUTTON.y, 0.15f},
+                                                          {WIDE_BUTTON.y, 0.15f},
+                                                          {WIDE_BUTTON.y, 0.1f}});
 // The speed row, as wide as a wide button: its label at the left, the two choices beside it.
 constexpr float SPEED_LABEL_X = -1.45f;
 constexpr float SPEED_X[2] = {-0.3f, 1.2f};
 
 // "Speed" and a one-of-many pair, Normal and Fast.
 void AddSpeedRow(const ScreenKit& kit, platform::ObjectRef card, SpeedSetting& speed) {
-    platform::ObjectRef holder = CreateHolder(kit, card, "Speed", {0.0f, SETTINGS_ROWS_Y[2]});
+    platform::ObjectRef holder = CreateHolder(kit, card, "Speed", {0.0f, ROWS[SPEED]});
     CreateLabel(kit, holder, "Label", "Speed", {SPEED_LABEL_X, 0.0f},
                 {.height = SMALL_LABEL_HEIGHT, .bold = true, .onAccent = false});
     auto& group = holder->AddComponent<platform::ToggleGroup>();
@@ -53,22 +60,22 @@ void AddSpeedRow(const ScreenKit& kit, platform::ObjectRef card, SpeedSetting& s
 void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui, SpeedSetting& speed) {
     platform::ObjectRef card = CreateModal(kit, "SettingsPanel", SETTINGS_CARD_PICTURE,
                                            SETTINGS_CARD, ui.settingPanelParent);
-    CreateLabel(kit, card, "Title", "Settings", {0.0f, SETTINGS_ROWS_Y[0]}, QUESTION);
+    CreateLabel(kit, card, "Title", "Settings", {0.0f, ROWS[TITLE]}, CARD_TITLE);
     AddClose(kit, card, SETTINGS_CARD, ui, ui.settingPanelParent);
 
     platform::Button& sound =
         CreateButton(kit, card, "Sound", WideLook("Sound", "ui/icon_sound_on"),
-                     {0.0f, SETTINGS_ROWS_Y[1]}, "sound");
+                     {0.0f, ROWS[SOUND]}, "sound");
     sound.AddListener([&audio = kit.audio] { audio.SoundOnOff(); });
     kit.audio.buttonImages[0] = IconOf(sound.Owner());
     AddSpeedRow(kit, card, speed);
 
     platform::Button& rate = CreateButton(kit, card, "Rate", WideLook("Rate us", "ui/icon_star"),
-                                          {0.0f, SETTINGS_ROWS_Y[3]}, "rate");
+                                          {0.0f, ROWS[RATE]}, "rate");
     rate.AddListener([&ui] { ui.OnRate(); });
     platform::Button& privacy =
         CreateButton(kit, card, "Privacy", WideLook("Privacy policy", "ui/icon_shield"),
-                     {0.0f, SETTINGS_ROWS_Y[4]}, "privacy");
+                     {0.0f, ROWS[PRIVACY]}, "privacy");
     privacy.AddListener([&ui] { ui.OnPrivacyPolicy(); });
 }
 
