@@ -28,8 +28,6 @@ constexpr auto ROWS = RowCentres(
 constexpr const char* TOGGLE_NAMES[4] = {"Red", "Green", "Yellow", "Blue"};
 constexpr const char* COUNT_NAMES[3] = {"Two", "Three", "Four"};
 
-constexpr int ENDLESS = -1;
-constexpr platform::Vec2 NORMAL_SCALE{1.0f, 1.0f};
 constexpr platform::Vec2 RING_PULSE_SCALE{1.2f, 1.2f};
 constexpr float RING_PULSE_SECONDS = 0.7f;
 

@@ -43,12 +43,10 @@ constexpr ChartLook CHART{.at = {0.7f, -0.07f},
 constexpr platform::Vec2 SIXES_CAPTION_AT{1.8f, 0.13f};
 constexpr platform::Vec2 SIXES_AT{1.8f, -0.14f};
 
-constexpr int ENDLESS = -1;
 // The title turns two whole turns every three seconds, steadily, from wherever it stands.
 constexpr float TITLE_SPIN_DEGREES = -720.0f;
 constexpr float TITLE_SPIN_SECONDS = 3.0f;
 constexpr float TITLE_UPRIGHT_SECONDS = 0.5f;
-constexpr platform::Vec3 Z_AXIS{0.0f, 0.0f, 1.0f};
 
 }  // namespace
 

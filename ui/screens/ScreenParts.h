@@ -39,6 +39,12 @@ inline constexpr float DIGITS_HEIGHT = 0.21f;  // the smallest: the figures of t
 // From a corner of the view to the middle of the icon button standing in it.
 inline constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
 
+// For the screens' tweens: a repeat count that never ends, the axis out of the screen, and the
+// scale a control rests at.
+inline constexpr int ENDLESS = -1;
+inline constexpr platform::Vec3 Z_AXIS{0.0f, 0.0f, 1.0f};
+inline constexpr platform::Vec2 NORMAL_SCALE{1.0f, 1.0f};
+
 // What the screens are built with: the scene, the canvas and its layout, the themed look, the
 // sounds of the controls and the registry of named controls.
 struct ScreenKit {

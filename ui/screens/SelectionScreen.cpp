@@ -15,8 +15,6 @@ namespace ludo {
 
 namespace {
 
-constexpr int ENDLESS = -1;
-constexpr platform::Vec2 NORMAL_SCALE{1.0f, 1.0f};
 // Each cycle of the play button: two whole turns clockwise, slowing down, while it squeezes
 // toward half size and springs back.
 constexpr float PLAY_SPIN_DEGREES = -720.0f;
@@ -27,7 +25,6 @@ constexpr platform::Vec2 PLAY_SQUEEZE_SCALE{0.5f, 0.5f};
 constexpr std::size_t FADE_ORDER[] = {1, 2, 3, 0};
 constexpr float FADE_SECONDS = 1.0f;
 constexpr float FADE_REST_SECONDS = 1.0f;
-constexpr platform::Vec3 Z_AXIS{0.0f, 0.0f, 1.0f};
 
 constexpr float LOGO_HEIGHT = 1.3f;
 constexpr platform::Vec2 LOGO_BELOW_TOP{0.0f, -1.5f};
