@@ -94,34 +94,39 @@ public:
         "<color=#EA4335FF>L</color><color=#4285F4FF>U</color><color=#34A853FF>D</color>"
         "<color=#FBBC05FF>O</color>";
 
-    // --- when the scene starts ---
+    // --- when the scene starts (GameUI.cpp) ---
     void Start();
 
-    // --- selection screen ---
+    // --- the selection screen (screens/SelectionScreen.cpp) ---
     void OnValueChangedGameModeToggle(platform::Toggle& toggle);
-    void OnValueChangedPlayerColorToggle(platform::Toggle& toggle);
-    void OnValueChangedPlayerCountToggle(platform::Toggle& toggle);
     void OnValueChangedGameThemeToggle(platform::Toggle& toggle);
     void OnClickPlay();
     // Takes up the saved match: its choices become the screen's, and the board is set up as
     // the save left it. A save the board cannot take is set aside, back to the choices.
     void OnClickContinue();
     void InitializeUserSelection();
-    void DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring);
-    void DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring);
     void PlayMainScreenAnimations();
     void StopMainScreenAnimations();
     void StartPlayButtonTween();
     void StartPlayButtonBkTween();
+
+    // --- the colour-and-count panel (screens/ColorAndCountPanel.cpp) ---
+    void OnValueChangedPlayerColorToggle(platform::Toggle& toggle);
+    void OnValueChangedPlayerCountToggle(platform::Toggle& toggle);
+    void DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring);
+    void DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring);
+
+    // --- the badges on the board (screens/WinBadges.cpp) ---
+    void EnableWinElementOf(int winIndex, int winRank) override;
     void DisableAllWinElements();
 
-    // --- badges and the game-over screen ---
-    void EnableWinElementOf(int winIndex, int winRank) override;
+    // --- the game-over screen (screens/GameOverScreen.cpp) ---
     void ShowGameOverScreen(std::vector<int>& winnerList) override;
     void PlayGameOverTitleImageTween();
     void StopGameOverTitileImageTween();
 
-    // --- navigation ---
+    // --- navigation (GameUI.cpp; the links in screens/SettingsPanel.cpp, quitting in
+    // screens/ExitPanel.cpp) ---
     // Run every frame: a press of the back key closes or opens one panel.
     void CheckBackKey();
     void OnClickHome();
@@ -134,7 +139,7 @@ public:
     void HideScreen(platform::ObjectRef genericScreen);
     void RollDiceWith(int wantedFaceCount);
 
-    // --- the panels shown ---
+    // --- the panels shown (GameUI.cpp) ---
     ShownPanels Shown() const;
     bool IsShown(Panel panel) const;
     // A panel and what is shown alongside it.
