@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/services/Excerpt.h"
+
 namespace ludo {
 
 namespace {
@@ -31,9 +33,9 @@ std::string_view FormText(AdIdForm form) {
     return {};
 }
 
-// A line of the log stays one line whatever the config holds.
+// A line of the log stays one short line whatever the config holds.
 std::string Printable(std::string_view text) {
-    std::string shown(text);
+    std::string shown = platform::Excerpt(text);
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     return shown;
