@@ -84,8 +84,8 @@ int RunWindowGame(const WindowSetup& setup) {
         if (place.file.empty()) log.Write("No match is kept: " + place.error);
         saveFile = place.file;
     }
-    std::optional<platform::FileSaveSlot> save;
-    if (!saveFile.empty()) save.emplace(saveFile);
+    std::unique_ptr<platform::FileSaveSlot> save;
+    if (!saveFile.empty()) save = platform::FileSaveSlot::Open(saveFile, log);
 
     const std::uint64_t seed = setup.seed ? *setup.seed : std::random_device{}();
     platform::SeededRandom random(seed);
@@ -101,7 +101,7 @@ int RunWindowGame(const WindowSetup& setup) {
     backend.deployment = setup.deployment;
     backend.deployment.ads.mode = SimulatedAdSettings::Mode::Timed;
     backend.adSeed = AdSeedOf(seed);
-    if (save) backend.matchSave = &*save;
+    backend.matchSave = save.get();
     GameApp app(backend);
     std::vector<platform::SoundClip> clips(app.Game().AudioFX().audioFxClips.begin(),
                                            app.Game().AudioFX().audioFxClips.end());
