@@ -10,8 +10,8 @@ namespace platform {
 inline constexpr std::size_t EXCERPT_BYTES = 40;
 
 // `text` as a message quotes it: whole when it is short, otherwise its first EXCERPT_BYTES
-// bytes (never half a UTF-8 character) and "...", so that no file, however large, makes a
-// log line long.
+// bytes (never half a UTF-8 character) and "...", every control character shown as '?', so
+// that no file, however large or strange, makes a message long or more than one line.
 std::string Excerpt(std::string_view text);
 
 }  // namespace platform
