@@ -94,6 +94,9 @@ std::variant<SavedMatch, SaveRefusal> ReadSavedMatch(std::string_view text) {
             return SaveRefusal{"cut short (the text ends at byte " + std::to_string(text.size()) +
                                ", inside its JSON)"};
         return SaveRefusal{"not JSON (at byte " + std::to_string(error.byte) + ")"};
+    } catch (const Json::out_of_range&) {
+        // Well formed, but a number beyond a double.
+        return SaveRefusal{"it holds a number too large to read"};
     }
     SavedMatch saved;
     if (auto fault = ReadMembers(json, saved)) return SaveRefusal{*fault};

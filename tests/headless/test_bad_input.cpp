@@ -433,6 +433,8 @@ std::vector<BadInput> SaveAndLimitRows() {
                     SaveWith("[[-1,-1,-1,-1],[-1,-1,-1,-1]]", "[[5,-1,-1,-1],[31,-1,-1,-1]]"),
                     "pieces of players 0 and 1 stand on cell 5, which is not safe"),
         RefusedSave("save over 1 MB", large, "it is larger than 1 MB"),
+        RefusedSave("save with a number beyond a double", SaveWith(sixRun, "\"sixRun\":1e400"),
+                    "it holds a number too large to read"),
         {.name = "save with a third six at a turn's start, as the rules leave one",
          .damage = [thirdSix](const fs::path& work) { Write(work / "match.json", thirdSix); },
          .arguments = {"--save", SAVE},
