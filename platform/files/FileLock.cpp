@@ -16,6 +16,12 @@ std::string ErrnoText() { return std::error_code(errno, std::generic_category())
 }  // namespace
 
 FileLock::FileLock(const std::filesystem::path& lockFile) {
+#ifdef __EMSCRIPTEN__
+    // A page's files are its own: no other program reaches them.
+    (void)lockFile;
+    state_ = State::Held;
+    return;
+#endif
     fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ < 0) {
         error_ = ErrnoText();
