@@ -13,12 +13,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <variant>
@@ -49,11 +47,7 @@ constexpr int LONGEST_DELAY_MICROSECONDS = 3000;
 constexpr const char* KEEPS_NONE = "this one keeps none";
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testsupport::TemporaryFolder::ReadIfThere(file);
 }
 
 class TwoCopies {
