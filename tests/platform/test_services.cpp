@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -120,34 +121,35 @@ TEST_F(Settings, LeftoverTemporaryFileOfAKilledWriterIsIgnoredAndRemoved) {
     EXPECT_TRUE(log.lines.empty());
 }
 
-// A write that cannot finish leaves the old file whole, and says so once.
+// A write that cannot finish leaves the old file whole, no temporary file beside it, and says
+// so once. Each fails in a way no permission bit, which root passes, makes it fail.
 struct FailedWrite : Settings {
-    void ExpectOldFileKept() {
-        Write(File(), "{\"sound\": 0}\n");
-        FileSettingsStore store(File(), log);
+    void ExpectOldFileKept(const fs::path& file) {
+        Write(file, "{\"sound\": 0}\n");
+        FileSettingsStore store(file, log);
         Block();
         store.SetInt("sound", 1);
         limit.reset();
-        EXPECT_EQ(Read(File()), "{\"sound\": 0}\n");
+        EXPECT_EQ(Read(file), "{\"sound\": 0}\n");
         ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0].rfind("Could not save settings to " + File().string() + ": ", 0),
-                  0u);
+        EXPECT_EQ(log.lines[0].rfind("Could not save settings to " + file.string() + ": ", 0), 0u);
         EXPECT_EQ(store.GetInt("sound", 0), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }
-    std::function<void()> Block;
+    std::function<void()> Block = [] {};
     std::optional<ludo::testsupport::ScopedLimit> limit;
 };
 
 TEST_F(FailedWrite, TemporaryFileCannotBeCreated) {
-    Block = [this] { limit.emplace(RLIMIT_NOFILE, 0); };
-    ExpectOldFileKept();
-    EXPECT_FALSE(TemporaryLeft());
+    // The longest name a file may have: a temporary name beside it is longer.
+    ExpectOldFileKept(folder / (std::string(NAME_MAX - 5, 's') + ".json"));
+    EXPECT_THAT(log.lines[0], ::testing::EndsWith("File name too long"));
 }
 
 TEST_F(FailedWrite, DiskTakesNoMoreBytes) {
     Block = [this] { limit.emplace(RLIMIT_FSIZE, 4); };
-    ExpectOldFileKept();
-    EXPECT_FALSE(TemporaryLeft());
+    ExpectOldFileKept(File());
+    EXPECT_THAT(log.lines[0], ::testing::EndsWith("File too large"));
 }
 
 // --- random ---
