@@ -1,4 +1,4 @@
-#include "app/game/WindowGame.h"
+#include "app/ludo/WindowGame.h"
 
 #include <SDL.h>
 
