@@ -1,48 +1,20 @@
 #include "app/ludo/WindowGame.h"
 
-#include <SDL.h>
-
-#include <optional>
-#include <random>
 #include <string>
 
 #include "app/authoring/AuthoringApp.h"
 #include "app/authoring/FolderPositionFiles.h"
 #include "app/cli/Program.h"
-#include "app/game/GameApp.h"
+#include "app/game/GameHost.h"
 #include "app/game/LudoOptions.h"
-#include "app/game/UserFiles.h"
-#include "platform/files/FileSaveSlot.h"
-#include "platform/files/FileSettingsStore.h"
-#include "platform/files/FolderResources.h"
 #include "platform/headless/MemoryLog.h"
-#include "platform/headless/MemorySettingsStore.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SdlSystem.h"
-#include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/SettingsPath.h"
 #include "platform/sdl/WindowLoop.h"
 
 namespace ludo {
 
 namespace {
-
-platform::WindowOptions OptionsOf(const WindowSetup& setup) {
-    platform::WindowOptions options;
-    options.width = setup.width;
-    options.height = setup.height;
-    options.fullscreen = setup.fullscreen;
-    return options;
-}
-
-// Which renderer draws, and whether presenting waits for the display.
-void LogRenderer(platform::Log& log, const platform::SdlWindow& window) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(window.Renderer(), &info) != 0) return;
-    log.Write(std::string("Drawing with the ") + info.name + " renderer, " +
-              (window.Vsync() ? "paced by vsync at " + std::to_string(window.RefreshRate()) + " Hz"
-                              : "paced at 60 frames a second"));
-}
 
 int CannotOpen(const platform::SdlWindow& window) {
     return cli::Fail(LUDO_PROGRAM, cli::EXIT_FAILED, window.Error());
@@ -58,75 +30,28 @@ void LogRun(platform::Log& log, const platform::WindowRun& run) {
 
 }  // namespace
 
-int RunWindowGame(const WindowSetup& setup) {
+int RunWindowGame(const GameSetup& game, const WindowSetup& setup) {
     platform::StdoutLog log;
-    platform::MemorySettingsStore unkept;
-    std::unique_ptr<platform::FileSettingsStore> kept;
-    std::filesystem::path settingsFile = setup.settings;
-    if (settingsFile.empty()) {
-        const platform::SettingsPlace place = platform::SettingsFilePath(USER_ORGANISATION, USER_APPLICATION);
-        if (place.file.empty()) log.Write("The sound setting is not kept: " + place.error);
-        settingsFile = place.file;
-    }
-    if (!settingsFile.empty())
-        kept = std::make_unique<platform::FileSettingsStore>(settingsFile, log);
-    platform::SettingsStore& settings =
-        kept ? static_cast<platform::SettingsStore&>(*kept) : unkept;
-
-    std::filesystem::path saveFile = setup.save;
-    if (saveFile.empty()) {
-        const platform::SettingsPlace place =
-            platform::UserFilePath(USER_ORGANISATION, USER_APPLICATION, SAVE_FILE, "the saved match");
-        if (place.file.empty()) log.Write("No match is kept: " + place.error);
-        saveFile = place.file;
-    }
-    std::unique_ptr<platform::FileSaveSlot> save;
-    if (!saveFile.empty()) save = platform::FileSaveSlot::Open(saveFile, log);
-
-    const std::uint64_t seed = setup.seed ? *setup.seed : std::random_device{}();
-    platform::SeededRandom random(seed);
-    platform::FolderResources resources(setup.data);
+    GameHost host(game, log);
     platform::SdlSystem system(log);
     platform::SdlSound sound(setup.assets, log);
-    platform::SdlWindow window(OptionsOf(setup), setup.assets, log);
+    platform::SdlWindow window(setup.window, setup.assets, log);
     if (!window.Error().empty()) return CannotOpen(window);
-    LogRenderer(log, window);
 
     const platform::PixelSize size = window.OutputSize();
-    GameBackend backend{log, random, settings, resources, system, sound, size.width, size.height};
-    backend.deployment = setup.deployment;
-    backend.deployment.ads.mode = SimulatedAdSettings::Mode::Timed;
-    backend.adSeed = AdSeedOf(seed);
-    backend.matchSave = save.get();
-    GameApp app(backend);
-    std::vector<platform::SoundClip> clips(app.Game().AudioFX().audioFxClips.begin(),
-                                           app.Game().AudioFX().audioFxClips.end());
-    sound.Preload(clips);
-    app.Start();
-
-    const platform::View view = app.View();
-    const platform::WindowRun run = platform::RunWindow(
-        window, {.frame = app.Loop(),
-                 .input = app.Input(),
-                 .scene = app.Scene(),
-                 .view = view,
-                 .clearColor = [&app] { return app.ClearColor(); },
-                 .onResize = [&app](int width, int height) { app.Resize(width, height); },
-                 .quitRequested = system.quitRequested,
-                 .startedAt = setup.startedAt});
-    LogRun(log, run);
+    host.Start({system, sound, size.width, size.height});
+    LogRun(log, platform::RunWindow(window, host.WindowLoop(setup.startedAt)));
     return cli::EXIT_DONE;
 }
 
-int RunWindowAuthoring(const WindowSetup& setup) {
+int RunWindowAuthoring(const std::filesystem::path& data, const WindowSetup& setup) {
     platform::StdoutLog log;
-    platform::SdlWindow window(OptionsOf(setup), setup.assets, log);
+    platform::SdlWindow window(setup.window, setup.assets, log);
     if (!window.Error().empty()) return CannotOpen(window);
-    LogRenderer(log, window);
 
     const platform::PixelSize size = window.OutputSize();
     platform::FixedScreen screen(size.width, size.height);
-    FolderPositionFiles files(setup.data);
+    FolderPositionFiles files(data);
     AuthoringApp app({log, screen, files});
     app.Start();
 
