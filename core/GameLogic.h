@@ -52,7 +52,7 @@ public:
     bool isTestingWithWantedDice = false;
     GameScreens* GameUIRef = nullptr;
     SoundEffects* AudioFXRef = nullptr;
-    InterstitialAds* AdManagerRef = nullptr;  // the ad manager's shared instance
+    InterstitialAds* AdManagerRef = nullptr;  // the ads the program hands in; null: none
     MatchKeeper* MatchKeeperRef = nullptr;    // keeps the match at every turn's end; null: none
     PlayerColor currentUserColor = PlayerColor::Red;
     GameType currentGameType = GameType::Local;
