@@ -216,9 +216,8 @@ private:
     void PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged);
     void PieceArrangmentOfHighlightedPieces(int globalIndexToRemove);
 
+    // The wanted speed applied to every timed value of a match.
     void ApplyGameSpeed();
-    // How much of a Normal wait a wait takes at that speed.
-    static float PaceOf(GameSpeed speed);
 
     // Starts a sequence in the match's scope, so leaving the match cancels it.
     void StartSequence(platform::Sequence sequence);
@@ -261,6 +260,9 @@ private:
     rules::MatchRoutes routes_;
     GameSpeed gameSpeed_ = GameSpeed::Normal;
     GameSpeed wantedSpeed_ = GameSpeed::Normal;
+    // From the last finisher to the game-over screen: fixed, not a tuning value, but paced as
+    // the timing values are.
+    float gameOverPause_ = 1.0f;
     rules::MatchDice diceCounts_{};
     // Walks back of the running capture still under way; the last one to end ends the turn.
     int walksBackRunning_ = 0;
