@@ -201,6 +201,9 @@ private:
     void OfferDie();
     // Every occupied cell arranged at once, each once, as a match taken up finds them.
     void ArrangeEveryCellAtOnce();
+    // How a placement shows: the glide of SPEED_FOR_SCALEUPDOWN that play shows, or at once,
+    // as a match taken up finds its pieces.
+    enum class Placing { Glide, AtOnce };
     platform::Sequence RollDice(int _diceindex, int _rolleddicecount);
     platform::Sequence ChangeTurn();
     platform::Sequence GameOver();
@@ -210,10 +213,13 @@ private:
     platform::Sequence BackwardMove(int player_id, int piece_id);
     platform::Sequence BackwardMoveWhenKillCountMoreThenOne(int player_id, int piece_id);
 
-    void PieceArrangmentOnGrid(int movableGlobalPositionIndex);
-    void PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged);
-    void PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged);
-    void PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged);
+    void PieceArrangmentOnGrid(int movableGlobalPositionIndex, Placing placing = Placing::Glide);
+    void PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged,
+                                   Placing placing = Placing::Glide);
+    void PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged,
+                                   Placing placing = Placing::Glide);
+    void PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged,
+                                     Placing placing = Placing::Glide);
     void PieceArrangmentOfHighlightedPieces(int globalIndexToRemove);
 
     // The wanted speed applied to every timed value of a match.
@@ -237,7 +243,7 @@ private:
     void TweenPieceTo(const Piece& piece, int globalIndex, float duration, platform::Ease ease);
     // Puts the piece's inner visual at `at` with `scale` on `layer`; half size marks it shrunk.
     void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
-               const platform::LayerName& layer);
+               const platform::LayerName& layer, Placing placing = Placing::Glide);
     // candidates_ = the player's pieces in `movable`, in piece order.
     void CollectCandidates(rules::PieceSet movable);
     // The player's entries of globalPieces (4p to 4p + 3); none once the match is cleared.
@@ -266,8 +272,6 @@ private:
     rules::MatchDice diceCounts_{};
     // Walks back of the running capture still under way; the last one to end ends the turn.
     int walksBackRunning_ = 0;
-    // Place puts pieces where they go without a tween (a match being taken up).
-    bool placeAtOnce_ = false;
     // Scratch lists, reused every turn so a turn allocates nothing.
     std::vector<Piece*> candidates_;
     std::vector<Piece*> cellPieces_;
