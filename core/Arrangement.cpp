@@ -78,7 +78,7 @@ void GameLogic::PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBe
 void GameLogic::ArrangeEveryCellAtOnce() {
     for (std::size_t k = 0; k < globalPieces.size(); ++k) {
         const int cell = globalPieces[k]->currentGlobalIndex;
-        if (cell == Piece::kYard) continue;
+        if (cell == rules::YARD) continue;
         // A cell is arranged for the first of its pieces in globalPieces order only.
         const auto earlier = globalPieces.begin() + static_cast<std::ptrdiff_t>(k);
         if (std::none_of(globalPieces.begin(), earlier,

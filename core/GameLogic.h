@@ -15,9 +15,9 @@
 #include "core/MatchKeeper.h"
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
-#include "core/SafeCells.h"
 #include "core/SavedMatch.h"
 #include "core/SoundEffects.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/DiceTally.h"
 #include "core/rules/PieceSet.h"
 #include "core/rules/MatchRecord.h"
@@ -69,7 +69,8 @@ public:
     // The six run, one entry (the player) per six; read only, ShowTurn writes it.
     const std::vector<int>& continuesSixDiceList = sixRunShown_;
     std::vector<int> highlightedPieceGlobalIndexList;
-    std::vector<int> globalSafePositionindexlist{SAFE_CELLS.begin(), SAFE_CELLS.end()};
+    std::vector<int> globalSafePositionindexlist{rules::SAFE_CELLS.begin(),
+                                                 rules::SAFE_CELLS.end()};
     int CURRENT_PLAYER_COUNT = 0;
     const int& TURN_INDEX = turnShown_;  // read only, ShowTurn writes it
     int CURRENT_DICE_COUNT = 0;
@@ -126,7 +127,7 @@ public:
     void ClearGameData();
     int LocalIndexToGlobalIndex(int playerid, int localIndex) const {
         assert(playerid >= 0 && playerid < static_cast<int>(playerPath.size()));
-        assert(localIndex >= 0 && localIndex <= Piece::kFinish);
+        assert(localIndex >= 0 && localIndex <= rules::FINISH);
         return playerPath[playerid].movablePositionIndex[localIndex];
     }
     bool IsAllPiecesAtHome(int playerid) const;

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/BotTurn.h"
 #include "core/rules/Consistency.h"
 #include "core/rules/RecordJson.h"
@@ -26,13 +26,13 @@ const rules::MatchRoutes& Routes(int players) {
     static const auto all = [] {
         MovablePositionsOnBoard cells;
         std::array<PlayerPath, 4> bySeat;
-        testsupport::BuildTraditionalBoard(cells, bySeat, 0.36f);
+        testsupport::BuildTraditionalBoard(cells, bySeat, 0.1f);
         std::array<rules::MatchRoutes, rules::MAX_PLAYERS + 1> routes;
         for (int count = rules::MIN_PLAYERS; count <= rules::MAX_PLAYERS; ++count) {
             std::vector<PlayerPath> seated;
             for (int player = 0; player < count; ++player)
                 seated.push_back(bySeat[count == 2 ? 2 * player : player]);
-            routes[count] = rules::MatchRoutes(seated, SAFE_CELLS);
+            routes[count] = rules::MatchRoutes(seated, rules::SAFE_CELLS);
         }
         return routes;
     }();
