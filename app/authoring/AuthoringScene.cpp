@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "board/DieObject.h"
+#include "app/authoring/GridCell.h"
+#include "app/authoring/PositionFileNames.h"
 #include "app/scene/GameScene.h"
-#include "board/SpriteObject.h"
+#include "board/DieObject.h"
 #include "board/GameDice.h"
+#include "board/SpriteObject.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
-#include "tools/GridCell.h"
-#include "tools/PositionFileNames.h"
 
 namespace ludo {
 

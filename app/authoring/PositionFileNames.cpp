@@ -1,4 +1,4 @@
-#include "tools/PositionFileNames.h"
+#include "app/authoring/PositionFileNames.h"
 
 #include <algorithm>
 

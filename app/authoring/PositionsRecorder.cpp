@@ -1,12 +1,12 @@
-#include "tools/PositionsRecorder.h"
+#include "app/authoring/PositionsRecorder.h"
 
 #include <cstdint>
 #include <variant>
 
+#include "app/authoring/GridCell.h"
+#include "app/authoring/PositionFileNames.h"
 #include "board/PositionFiles.h"
 #include "platform/scene/SceneObject.h"
-#include "tools/GridCell.h"
-#include "tools/PositionFileNames.h"
 
 namespace ludo {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "app/authoring/PositionsRecorder.h"
 #include "board/PositionFiles.h"
 #include "core/PositionRecords.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sequence/Scheduler.h"
-#include "tests/tools/AuthoringFixtures.h"
+#include "tests/app/AuthoringFixtures.h"
 #include "tools/BoardGeometry.h"
-#include "tools/PositionsRecorder.h"
 
 namespace ludo {
 namespace {
