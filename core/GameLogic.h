@@ -202,9 +202,6 @@ private:
     void OfferDie();
     // Every occupied cell arranged at once, each once, as a match taken up finds them.
     void ArrangeEveryCellAtOnce();
-    // How a placement shows: the glide of SPEED_FOR_SCALEUPDOWN that play shows, or at once,
-    // as a match taken up finds its pieces.
-    enum class Placing { Glide, AtOnce };
     platform::Sequence RollDice(int _diceindex, int _rolleddicecount);
     platform::Sequence ChangeTurn();
     platform::Sequence GameOver();
@@ -214,6 +211,9 @@ private:
     platform::Sequence BackwardMove(int player_id, int piece_id);
     platform::Sequence BackwardMoveWhenKillCountMoreThenOne(int player_id, int piece_id);
 
+    // How a placement shows: the glide of SPEED_FOR_SCALEUPDOWN that play shows, or at once,
+    // as a match taken up finds its pieces.
+    enum class Placing { Glide, AtOnce };
     void PieceArrangmentOnGrid(int movableGlobalPositionIndex, Placing placing = Placing::Glide);
     void PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged,
                                    Placing placing = Placing::Glide);
