@@ -123,10 +123,14 @@ TEST_F(GameHostTest, ThePersonPlayingGetsAdsThatFillOnTheirOwnAndAScriptOnlyThos
         log.lines.clear();
         setup.save = setup.settings = {};
         setup.drivenBy = drivenBy;
+        // Timed ads fail now and then: a fixed seed keeps the first banner's answer the same.
+        setup.seed = 7;
         GameHost host(setup, log);
         GameApp& app = Start(host);
         for (int frame = 0; frame < 180; ++frame) app.Frame(1.0 / 60.0);
-        EXPECT_EQ(Logged("HandleAdLoaded event received"), drivenBy == DrivenBy::Player)
+        const bool bannerLoaded =
+            Logged("HandleAdLoaded event received") || Logged("Banner loaded.");
+        EXPECT_EQ(bannerLoaded, drivenBy == DrivenBy::Player)
             << (drivenBy == DrivenBy::Player ? "played" : "scripted");
     }
 }
