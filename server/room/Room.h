@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/services/Log.h"
+#include "server/match/RoomMatch.h"
+#include "server/match/RoomSeed.h"
+#include "server/protocol/ErrorCode.h"
+#include "server/protocol/ServerMessage.h"
+#include "server/room/RoomClock.h"
+#include "server/room/RoomSettings.h"
+#include "server/room/SeatLink.h"
+
+namespace ludo::server {
+
+// One room: its seats, the match it owns, and the clocks that act for people who do not.
+// Every request is checked against the seats and the rules before it changes anything, and
+// every change goes out to every connected seat. Not thread-safe: its host serialises calls.
+class Room {
+public:
+    Room(std::string code, std::string address, RoomSettings settings, const RoutesByPlayers& routes,
+         RoomTiming timing, platform::Log& log, RoomSeed seed = RoomSeed::Draw());
+
+    // A room as its file keeps it (RoomFile.cpp); the reason it cannot be taken up instead.
+    static std::variant<std::unique_ptr<Room>, std::string> Restore(
+        const nlohmann::json& file, const RoutesByPlayers& routes, RoomTiming timing,
+        platform::Log& log, RoomTime now);
+    // Everything a restart needs: the seats with their tokens' hashes, the record and the log.
+    nlohmann::json File() const;
+
+    const std::string& Code() const { return code_; }
+    const std::string& Address() const { return address_; }
+    protocol::RoomPhase Phase() const { return phase_; }
+    // A room not started whose every person has gone.
+    bool IsAbandoned() const { return abandoned_; }
+    // The log of the match, its seed revealed once over.
+    protocol::RoomLog Log() const;
+
+    // A person takes the first open seat, before the start; the room's message goes to them and
+    // the seats to everyone else.
+    std::variant<int, protocol::ProtocolError> TakeSeat(const std::string& name,
+                                                        const std::string& tokenHash,
+                                                        std::shared_ptr<SeatLink> link,
+                                                        RoomTime now);
+    // The seat whose token hashes to `tokenHash`, if a person holds it.
+    std::optional<int> SeatOfToken(const std::string& tokenHash) const;
+    // Why the person of `seat` cannot take it up again, if they cannot.
+    std::optional<protocol::ProtocolError> ReconnectRefusal(int seat) const;
+    // The person of `seat` back on `link`, which ReconnectRefusal allows: the whole state goes
+    // to them, and a connection the seat still had is dropped.
+    void Reconnect(int seat, std::shared_ptr<SeatLink> link, RoomTime now);
+    // The seat's connection has closed (only if `link` is still the seat's).
+    void Disconnect(int seat, const SeatLink* link, RoomTime now);
+
+    std::optional<protocol::ProtocolError> Start(int seat, RoomTime now);
+    std::optional<protocol::ProtocolError> Roll(int seat, RoomTime now);
+    std::optional<protocol::ProtocolError> Move(int seat, int piece, RoomTime now);
+
+    // Acts on every deadline due by `now`: a roll or move the timer makes for a person, a
+    // computer's turn, a person away after the grace time.
+    void Tick(RoomTime now);
+    std::optional<RoomTime> NextDeadline() const;
+
+    // Whether the room changed in a way its file keeps since the last call.
+    bool TakeChanged();
+
+private:
+    struct Seat {
+        protocol::SeatKind kind = protocol::SeatKind::Open;
+        std::string name;
+        std::string tokenHash;
+        std::shared_ptr<SeatLink> link;
+        std::optional<RoomTime> disconnectedAt;
+        int timedOutTurns = 0;  // in a row
+    };
+
+    Room(std::string code, std::string address, RoomSettings settings, const RoutesByPlayers& routes,
+         RoomTiming timing, platform::Log& log, const RoomSeed& seed, bool restored);
+
+    protocol::RoomView View() const;
+    std::vector<protocol::SeatView> SeatViews() const;
+    std::optional<protocol::TurnView> AwaitedTurn(RoomTime now) const;
+    void Broadcast(const std::string& message, const SeatLink* except = nullptr);
+    void SendSeats();
+    void Note(const std::string& event);
+
+    bool IsPlayedByPerson(int seat) const;
+    bool AnyoneWatching() const;
+    std::optional<protocol::ProtocolError> CheckTurn(int seat) const;
+    void BeginTurn(RoomTime now);
+    void DoRoll(RoomTime now);
+    void DoMove(int piece, RoomTime now);
+    void EndTurn(int player, RoomTime now);
+    void ActForTurn(RoomTime now);
+    void SetAway(int seat, std::string_view reason, RoomTime now);
+    void Finish();
+
+    std::string code_;
+    std::string address_;  // of the creator; counted against its rooms
+    RoomSettings settings_;
+    RoomTiming timing_;
+    platform::Log& log_;
+    RoomSeed seed_;
+    RoomMatch match_;
+    std::vector<Seat> seats_;
+    protocol::RoomPhase phase_ = protocol::RoomPhase::Waiting;
+    std::optional<RoomTime> turnDeadline_;  // the person's roll or move, or the computer's
+    bool timedOutThisTurn_ = false;
+    bool changed_ = true;
+    bool abandoned_ = false;
+};
+
+}  // namespace ludo::server
