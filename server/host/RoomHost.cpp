@@ -30,6 +30,7 @@ void RoomHost::AfterChange() {
                                                   : store.Save(*room_);
         if (fault) server_.Log().Write("room " + code_ + ": " + *fault);
     }
+    room_->SendQueued();
     if ((over || room_->IsAbandoned()) && !retired_) {
         retired_ = true;
         server_.Retire(*this, issued_);

@@ -77,7 +77,16 @@ std::optional<protocol::TurnView> Room::AwaitedTurn(RoomTime now) const {
 void Room::Broadcast(const std::string& message, const SeatLink* except) {
     const auto shared = std::make_shared<const std::string>(message);
     for (const Seat& seat : seats_)
-        if (seat.link && seat.link.get() != except) seat.link->Send(shared);
+        if (seat.link && seat.link.get() != except) outbox_.emplace_back(seat.link, shared);
+}
+
+void Room::SendTo(const std::shared_ptr<SeatLink>& link, const std::string& message) {
+    outbox_.emplace_back(link, std::make_shared<const std::string>(message));
+}
+
+void Room::SendQueued() {
+    for (auto& [link, message] : outbox_) link->Send(std::move(message));
+    outbox_.clear();
 }
 
 void Room::SendSeats() { Broadcast(protocol::SeatsMessage(SeatViews())); }
@@ -102,7 +111,7 @@ std::variant<int, ProtocolError> Room::TakeSeat(const std::string& name,
     open->link = link;
     changed_ = true;
     Note(open->name + " took " + SeatName(seat));
-    link->Send(std::make_shared<const std::string>(protocol::RoomMessage(View(), seat)));
+    SendTo(link, protocol::RoomMessage(View(), seat));
     Broadcast(protocol::SeatsMessage(SeatViews()), link.get());
     return seat;
 }
@@ -131,8 +140,7 @@ void Room::Reconnect(int seatIndex, std::shared_ptr<SeatLink> link, RoomTime now
     seat.link = link;
     seat.disconnectedAt.reset();
     Note(seat.name + " back on " + SeatName(seatIndex));
-    link->Send(std::make_shared<const std::string>(
-        protocol::StateMessage(View(), seatIndex, match_.Record(), AwaitedTurn(now))));
+    SendTo(link, protocol::StateMessage(View(), seatIndex, match_.Record(), AwaitedTurn(now)));
     Broadcast(protocol::SeatsMessage(SeatViews()), link.get());
 }
 

@@ -68,6 +68,9 @@ public:
 
     // Whether the room changed in a way its file keeps since the last call.
     bool TakeChanged();
+    // Sends the messages the calls since the last one made. Its host writes the room's file
+    // first, so a client sees a turn's end only once the file holds it.
+    void SendQueued();
 
 private:
     struct Seat {
@@ -86,6 +89,7 @@ private:
     std::vector<protocol::SeatView> SeatViews() const;
     std::optional<protocol::TurnView> AwaitedTurn(RoomTime now) const;
     void Broadcast(const std::string& message, const SeatLink* except = nullptr);
+    void SendTo(const std::shared_ptr<SeatLink>& link, const std::string& message);
     void SendSeats();
     void Note(const std::string& event);
 
@@ -113,6 +117,7 @@ private:
     bool timedOutThisTurn_ = false;
     bool changed_ = true;
     bool abandoned_ = false;
+    std::vector<std::pair<std::shared_ptr<SeatLink>, std::shared_ptr<const std::string>>> outbox_;
 };
 
 }  // namespace ludo::server
