@@ -123,7 +123,12 @@ void Server::Retire(const RoomHost& host, const std::vector<std::string>& tokens
 void Server::Accept() {
     acceptor_.async_accept(asio::make_strand(io_), [this](const boost::system::error_code& error,
                                                           asio::ip::tcp::socket socket) {
-        if (!error) std::make_shared<Session>(std::move(socket), *this)->Run();
+        if (!error) {
+            // Events are small and each is awaited: none may wait for the next to fill a packet.
+            boost::system::error_code ignored;
+            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+            std::make_shared<Session>(std::move(socket), *this)->Run();
+        }
         if (acceptor_.is_open()) Accept();
     });
 }

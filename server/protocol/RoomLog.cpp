@@ -58,7 +58,7 @@ std::variant<RoomLog, std::string> ReadRoomLog(const json& json) {
     return log;
 }
 
-std::variant<RoomLog, std::string> ReadRoomLog(std::string_view text) {
+std::variant<RoomLog, std::string> ParseRoomLog(std::string_view text) {
     const json parsed = json::parse(text, nullptr, false);
     if (parsed.is_discarded()) return std::string("not valid JSON");
     return ReadRoomLog(parsed);

@@ -36,6 +36,7 @@ nlohmann::json LogJson(const RoomLog& log);
 // Reads a log's form (every member of its kind; the rules are the replay's to check), or
 // says why it is none.
 std::variant<RoomLog, std::string> ReadRoomLog(const nlohmann::json& json);
-std::variant<RoomLog, std::string> ReadRoomLog(std::string_view text);
+// The same of a log's text.
+std::variant<RoomLog, std::string> ParseRoomLog(std::string_view text);
 
 }  // namespace ludo::protocol

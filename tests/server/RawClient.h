@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -41,7 +42,10 @@ public:
             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
         SendBytes(request);
         while (received_.find("\r\n\r\n") == std::string::npos)
-            if (!Fill()) return Close();
+            if (!Fill()) {
+                Close();
+                return;
+            }
         const auto end = received_.find("\r\n\r\n");
         open_ = received_.starts_with("HTTP/1.1 101");
         received_.erase(0, end + 4);
@@ -108,6 +112,7 @@ private:
     };
 
     void SendBytes(const std::string& bytes) {
+        const std::lock_guard lock(sending_);
         std::size_t sent = 0;
         while (fd_ >= 0 && sent < bytes.size()) {
             const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -131,7 +136,11 @@ private:
             for (int shift = 56; shift >= 0; shift -= 8)
                 frame.push_back(static_cast<char>((size >> shift) & 0xFF));
         }
-        const std::uint32_t mask = random_();
+        std::uint32_t mask = 0;
+        {
+            const std::lock_guard lock(sending_);
+            mask = random_();
+        }
         const char key[4] = {static_cast<char>(mask >> 24), static_cast<char>(mask >> 16),
                              static_cast<char>(mask >> 8), static_cast<char>(mask)};
         frame.append(key, 4);
@@ -188,6 +197,7 @@ private:
     std::string received_;
     std::vector<nlohmann::json> skipped_;
     std::mt19937 random_{12345};
+    std::mutex sending_;  // a pong from a reading thread and a sender's frame never interleave
 };
 
 }  // namespace ludo::testsupport
