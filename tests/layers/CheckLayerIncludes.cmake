@@ -10,6 +10,9 @@ set(MAY_INCLUDE_board board core platform)
 set(MAY_INCLUDE_tools tools board core platform)
 set(MAY_INCLUDE_ui ui board core platform)
 set(MAY_INCLUDE_ads ads core platform)
+# The match server stands beside the game: the rules, the position readers, the platform's
+# services and the command line every program shares (app/cli/), nothing of the game itself.
+set(MAY_INCLUDE_server server board core platform app)
 
 # Headers a layer never includes, quoted or in angle brackets. core/ gets no file and no
 # window; SDL belongs to platform/sdl/ alone; core/, board/ and ui/ see the platform's
@@ -19,6 +22,7 @@ set(NEVER_platform "^SDL")
 set(NEVER_core "^(filesystem|fstream|cstdio|stdio\\.h)$|^SDL|${BACKENDS}")
 set(NEVER_board "${BACKENDS}")
 set(NEVER_ui "${BACKENDS}|^SDL")
+set(NEVER_server "^app/[^c]|^app/c[^l]|^platform/(headless|sdl|web)/|^SDL")
 
 if(NOT IS_DIRECTORY "${ROOT}")
   message(FATAL_ERROR "ROOT must name the repository folder (got '${ROOT}')")
@@ -27,7 +31,7 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 set(faults "")
 set(scanned 0)
-foreach(layer platform core board tools ui ads)
+foreach(layer platform core board tools ui ads server)
   file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
   foreach(source IN LISTS sources)
     math(EXPR scanned "${scanned} + 1")

@@ -110,14 +110,36 @@ std::string Sha256OfHex(const std::string& hex) {
     return text;
 }
 
-// The finished match's log the server wrote for room `code`.
-protocol::RoomLog FinishedLog(const fs::path& dataDir, const std::string& code) {
+// The file of the finished match's log the server wrote for room `code`.
+fs::path FinishedFile(const fs::path& dataDir, const std::string& code) {
     for (const auto& entry : fs::directory_iterator(dataDir / "finished"))
-        if (entry.path().filename().string().starts_with(code + "-")) {
-            auto log = protocol::ParseRoomLog(TemporaryFolder::Read(entry.path()));
-            if (auto* read = std::get_if<protocol::RoomLog>(&log)) return *read;
-        }
+        if (entry.path().filename().string().starts_with(std::string(code).append("-")))
+            return entry.path();
     return {};
+}
+
+protocol::RoomLog FinishedLog(const fs::path& dataDir, const std::string& code) {
+    auto log = protocol::ParseRoomLog(TemporaryFolder::Read(FinishedFile(dataDir, code)));
+    if (auto* read = std::get_if<protocol::RoomLog>(&log)) return *read;
+    return {};
+}
+
+struct Run {
+    int status = -1;
+    std::string output;
+};
+
+// ludo-sim --verify FILE: its exit status and what it printed.
+Run VerifyWithSim(const fs::path& file) {
+    const std::string command = std::string(LUDO_SIM) + " --data " + SHIPPED_DATA.string() +
+                                " --verify " + file.string() + " 2>&1";
+    Run run;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
 }
 
 std::vector<std::string> ServerArguments(const TemporaryFolder& folder,
@@ -145,6 +167,31 @@ void ExpectFinished(const fs::path& dataDir, const json& room, const std::vector
     EXPECT_EQ(Sha256OfHex(log.seed), room["seedHash"]);
     EXPECT_EQ(server::VerifyLog(log, ShippedRoutes()[room["players"].get<int>()]), std::nullopt);
     EXPECT_EQ(TurnsSeen(seen.front()), log.turns);
+
+    // The program anyone can check a log with agrees, and names a roll changed in it.
+    const fs::path file = FinishedFile(dataDir, code);
+    const Run verified = VerifyWithSim(file);
+    EXPECT_EQ(verified.status, 0) << verified.output;
+    EXPECT_EQ(verified.output.rfind("room " + code + ": " + std::to_string(log.turns.size()) +
+                                        " rolls of ",
+                                    0),
+              0u)
+        << verified.output;
+    json changed = json::parse(TemporaryFolder::Read(file));
+    const std::size_t roll = log.turns.size() / 2;
+    const int value = changed["turns"][roll][1].get<int>() % 6 + 1;
+    changed["turns"][roll][1] = value;
+    const fs::path changedFile = fs::path(file).replace_extension(".changed.json");
+    std::FILE* out = std::fopen(changedFile.c_str(), "w");
+    std::fputs(changed.dump().c_str(), out);
+    std::fclose(out);
+    const Run refused = VerifyWithSim(changedFile);
+    EXPECT_EQ(refused.status, 3) << refused.output;
+    EXPECT_NE(refused.output.find("does not replay: roll " + std::to_string(roll + 1) +
+                                  " (player " + std::to_string(log.turns[roll].player) +
+                                  "'s): the log says " + std::to_string(value)),
+              std::string::npos)
+        << refused.output;
 }
 
 TEST(OnlineMatches, TwoThreeAndFourSeatsOfPeopleAndComputersArePlayedToTheirEnd) {
