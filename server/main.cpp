@@ -1,5 +1,7 @@
 // ludo-server: the match server of online play.
 
+#include <sys/resource.h>
+
 #include <exception>
 #include <filesystem>
 #include <thread>
@@ -51,6 +53,12 @@ int main(int argc, char** argv) {
                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     setup.timing = options.timing;
     setup.roomsPerAddress = options.roomsPerAddress;
+    // Every connection is a file: take all the system allows this process.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     ludo::server::ServerLog log;
     try {
         ludo::server::Server server(setup, routes, log);

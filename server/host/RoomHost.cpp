@@ -9,6 +9,7 @@ RoomHost::RoomHost(boost::asio::io_context& io, std::unique_ptr<Room> room, Serv
       code_(room_->Code()),
       address_(room_->Address()),
       server_(server),
+      journal_(server.Store().JournalOf(code_)),
       timer_(io) {}
 
 void RoomHost::Issued(const std::string& tokenHash) {
@@ -23,16 +24,16 @@ std::vector<std::string> RoomHost::IssuedTokens() const {
 
 void RoomHost::AfterChange() {
     const bool over = room_->Phase() == protocol::RoomPhase::Over;
-    if (room_->TakeChanged()) {
-        const RoomStore& store = server_.Store();
-        const auto fault = over                   ? store.Finish(*room_)
-                           : room_->IsAbandoned() ? store.Drop(code_)
-                                                  : store.Save(*room_);
-        if (fault) server_.Log().Write("room " + code_ + ": " + *fault);
-    }
+    const std::vector<std::string> lines = room_->TakeJournal();
+    if (!lines.empty() && !retired_)
+        if (auto fault = journal_.Append(lines)) server_.Log().Write("room " + code_ + ": " + *fault);
     room_->SendQueued();
     if ((over || room_->IsAbandoned()) && !retired_) {
         retired_ = true;
+        journal_.Close();
+        const RoomStore& store = server_.Store();
+        if (auto fault = over ? store.Finish(*room_) : store.Drop(code_))
+            server_.Log().Write("room " + code_ + ": " + *fault);
         server_.Retire(*this, issued_);
     }
     const std::optional<RoomTime> next = room_->NextDeadline();

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "server/room/Room.h"
+#include "server/room/RoomStore.h"
 
 namespace ludo::server {
 
 class Server;
 
 // A room on the server: every call on it is made under its own lock, at the clock's time, and
-// is followed by what the change needs: the room's file written, the room retired once it is
-// over or abandoned, and its timer set to its next deadline.
+// is followed by what the change needs: the room's journal written, then its messages sent,
+// the room retired once it is over or abandoned, and its timer set to its next deadline.
 class RoomHost : public std::enable_shared_from_this<RoomHost> {
 public:
     RoomHost(boost::asio::io_context& io, std::unique_ptr<Room> room, Server& server);
@@ -51,6 +52,7 @@ private:
     std::string code_;
     std::string address_;
     Server& server_;
+    JournalFile journal_;
     boost::asio::steady_timer timer_;
     std::optional<RoomTime> armedFor_;
     std::vector<std::string> issued_;

@@ -35,24 +35,19 @@ int Server::RestoreRooms() {
     const auto started = std::chrono::steady_clock::now();
     int restored = 0;
     for (const RoomStore::StoredRoom& stored : store_.Rooms()) {
-        const nlohmann::json file = nlohmann::json::parse(stored.text, nullptr, false);
-        auto room = file.is_discarded()
-                        ? std::variant<std::unique_ptr<Room>, std::string>("not valid JSON")
-                        : Room::Restore(file, routes_, setup_.timing, log_, RoomClock::now());
+        auto room = Room::Restore(stored.text, routes_, RoomClock::now(), setup_.timing, log_);
         if (auto* reason = std::get_if<std::string>(&room)) {
             const auto fault = store_.SetAside(stored.file);
-            log_.Write("room file " + stored.file.string() + " cannot be taken up (" + *reason +
+            log_.Write("room journal " + stored.file.string() + " cannot be taken up (" + *reason +
                        "); " + (fault ? *fault : "set aside as " + stored.file.string() + ".bad"));
             continue;
         }
+        // A match whose last turn was written as it ended is finished by this first call.
         const std::shared_ptr<RoomHost> host = Register(std::move(std::get<0>(room)));
-        for (const auto& seat : file["seats"])
-            if (!seat["token"].get<std::string>().empty()) {
-                host->Issued(seat["token"].get<std::string>());
-                IndexToken(seat["token"].get<std::string>(), host->Code());
-            }
-        // A match that ended with the last turn written is finished now.
-        host->With([](Room&, RoomTime) {});
+        for (const std::string& token : host->With([](Room& r, RoomTime) { return r.TokenHashes(); })) {
+            host->Issued(token);
+            IndexToken(token, host->Code());
+        }
         ++restored;
     }
     const double seconds =

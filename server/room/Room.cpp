@@ -32,8 +32,9 @@ Room::Room(std::string code, std::string address, RoomSettings settings,
       seed_(seed),
       match_(routes[static_cast<std::size_t>(settings.players)], seed, settings.players),
       seats_(static_cast<std::size_t>(settings.players)) {
-    if (!restored)
-        Note("created by " + address_ + " (" + std::to_string(settings_.players) + " players, " +
+    if (restored) return;
+    JournalRoom();
+    Note("created by " + address_ + " (" + std::to_string(settings_.players) + " players, " +
              std::string(protocol::ModeName(settings_.mode)) + ", seed hash " + seed_.HashHex() +
              ")");
 }
@@ -109,11 +110,18 @@ std::variant<int, ProtocolError> Room::TakeSeat(const std::string& name,
     open->name = name.empty() ? "Player " + std::to_string(seat + 1) : name;
     open->tokenHash = tokenHash;
     open->link = link;
-    changed_ = true;
+    JournalSeats();
     Note(open->name + " took " + SeatName(seat));
     SendTo(link, protocol::RoomMessage(View(), seat));
     Broadcast(protocol::SeatsMessage(SeatViews()), link.get());
     return seat;
+}
+
+std::vector<std::string> Room::TokenHashes() const {
+    std::vector<std::string> hashes;
+    for (const Seat& seat : seats_)
+        if (!seat.tokenHash.empty()) hashes.push_back(seat.tokenHash);
+    return hashes;
 }
 
 std::optional<int> Room::SeatOfToken(const std::string& tokenHash) const {
@@ -176,7 +184,7 @@ std::optional<ProtocolError> Room::Start(int seat, RoomTime now) {
             s.name = "Computer";
         }
     phase_ = RoomPhase::Playing;
-    changed_ = true;
+    JournalSeats();
     Note("started");
     Broadcast(protocol::StartedMessage(match_.Record(), SeatViews()));
     BeginTurn(now);
@@ -276,12 +284,16 @@ void Room::DoMove(int piece, RoomTime now) {
 }
 
 void Room::EndTurn(int player, RoomTime now) {
+    JournalTurn();
     Seat& seat = seats_[static_cast<std::size_t>(player)];
     if (seat.kind == SeatKind::Person) {
+        const int before = seat.timedOutTurns;
         seat.timedOutTurns = timedOutThisTurn_ ? seat.timedOutTurns + 1 : 0;
-        if (seat.timedOutTurns >= timing_.timeoutsToAway) SetAway(player, "timeouts", now);
+        if (seat.timedOutTurns >= timing_.timeoutsToAway)
+            SetAway(player, "timeouts", now);
+        else if (seat.timedOutTurns != before)
+            JournalSeats();
     }
-    changed_ = true;
     BeginTurn(now);
 }
 
@@ -298,7 +310,7 @@ void Room::SetAway(int seatIndex, std::string_view reason, RoomTime now) {
     seat.kind = SeatKind::Away;
     seat.timedOutTurns = 0;
     seat.disconnectedAt.reset();
-    changed_ = true;
+    JournalSeats();
     Note(seat.name + " away from " + SeatName(seatIndex) + " (" + std::string(reason) +
          "); the computer plays it");
     Broadcast(protocol::AwayMessage(seatIndex, reason));
@@ -310,7 +322,6 @@ void Room::SetAway(int seatIndex, std::string_view reason, RoomTime now) {
 void Room::Finish() {
     phase_ = RoomPhase::Over;
     turnDeadline_.reset();
-    changed_ = true;
     const std::vector<int> order = match_.Order();
     std::string places;
     for (const int player : order) places.append(" ").append(std::to_string(player));
@@ -327,7 +338,7 @@ void Room::Tick(RoomTime now) {
         if (phase_ == RoomPhase::Waiting) {
             Note(seat.name + " left " + SeatName(static_cast<int>(i)));
             seat = Seat{};
-            changed_ = true;
+            JournalSeats();
             abandoned_ = std::none_of(seats_.begin(), seats_.end(), [](const Seat& s) {
                 return s.kind == SeatKind::Person;
             });
@@ -352,6 +363,6 @@ std::optional<RoomTime> Room::NextDeadline() const {
     return next;
 }
 
-bool Room::TakeChanged() { return std::exchange(changed_, false); }
+std::vector<std::string> Room::TakeJournal() { return std::exchange(journal_, {}); }
 
 }  // namespace ludo::server

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,12 +26,11 @@ public:
     Room(std::string code, std::string address, RoomSettings settings, const RoutesByPlayers& routes,
          RoomTiming timing, platform::Log& log, RoomSeed seed = RoomSeed::Draw());
 
-    // A room as its file keeps it (RoomFile.cpp); the reason it cannot be taken up instead.
+    // A room as its journal keeps it (RoomJournal.cpp); the reason it cannot be taken up
+    // instead. A last line cut short, by a kill while it was written, is left out.
     static std::variant<std::unique_ptr<Room>, std::string> Restore(
-        const nlohmann::json& file, const RoutesByPlayers& routes, RoomTiming timing,
-        platform::Log& log, RoomTime now);
-    // Everything a restart needs: the seats with their tokens' hashes, the record and the log.
-    nlohmann::json File() const;
+        std::string_view journal, const RoutesByPlayers& routes, RoomTime now, RoomTiming timing,
+        platform::Log& log);
 
     const std::string& Code() const { return code_; }
     const std::string& Address() const { return address_; }
@@ -47,6 +46,8 @@ public:
                                                         const std::string& tokenHash,
                                                         std::shared_ptr<SeatLink> link,
                                                         RoomTime now);
+    // The hashes of the seats' tokens.
+    std::vector<std::string> TokenHashes() const;
     // The seat whose token hashes to `tokenHash`, if a person holds it.
     std::optional<int> SeatOfToken(const std::string& tokenHash) const;
     // Why the person of `seat` cannot take it up again, if they cannot.
@@ -66,8 +67,11 @@ public:
     void Tick(RoomTime now);
     std::optional<RoomTime> NextDeadline() const;
 
-    // Whether the room changed in a way its file keeps since the last call.
-    bool TakeChanged();
+    // The lines of the room's journal made since the last call, each one JSON object: the room
+    // (first: its settings and seed), its seats (the kinds, names, tokens' hashes, timeouts, and
+    // the phase) whenever they change, and every turn at its end with the record after it.
+    // Appended to what came before, they are all a restart needs.
+    std::vector<std::string> TakeJournal();
     // Sends the messages the calls since the last one made. Its host writes the room's file
     // first, so a client sees a turn's end only once the file holds it.
     void SendQueued();
@@ -115,7 +119,11 @@ private:
     protocol::RoomPhase phase_ = protocol::RoomPhase::Waiting;
     std::optional<RoomTime> turnDeadline_;  // the person's roll or move, or the computer's
     bool timedOutThisTurn_ = false;
-    bool changed_ = true;
+    void JournalRoom();
+    void JournalSeats();
+    void JournalTurn();
+
+    std::vector<std::string> journal_;
     bool abandoned_ = false;
     std::vector<std::pair<std::shared_ptr<SeatLink>, std::shared_ptr<const std::string>>> outbox_;
 };

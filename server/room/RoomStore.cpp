@@ -53,14 +53,32 @@ RoomStore::RoomStore(fs::path dataDir)
     }
 }
 
-fs::path RoomStore::RoomFile(const std::string& code) const { return rooms_ / (code + ".json"); }
+std::optional<std::string> JournalFile::Append(const std::vector<std::string>& lines) {
+    if (fd_ < 0) {
+        fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ < 0) return Fault(file_, errno);
+    }
+    std::string text;
+    for (const std::string& line : lines) text.append(line).push_back('\n');
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t wrote = ::write(fd_, text.data() + written, text.size() - written);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) return Fault(file_, errno);
+        written += static_cast<std::size_t>(wrote);
+    }
+    return std::nullopt;
+}
+
+void JournalFile::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+fs::path RoomStore::JournalOf(const std::string& code) const { return rooms_ / (code + ".journal"); }
 
 fs::path RoomStore::FinishedFile(const Room& room) const {
     return finished_ / (room.Code() + "-" + room.Log().seedHash.substr(0, 12) + ".json");
-}
-
-std::optional<std::string> RoomStore::Save(const Room& room) const {
-    return ReplaceRoomFile(RoomFile(room.Code()), room.File().dump());
 }
 
 std::optional<std::string> RoomStore::Finish(const Room& room) const {
@@ -71,15 +89,15 @@ std::optional<std::string> RoomStore::Finish(const Room& room) const {
 
 std::optional<std::string> RoomStore::Drop(const std::string& code) const {
     std::error_code error;
-    fs::remove(RoomFile(code), error);
-    if (error) return "cannot remove " + RoomFile(code).string() + ": " + error.message();
+    fs::remove(JournalOf(code), error);
+    if (error) return "cannot remove " + JournalOf(code).string() + ": " + error.message();
     return std::nullopt;
 }
 
 std::vector<RoomStore::StoredRoom> RoomStore::Rooms() const {
     std::vector<StoredRoom> stored;
     for (const fs::directory_entry& entry : fs::directory_iterator(rooms_)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        if (!entry.is_regular_file() || entry.path().extension() != ".journal") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         stored.push_back({entry.path(), {std::istreambuf_iterator<char>(in), {}}});
     }

@@ -39,20 +39,25 @@ struct Table {
     int Seat(const std::string& name) {
         links.push_back(std::make_shared<RecordingLink>());
         const auto seat = room->TakeSeat(name, "hash-" + name, links.back(), now);
-        room->SendQueued();
+        Flush();
         return std::holds_alternative<int>(seat) ? std::get<int>(seat) : -1;
     }
     // The code of the refusal, or none.
     template <class Call>
     std::optional<ErrorCode> Do(Call call) {
         const auto fault = call(*room, now);
-        room->SendQueued();
+        Flush();
         if (fault) return fault->code;
         return std::nullopt;
     }
     void Advance(double seconds) {
         now += Seconds(seconds);
         room->Tick(now);
+        Flush();
+    }
+    // What the room's host does after every call: the journal written, the messages sent.
+    void Flush() {
+        for (const std::string& line : room->TakeJournal()) journal.append(line).push_back('\n');
         room->SendQueued();
     }
     // Plays the seats of people until the match is over: each rolls on its turn and moves its
@@ -95,6 +100,7 @@ struct Table {
     RoomTiming timing{.graceSeconds = 60.0, .computerSeconds = 1.0, .timeoutsToAway = 3};
     platform::MemoryLog log;
     std::unique_ptr<Room> room;
+    std::string journal;
     std::vector<std::shared_ptr<RecordingLink>> links;
     RoomTime now{};
 };
@@ -295,7 +301,7 @@ TEST(Room, AWaitingRoomLosesThePeopleWhoStayAwayAndClosesWithTheLast) {
     EXPECT_EQ(std::get<protocol::ProtocolError>(refused).code, ErrorCode::NoRoom);
 }
 
-TEST(Room, TakenUpFromItsFileItGoesOnAsIfNeverStopped) {
+TEST(Room, TakenUpFromItsJournalItGoesOnAsIfNeverStopped) {
     for (const int seed : {5, 6, 7}) {
         Table table(4, RoomMode::Bot, seed);
         table.Seat("Ann");
@@ -303,15 +309,14 @@ TEST(Room, TakenUpFromItsFileItGoesOnAsIfNeverStopped) {
         table.Do([](Room& r, RoomTime t) { return r.Start(0, t); });
         table.PlayOut(60 + seed * 7);
         ASSERT_EQ(table.room->Phase(), protocol::RoomPhase::Playing);
-        const json file = table.room->File();
 
         platform::MemoryLog log;
-        auto restored = Room::Restore(json::parse(file.dump()), ShippedRoutes(), table.timing, log,
-                                      table.now);
+        auto restored = Room::Restore(table.journal, ShippedRoutes(), table.now, table.timing, log);
         ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Room>>(restored))
             << std::get<std::string>(restored);
         Table again(std::move(std::get<std::unique_ptr<Room>>(restored)), table.now, 2);
-        EXPECT_EQ(again.room->File(), file);
+        EXPECT_EQ(again.room->Log().turns, table.room->Log().turns);
+        EXPECT_EQ(again.room->TokenHashes(), table.room->TokenHashes());
         EXPECT_EQ(again.room->SeatOfToken("hash-Bob"), 1);
         EXPECT_EQ(log.lines.at(0).rfind("room TEST22: restored (", 0), 0u);
 
@@ -324,40 +329,64 @@ TEST(Room, TakenUpFromItsFileItGoesOnAsIfNeverStopped) {
     }
 }
 
-TEST(Room, RefusesAFileThatIsNotARoom) {
+TEST(Room, RefusesAJournalThatIsNotARoomAndLeavesOutALastLineCutShort) {
     Table table(2, RoomMode::Local);
     table.Seat("Ann");
     table.Seat("Bob");
     table.Do([](Room& r, RoomTime t) { return r.Start(0, t); });
     table.PlayOut(40);
-    const json file = table.room->File();
+    std::vector<json> lines;
+    for (std::size_t start = 0; start < table.journal.size();) {
+        const std::size_t end = table.journal.find('\n', start);
+        lines.push_back(json::parse(table.journal.substr(start, end - start)));
+        start = end + 1;
+    }
+    const std::size_t firstTurn = 4;  // after the room and three seats lines
+    ASSERT_TRUE(lines.at(firstTurn).contains("turn"));
     struct Case {
         const char* what;
-        void (*change)(json&);
+        void (*change)(std::vector<json>&);
         const char* reason;
     };
     const Case cases[] = {
-        {"another version", [](json& f) { f["version"] = 2; }, "not a room file of version 1"},
-        {"a member more", [](json& f) { f["extra"] = 1; }, "unknown member 'extra'"},
-        {"a bad code", [](json& f) { f["code"] = "ABC0EF"; }, "'code' is no room code"},
+        {"another version", [](std::vector<json>& l) { l[0]["version"] = 2; },
+         "line 1: not a journal of version 1"},
+        {"a member more", [](std::vector<json>& l) { l[0]["extra"] = 1; }, "unknown member 'extra'"},
+        {"a bad code", [](std::vector<json>& l) { l[0]["code"] = "ABC0EF"; }, "'code' is no room code"},
+        {"another seed", [](std::vector<json>& l) { l[0]["seed"] = TestSeed(9).Hex(); },
+         "the seed is not the one its hash names"},
         {"a roll changed",
-         [](json& f) { f["log"]["turns"][3][1] = f["log"]["turns"][3][1].get<int>() % 6 + 1; },
-         "the log: roll 4"},
-        {"a record moved on", [](json& f) { f["record"]["turn"] = 1 - f["record"]["turn"].get<int>(); },
-         "the match record is not where the log's turns lead"},
-        {"another seed", [](json& f) { f["log"]["seed"] = TestSeed(9).Hex(); },
-         "the log's seed, players or code are not the room's"},
-        {"a seat short", [](json& f) { f["seats"].erase(1); }, "'seats' is an array of 2"},
+         [](std::vector<json>& l) { l[firstTurn + 3]["turn"][1] = l[firstTurn + 3]["turn"][1].get<int>() % 6 + 1; },
+         "the turns: roll 4"},
+        {"a record moved on", [](std::vector<json>& l) { l.back()["record"]["sixRun"] = 3; },
+         "the last record is not where the turns lead"},
+        {"a seat short", [](std::vector<json>& l) { l[1]["seats"].erase(1); },
+         "line 2: not the seats of a room that waits or plays"},
     };
     for (const Case& c : cases) {
-        json changed = file;
+        std::vector<json> changed = lines;
         c.change(changed);
+        std::string text;
+        for (const json& line : changed) text += line.dump() + "\n";
         platform::MemoryLog log;
-        const auto restored = Room::Restore(changed, ShippedRoutes(), table.timing, log, table.now);
+        const auto restored = Room::Restore(text, ShippedRoutes(), table.now, table.timing, log);
         ASSERT_TRUE(std::holds_alternative<std::string>(restored)) << c.what;
         EXPECT_NE(std::get<std::string>(restored).find(c.reason), std::string::npos)
             << c.what << ": " << std::get<std::string>(restored);
     }
+    std::string corrupt = table.journal;
+    corrupt.insert(table.journal.find('\n') + 1, "{\"turn\n");
+    platform::MemoryLog log;
+    const auto broken = Room::Restore(corrupt, ShippedRoutes(), table.now, table.timing, log);
+    ASSERT_TRUE(std::holds_alternative<std::string>(broken));
+    EXPECT_EQ(std::get<std::string>(broken), "line 2 is not JSON");
+
+    // A kill in the middle of the last line's write: the room goes on from the turn before.
+    const std::string cut = table.journal.substr(0, table.journal.size() - 10);
+    const auto restored = Room::Restore(cut, ShippedRoutes(), table.now, table.timing, log);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Room>>(restored));
+    EXPECT_EQ(std::get<std::unique_ptr<Room>>(restored)->Log().turns.size() + 1,
+              table.room->Log().turns.size());
 }
 
 }  // namespace
