@@ -26,11 +26,11 @@ void RoomHost::AfterChange() {
     const bool over = room_->Phase() == protocol::RoomPhase::Over;
     const std::vector<std::string> lines = room_->TakeJournal();
     if (!lines.empty() && !retired_)
-        if (auto fault = journal_.Append(lines)) server_.Log().Write("room " + code_ + ": " + *fault);
+        if (auto fault = AppendToJournal(journal_, lines))
+            server_.Log().Write("room " + code_ + ": " + *fault);
     room_->SendQueued();
     if ((over || room_->IsAbandoned()) && !retired_) {
         retired_ = true;
-        journal_.Close();
         const RoomStore& store = server_.Store();
         if (auto fault = over ? store.Finish(*room_) : store.Drop(code_))
             server_.Log().Write("room " + code_ + ": " + *fault);

@@ -52,7 +52,7 @@ private:
     std::string code_;
     std::string address_;
     Server& server_;
-    JournalFile journal_;
+    std::filesystem::path journal_;
     boost::asio::steady_timer timer_;
     std::optional<RoomTime> armedFor_;
     std::vector<std::string> issued_;

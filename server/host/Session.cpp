@@ -11,6 +11,7 @@
 #include "server/protocol/Protocol.h"
 #include "server/protocol/ServerMessage.h"
 #include "server/protocol/Token.h"
+#include "server/room/RoomCode.h"
 
 namespace ludo::server {
 
@@ -157,22 +158,19 @@ void Session::HandleCreate(const protocol::Create& create) {
     auto made = server_.CreateRoom(address_, {create.players, create.mode, create.color,
                                               create.turnSeconds});
     if (auto* error = std::get_if<ProtocolError>(&made)) return Refuse(*error);
-    const auto host = std::get<std::shared_ptr<RoomHost>>(made);
-    auto self = shared_from_this();
-    host->Issued(tokenHash_);
-    server_.IndexToken(tokenHash_, host->Code());
-    const auto taken = host->With([&](Room& room, RoomTime now) {
-        return room.TakeSeat(name_, tokenHash_, self, now);
-    });
-    if (const auto* error = std::get_if<ProtocolError>(&taken)) return Refuse(*error);
-    room_ = host;
-    seat_ = std::get<int>(taken);
+    TakeSeatIn(std::get<std::shared_ptr<RoomHost>>(made));
 }
 
 void Session::HandleJoin(const protocol::Join& join) {
     if (Seated()) return Refuse({ErrorCode::InRoom, "this connection has a seat already"});
     const std::shared_ptr<RoomHost> host = server_.FindRoom(join.code);
-    if (!host) return Refuse({ErrorCode::NoRoom, "no room has the code " + join.code.substr(0, 12)});
+    if (!host)
+        return Refuse({ErrorCode::NoRoom, IsRoomCode(join.code) ? "no room has the code " + join.code
+                                                                : std::string("no room has that code")});
+    TakeSeatIn(host);
+}
+
+void Session::TakeSeatIn(const std::shared_ptr<RoomHost>& host) {
     auto self = shared_from_this();
     host->Issued(tokenHash_);
     server_.IndexToken(tokenHash_, host->Code());

@@ -36,6 +36,7 @@ private:
     void HandleHello(const protocol::Hello& hello);
     void HandleCreate(const protocol::Create& create);
     void HandleJoin(const protocol::Join& join);
+    void TakeSeatIn(const std::shared_ptr<RoomHost>& host);
     // Start, roll or move: whether the room took it.
     bool HandleInRoom(const protocol::ClientMessage& message);
     bool Seated() const;

@@ -3,6 +3,7 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
 #include <iostream>
+#include <random>
 
 #include "server/protocol/ClientMessage.h"
 #include "server/protocol/Protocol.h"
@@ -14,7 +15,9 @@ namespace beast = boost::beast;
 using nlohmann::json;
 
 BotClient::BotClient(LoadRoom& room, int seat, const BotPlan& plan, BotEvents events)
-    : room_(room), seat_(seat), plan_(plan), events_(std::move(events)), ws_(room.strand) {}
+    : room_(room), seat_(seat), plan_(plan), events_(std::move(events)), ws_(room.strand),
+      think_(room.strand),
+      random_(static_cast<unsigned>(room.index * SEATS + seat + 1)) {}
 
 void BotClient::StartMatch() {
     asio::post(room_.strand, [self = shared_from_this()] { self->Send(R"({"type":"start"})"); });
@@ -107,11 +110,24 @@ void BotClient::OnMessage(const json& m) {
 }
 
 void BotClient::Act(const json& awaited) {
-    room_.Requested(batches_ - 1);
-    if (awaited["awaits"] == "roll")
-        Send(R"({"type":"roll"})");
-    else
-        Send(protocol::ToJson(protocol::Move{awaited["movable"].front().get<int>()}));
+    std::string request = awaited["awaits"] == "roll"
+                              ? std::string(R"({"type":"roll"})")
+                              : protocol::ToJson(protocol::Move{awaited["movable"].front().get<int>()});
+    const int batch = batches_ - 1;
+    if (plan_.thinkSeconds <= 0.0) {
+        room_.Requested(batch);
+        return Send(std::move(request));
+    }
+    // Half to one and a half times the pause, so the rooms do not all ask at the same moment.
+    const double pause = plan_.thinkSeconds * std::uniform_real_distribution<double>(0.5, 1.5)(random_);
+    think_.expires_after(
+        std::chrono::duration_cast<LoadClock::duration>(std::chrono::duration<double>(pause)));
+    think_.async_wait([self = shared_from_this(), batch, request = std::move(request)](
+                          const boost::system::error_code& error) mutable {
+        if (error) return;
+        self->room_.Requested(batch);
+        self->Send(std::move(request));
+    });
 }
 
 void BotClient::Send(std::string text) {

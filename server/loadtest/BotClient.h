@@ -1,12 +1,14 @@
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 
 #include "server/loadtest/LoadRoom.h"
@@ -19,6 +21,7 @@ struct BotPlan {
     boost::asio::ip::address source;  // the address this room's bots connect from
     int stopAfterRolls = 0;           // 0: play to the end
     bool resume = false;              // come back with the room's tokens
+    double thinkSeconds = 0.0;        // the pause before each request, as a person takes
 };
 
 // What a bot tells its run: seat 0 has the room's code (the others may join), and a bot is
@@ -55,6 +58,8 @@ private:
     BotEvents events_;
     boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
     boost::beast::flat_buffer buffer_;
+    boost::asio::steady_timer think_;
+    std::minstd_rand random_;
     std::deque<std::string> queue_;
     int batches_ = 0;  // batch ends seen
     int rolls_ = 0;

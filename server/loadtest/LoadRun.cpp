@@ -16,19 +16,25 @@ using nlohmann::json;
 
 namespace {
 
-double Percentile(const std::vector<float>& sorted, double fraction) {
-    if (sorted.empty()) return 0.0;
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1));
-    return sorted[at];
-}
-
 }  // namespace
+
+double LatencyPercentile(const LatencyCounts& counts, double fraction) {
+    long long total = 0;
+    for (const auto& [step, count] : counts) total += count;
+    const auto wanted = static_cast<long long>(fraction * static_cast<double>(total));
+    long long below = 0;
+    for (const auto& [step, count] : counts) {
+        below += count;
+        if (below > wanted) return static_cast<double>(step + 1) * LATENCY_STEP;
+    }
+    return counts.empty() ? 0.0 : static_cast<double>(counts.rbegin()->first + 1) * LATENCY_STEP;
+}
 
 LoadRun::LoadRun(const LoadOptions& options) : options_(options) {}
 
 asio::ip::address LoadRun::SourceOf(int room) const {
     // 127.1.0.1 and on, skipping the last octet's 0 and 255; all of it is loopback.
-    const int source = room / options_.roomsPerSource;
+    const int source = (options_.firstRoom + room) / options_.roomsPerSource;
     const unsigned host = static_cast<unsigned>(source % 254 + 1);
     const unsigned middle = static_cast<unsigned>(source / 254);
     return asio::ip::make_address_v4((127u << 24) | (1u << 16) | ((middle & 0xFF) << 8) | host);
@@ -66,7 +72,7 @@ std::variant<LoadFigures, std::string> LoadRun::Run() {
         for (std::size_t i = 0; i < rooms_.size(); ++i)
             for (int seat = 0; seat < SEATS; ++seat) {
                 BotPlan plan{{asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(options_.port)},
-                             SourceOf(static_cast<int>(i)), 0, true};
+                             SourceOf(static_cast<int>(i)), 0, true, options_.thinkMs / 1000.0};
                 std::make_shared<BotClient>(*rooms_[i], seat, plan,
                                             BotEvents{[] {}, [] {}, [this] { OnDone(); }})
                     ->Start();
@@ -88,21 +94,17 @@ std::variant<LoadFigures, std::string> LoadRun::Run() {
 
     figures_.seconds = std::chrono::duration<double>(LoadClock::now() - started_).count();
     if (options_.serverPid > 0) figures_.serverCpuSeconds = CpuSeconds(options_.serverPid) - figures_.serverCpuSeconds;
-    std::vector<float> latencies;
     json saved = {{"rooms", json::array()}};
     for (const auto& room : rooms_) {
-        latencies.insert(latencies.end(), room->latencies.begin(), room->latencies.end());
+        for (const float latency : room->latencies)
+            ++figures_.latencies[static_cast<long long>(latency / LATENCY_STEP)];
+        figures_.requests += room->latencies.size();
         figures_.rolls += room->rolls;
         figures_.failed += room->failures;
         if (room->over) ++figures_.finished;
         else if (options_.stopAfterRolls > 0 && room->done == SEATS) ++figures_.stopped;
         saved["rooms"].push_back({{"code", room->code}, {"tokens", room->tokens}});
     }
-    std::sort(latencies.begin(), latencies.end());
-    figures_.requests = latencies.size();
-    figures_.p50 = Percentile(latencies, 0.50);
-    figures_.p99 = Percentile(latencies, 0.99);
-    figures_.max = latencies.empty() ? 0.0 : latencies.back();
     if (options_.stopAfterRolls > 0 && !options_.tokens.empty()) {
         std::ofstream out(options_.tokens);
         out << saved.dump() << "\n";
@@ -120,7 +122,7 @@ void LoadRun::FillNext() {
     }
     LoadRoom& room = *rooms_[static_cast<std::size_t>(index)];
     const BotPlan plan{{asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(options_.port)},
-                       SourceOf(index), options_.stopAfterRolls, false};
+                       SourceOf(index), options_.stopAfterRolls, false, options_.thinkMs / 1000.0};
     BotEvents events;
     events.done = [this] { OnDone(); };
     events.seated = [this] { OnSeated(); };
@@ -143,6 +145,7 @@ void LoadRun::OnSeated() {
 }
 
 void LoadRun::StartMatches() {
+    if (options_.gate) options_.gate();
     if (options_.serverPid > 0) {
         figures_.serverPeakKb = ResidentKb(options_.serverPid);
         figures_.serverCpuSeconds = CpuSeconds(options_.serverPid);

@@ -2,6 +2,8 @@
 
 #include <boost/asio/io_context.hpp>
 #include <atomic>
+#include <functional>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -26,7 +28,18 @@ struct LoadOptions {
     bool resume = false;
     int serverPid = 0;         // read the server's memory and CPU from /proc
     bool json = false;
+    int workers = 1;           // processes the rooms are shared among
+    int thinkMs = 0;           // each bot's pause before a request
+    int firstRoom = 0;         // this process's first room of the run
+    // Called once every room of this process is seated, before the matches start.
+    std::function<void()> gate;
 };
+
+// Latencies counted in steps of LATENCY_STEP seconds.
+inline constexpr double LATENCY_STEP = 1e-5;
+using LatencyCounts = std::map<long long, long long>;
+// The latency below which `fraction` of the counted ones lie.
+double LatencyPercentile(const LatencyCounts& counts, double fraction);
 
 // What a run measured.
 struct LoadFigures {
@@ -37,7 +50,7 @@ struct LoadFigures {
     long long rolls = 0;
     std::size_t requests = 0;
     double seconds = 0.0;  // from the start signal to the last bot done
-    double p50 = 0.0, p99 = 0.0, max = 0.0;  // seconds, request to the last bot's event
+    LatencyCounts latencies;  // request to the last bot's event
     long serverIdleKb = 0, serverPeakKb = 0;  // resident, before the first bot and with all seated
     double serverCpuSeconds = 0.0;            // while the matches were played
     bool timedOut = false;

@@ -9,10 +9,12 @@
 #include "app/cli/Option.h"
 #include "app/cli/Program.h"
 #include "server/loadtest/LoadRun.h"
+#include "server/loadtest/Workers.h"
 
 namespace {
 
 namespace cli = ludo::cli;
+using ludo::loadtest::LatencyPercentile;
 using ludo::loadtest::LoadFigures;
 using ludo::loadtest::LoadOptions;
 
@@ -41,8 +43,9 @@ std::string Text(const LoadFigures& f) {
                   "server CPU: %.2f s, %.1f us a roll\n",
                   f.rooms, f.rooms * 4, f.finished, f.stopped, f.failed,
                   f.timedOut ? " (timed out)" : "", f.rolls, f.requests, f.seconds,
-                  f.seconds > 0 ? static_cast<double>(f.requests) / f.seconds : 0.0, f.p50 * 1e3,
-                  f.p99 * 1e3, f.max * 1e3, f.serverIdleKb, f.serverPeakKb, kbPerRoom,
+                  f.seconds > 0 ? static_cast<double>(f.requests) / f.seconds : 0.0,
+                  LatencyPercentile(f.latencies, 0.50) * 1e3, LatencyPercentile(f.latencies, 0.99) * 1e3,
+                  LatencyPercentile(f.latencies, 1.0) * 1e3, f.serverIdleKb, f.serverPeakKb, kbPerRoom,
                   kbPerRoom / 4, f.serverCpuSeconds,
                   f.rolls > 0 ? f.serverCpuSeconds / static_cast<double>(f.rolls) * 1e6 : 0.0);
     return text;
@@ -57,9 +60,9 @@ std::string Json(const LoadFigures& f) {
                           {"rolls", f.rolls},
                           {"requests", f.requests},
                           {"seconds", f.seconds},
-                          {"p50Ms", f.p50 * 1e3},
-                          {"p99Ms", f.p99 * 1e3},
-                          {"maxMs", f.max * 1e3},
+                          {"p50Ms", LatencyPercentile(f.latencies, 0.50) * 1e3},
+                          {"p99Ms", LatencyPercentile(f.latencies, 0.99) * 1e3},
+                          {"maxMs", LatencyPercentile(f.latencies, 1.0) * 1e3},
                           {"serverIdleKb", f.serverIdleKb},
                           {"serverPeakKb", f.serverPeakKb},
                           {"serverCpuSeconds", f.serverCpuSeconds}}
@@ -75,7 +78,12 @@ int main(int argc, char** argv) {
         cli::Required(cli::WholeNumber("--port", "PORT", "the server's port on 127.0.0.1",
                                        options.port, 1, 65535)),
         cli::WholeNumber("--rooms", "R", "rooms of four bots (default 100)", options.rooms, 1, 100'000),
-        cli::WholeNumber("--threads", "T", "the bots' io threads (default 1)", options.threads, 1, 256),
+        cli::WholeNumber("--threads", "T", "the bots' io threads of each worker (default 1)",
+                         options.threads, 1, 256),
+        cli::WholeNumber("--workers", "W",
+                         "processes the rooms are shared among, each under its own\n"
+                         "open-file limit (default 1)",
+                         options.workers, 1, 64),
         cli::WholeNumber("--seconds", "S", "the whole run's limit (default 900)", options.seconds, 1, 86'400),
         cli::WholeNumber("--rooms-per-source", "N",
                          "rooms whose bots connect from one address of 127.1.0.0/16\n(default 4)",
@@ -89,14 +97,19 @@ int main(int argc, char** argv) {
                     options.resume),
         cli::WholeNumber("--server-pid", "PID", "read the server's memory and CPU from /proc",
                          options.serverPid, 1, 1 << 30),
+        cli::WholeNumber("--think-ms", "MS",
+                         "each bot's pause before a request, as a person's (default 0:\n"
+                         "as fast as the server answers)",
+                         options.thinkMs, 0, 60'000),
         cli::Switch("--json", "print one JSON object instead of the text", options.json),
     };
     if (const auto stop = cli::ReadCommandLine(PROGRAM, table, argc, argv)) return *stop;
     if (options.resume && options.tokens.empty())
         return cli::Fail(PROGRAM, cli::EXIT_BAD_ARGUMENTS, "--resume needs --tokens FILE");
 
-    ludo::loadtest::LoadRun run(options);
-    const auto outcome = run.Run();
+    if (options.workers > 1 && (options.resume || !options.tokens.empty()))
+        return cli::Fail(PROGRAM, cli::EXIT_BAD_ARGUMENTS, "--tokens and --resume run in one worker");
+    const auto outcome = ludo::loadtest::RunWorkers(options);
     if (const auto* reason = std::get_if<std::string>(&outcome))
         return cli::Fail(PROGRAM, cli::EXIT_FAILED, *reason);
     const LoadFigures& figures = std::get<LoadFigures>(outcome);

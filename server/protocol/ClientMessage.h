@@ -20,6 +20,7 @@ struct Hello {
     int version = 0;
     std::string name;
     std::optional<std::string> token;
+    friend bool operator==(const Hello&, const Hello&) = default;
 };
 // A new room of `players` seats; the creator sits at player 0 with `color`.
 struct Create {
@@ -27,14 +28,21 @@ struct Create {
     RoomMode mode = RoomMode::Bot;
     int color = 0;  // a PlayerColor
     double turnSeconds = 0.0;
+    friend bool operator==(const Create&, const Create&) = default;
 };
 struct Join {
     std::string code;
+    friend bool operator==(const Join&, const Join&) = default;
 };
-struct Start {};
-struct Roll {};
+struct Start {
+    friend bool operator==(const Start&, const Start&) = default;
+};
+struct Roll {
+    friend bool operator==(const Roll&, const Roll&) = default;
+};
 struct Move {
     int piece = 0;
+    friend bool operator==(const Move&, const Move&) = default;
 };
 
 using ClientMessage = std::variant<Hello, Create, Join, Start, Roll, Move>;

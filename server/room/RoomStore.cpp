@@ -18,6 +18,18 @@ std::string Fault(const fs::path& file, int error) {
     return "cannot write " + file.string() + ": " + std::strerror(error);
 }
 
+// Writes all of `text` to `fd`: 0, or the error number of the failure.
+int WriteAll(int fd, std::string_view text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t wrote = ::write(fd, text.data() + written, text.size() - written);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) return errno;
+        written += static_cast<std::size_t>(wrote);
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::optional<std::string> ReplaceRoomFile(const fs::path& file, std::string_view content) {
@@ -25,17 +37,10 @@ std::optional<std::string> ReplaceRoomFile(const fs::path& file, std::string_vie
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
                           0600);
     if (fd < 0) return Fault(temporary, errno);
-    std::size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t wrote = ::write(fd, content.data() + written, content.size() - written);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote < 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return Fault(temporary, error);
-        }
-        written += static_cast<std::size_t>(wrote);
+    if (const int error = WriteAll(fd, content)) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return Fault(temporary, error);
     }
     if (::close(fd) != 0 || ::rename(temporary.c_str(), file.c_str()) != 0) {
         const int error = errno;
@@ -53,26 +58,17 @@ RoomStore::RoomStore(fs::path dataDir)
     }
 }
 
-std::optional<std::string> JournalFile::Append(const std::vector<std::string>& lines) {
-    if (fd_ < 0) {
-        fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd_ < 0) return Fault(file_, errno);
-    }
+std::optional<std::string> AppendToJournal(const fs::path& file, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text.append(line).push_back('\n');
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t wrote = ::write(fd_, text.data() + written, text.size() - written);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote < 0) return Fault(file_, errno);
-        written += static_cast<std::size_t>(wrote);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return Fault(file, errno);
+    if (const int error = WriteAll(fd, text)) {
+        ::close(fd);
+        return Fault(file, error);
     }
+    ::close(fd);
     return std::nullopt;
-}
-
-void JournalFile::Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
 }
 
 fs::path RoomStore::JournalOf(const std::string& code) const { return rooms_ / (code + ".journal"); }

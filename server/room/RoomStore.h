@@ -10,26 +10,13 @@
 
 namespace ludo::server {
 
-// A room's journal on disk: its lines appended as the room makes them, each write one call
-// on a file kept open, so a turn's end costs one system call. A process killed at any moment
-// leaves every line before the one being written whole; that one, cut short, is left out
-// when the room is taken up, and its events were never sent. Not flushed to the disk: only a
-// crash of the whole machine can lose the last turns.
-class JournalFile {
-public:
-    explicit JournalFile(std::filesystem::path file) : file_(std::move(file)) {}
-    ~JournalFile() { Close(); }
-    JournalFile(const JournalFile&) = delete;
-    JournalFile& operator=(const JournalFile&) = delete;
-
-    // The reason it failed, naming the file, or nothing.
-    std::optional<std::string> Append(const std::vector<std::string>& lines);
-    void Close();
-
-private:
-    std::filesystem::path file_;
-    int fd_ = -1;
-};
+// Appends `lines` to a room's journal in one write: a process killed at any moment leaves
+// every line before the one being written whole; that one, cut short, is left out when the
+// room is taken up, and its events were never sent. The file is opened for each append, so
+// rooms hold no files between their turns. Not flushed to the disk: only a crash of the whole
+// machine can lose the last turns. The reason it failed, naming the file, or nothing.
+std::optional<std::string> AppendToJournal(const std::filesystem::path& file,
+                                           const std::vector<std::string>& lines);
 
 // The server's data folder: rooms/CODE.journal is each open room's journal, and
 // finished/CODE-HASH.json the log of each finished match (HASH: the first digits of its
