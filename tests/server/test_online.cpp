@@ -124,22 +124,26 @@ protocol::RoomLog FinishedLog(const fs::path& dataDir, const std::string& code) 
     return {};
 }
 
-struct Run {
+struct Ran {
     int status = -1;
     std::string output;
 };
 
-// ludo-sim --verify FILE: its exit status and what it printed.
-Run VerifyWithSim(const fs::path& file) {
-    const std::string command = std::string(LUDO_SIM) + " --data " + SHIPPED_DATA.string() +
-                                " --verify " + file.string() + " 2>&1";
-    Run run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
+// A command's exit status and what it printed, standard error too.
+Ran RunCommand(const std::string& command) {
+    Ran run;
+    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     char buffer[4096];
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
     const int raw = ::pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+// ludo-sim --verify FILE.
+Ran VerifyWithSim(const fs::path& file) {
+    return RunCommand(std::string(LUDO_SIM) + " --data " + SHIPPED_DATA.string() + " --verify " +
+                      file.string());
 }
 
 std::vector<std::string> ServerArguments(const TemporaryFolder& folder,
@@ -170,7 +174,7 @@ void ExpectFinished(const fs::path& dataDir, const json& room, const std::vector
 
     // The program anyone can check a log with agrees, and names a roll changed in it.
     const fs::path file = FinishedFile(dataDir, code);
-    const Run verified = VerifyWithSim(file);
+    const Ran verified = VerifyWithSim(file);
     EXPECT_EQ(verified.status, 0) << verified.output;
     EXPECT_EQ(verified.output.rfind("room " + code + ": " + std::to_string(log.turns.size()) +
                                         " rolls of ",
@@ -185,7 +189,7 @@ void ExpectFinished(const fs::path& dataDir, const json& room, const std::vector
     std::FILE* out = std::fopen(changedFile.c_str(), "w");
     std::fputs(changed.dump().c_str(), out);
     std::fclose(out);
-    const Run refused = VerifyWithSim(changedFile);
+    const Ran refused = VerifyWithSim(changedFile);
     EXPECT_EQ(refused.status, 3) << refused.output;
     EXPECT_NE(refused.output.find("does not replay: roll " + std::to_string(roll + 1) +
                                   " (player " + std::to_string(log.turns[roll].player) +
@@ -472,6 +476,31 @@ TEST(OnlineMatches, AServerKilledMidMatchAndStartedAgainTakesEveryRoomUpAndToken
     annAll.insert(annAll.end(), annAfter.begin(), annAfter.end());
     ExpectFinished(folder.Path() / "server", playing, {annAll, bobAfter});
     ExpectFinished(folder.Path() / "server", waiting, {cyAfter});
+}
+
+// The load test's short run: rooms of four bots played to their end, then rooms stopped
+// mid-match, the server killed and started again, and every room resumed with its tokens.
+TEST(OnlineMatches, TheLoadTestsBotsPlayWholeMatchesAndResumeAfterAKill) {
+    TemporaryFolder folder;
+    auto server = std::make_unique<ServerProcess>(ServerArguments(folder));
+    ASSERT_GT(server->Port(), 0) << server->Log();
+    const std::string loadtest = std::string(LUDO_LOADTEST) + " --seconds 60 --port ";
+    Ran played = RunCommand(loadtest + std::to_string(server->Port()) + " --rooms 12 --workers 2");
+    EXPECT_EQ(played.status, 0) << played.output;
+    EXPECT_NE(played.output.find("rooms 12 (48 connections): 12 finished, 0 stopped, 0 bots failed"),
+              std::string::npos)
+        << played.output;
+
+    const std::string tokens = (folder.Path() / "tokens.json").string();
+    Ran stopped = RunCommand(loadtest + std::to_string(server->Port()) +
+                             " --rooms 8 --stop-after-rolls 25 --tokens " + tokens);
+    EXPECT_NE(stopped.output.find("0 finished, 8 stopped"), std::string::npos) << stopped.output;
+    server->Stop(SIGKILL);
+    server = std::make_unique<ServerProcess>(ServerArguments(folder));
+    EXPECT_FALSE(server->WaitFor("restored 8 rooms").empty()) << server->Log();
+    Ran resumed = RunCommand(loadtest + std::to_string(server->Port()) + " --resume --tokens " + tokens);
+    EXPECT_EQ(resumed.status, 0) << resumed.output;
+    EXPECT_NE(resumed.output.find("8 finished"), std::string::npos) << resumed.output;
 }
 
 }  // namespace
