@@ -11,7 +11,7 @@
 #include "server/protocol/Protocol.h"
 #include "server/protocol/ServerMessage.h"
 #include "server/protocol/Token.h"
-#include "server/room/RoomCode.h"
+#include "platform/services/Excerpt.h"
 
 namespace ludo::server {
 
@@ -165,8 +165,7 @@ void Session::HandleJoin(const protocol::Join& join) {
     if (Seated()) return Refuse({ErrorCode::InRoom, "this connection has a seat already"});
     const std::shared_ptr<RoomHost> host = server_.FindRoom(join.code);
     if (!host)
-        return Refuse({ErrorCode::NoRoom, IsRoomCode(join.code) ? "no room has the code " + join.code
-                                                                : std::string("no room has that code")});
+        return Refuse({ErrorCode::NoRoom, "no room has the code " + platform::Excerpt(join.code)});
     TakeSeatIn(host);
 }
 

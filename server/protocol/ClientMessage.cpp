@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/SeatColors.h"
+#include "platform/services/Excerpt.h"
 #include "server/protocol/Protocol.h"
 #include "server/protocol/Token.h"
 
@@ -21,14 +22,6 @@ constexpr std::array<std::string_view, 2> MODE_NAMES = {"local", "bot"};
 
 ProtocolError Bad(std::string message) { return {ErrorCode::BadMember, std::move(message)}; }
 
-// A word a client sent, as a refusal quotes it: at most 40 characters, each a letter, a digit
-// or '-', any other shown as '?', so what a client sends never breaks a log line.
-std::string Shown(std::string_view word) {
-    std::string shown;
-    for (const char c : word.substr(0, 40))
-        shown.push_back(std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '?');
-    return shown;
-}
 
 // Refuses members other than "type" and `allowed`.
 std::optional<ProtocolError> OnlyMembers(const json& message,
@@ -36,7 +29,7 @@ std::optional<ProtocolError> OnlyMembers(const json& message,
     for (const auto& [name, value] : message.items()) {
         if (name == "type") continue;
         if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
-            return Bad("unknown member '" + Shown(name) + "'");
+            return Bad("unknown member '" + platform::Excerpt(name) + "'");
     }
     return std::nullopt;
 }
@@ -162,7 +155,7 @@ std::variant<ClientMessage, ProtocolError> ReadClientMessage(std::string_view te
     if (name == "start") return ReadBare<Start>(message);
     if (name == "roll") return ReadBare<Roll>(message);
     if (name == "move") return ReadMove(message);
-    return ProtocolError{ErrorCode::UnknownType, "unknown type '" + Shown(name) + "'"};
+    return ProtocolError{ErrorCode::UnknownType, "unknown type '" + platform::Excerpt(name) + "'"};
 }
 
 std::string ToJson(const ClientMessage& message) {

@@ -132,7 +132,7 @@ std::variant<std::unique_ptr<Room>, std::string> Room::Restore(std::string_view 
                 !IsWhole(turn[1], 1, 6) || !IsWhole(turn[2], -1, 3))
                 return where + "'turn' is [player, value, piece]";
             turns.push_back({turn[0].get<int>(), turn[1].get<int>(), turn[2].get<int>()});
-            auto read = rules::ReadMatchRecord(line["record"].dump());
+            auto read = rules::ReadMatchRecord(line["record"]);
             if (auto* refusal = std::get_if<rules::RecordRefusal>(&read))
                 return where + "the match record: " + refusal->reason;
             record = std::get<rules::MatchRecord>(read);
