@@ -1,34 +1,25 @@
 // The match server's reader of a room's journal, taken up at a restart. A journal it takes must
-// give a room whose own log replays from its seed, and whose journal, written anew from the
-// start, reads back as the same room; a refusal is one line.
+// give a room whose own log replays from its seed; a refusal is one line.
 
 #include <cstddef>
 #include <cstdint>
 #include <variant>
 
-#include "core/SafeCells.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/TraditionalRoutes.h"
 #include "platform/headless/MemoryLog.h"
 #include "server/match/RoomMatch.h"
 #include "server/room/Room.h"
-#include "tests/support/TraditionalBoard.h"
 
 namespace ludo::fuzz {
 namespace {
 
-// The routes of the traditional board by player count, seated as board setup seats them.
+// The routes of the traditional board by player count, as the server holds them.
 const server::RoutesByPlayers& Routes() {
     static const auto all = [] {
-        MovablePositionsOnBoard cells;
-        std::array<PlayerPath, 4> bySeat;
-        testsupport::BuildTraditionalBoard(cells, bySeat, 0.36f);
         server::RoutesByPlayers routes;
-        for (int count = rules::MIN_PLAYERS; count <= rules::MAX_PLAYERS; ++count) {
-            std::vector<PlayerPath> seated;
-            for (int player = 0; player < count; ++player)
-                seated.push_back(bySeat[count == 2 ? 2 * player : player]);
-            routes[count] = rules::MatchRoutes(seated, SAFE_CELLS);
-        }
+        for (int count = rules::MIN_PLAYERS; count <= rules::MAX_PLAYERS; ++count)
+            routes[count] = TraditionalRoutes(count);
         return routes;
     }();
     return all;
