@@ -145,11 +145,12 @@ std::variant<std::unique_ptr<Room>, std::string> Room::Restore(std::string_view 
             seats.size() != room->seats_.size())
             return where + "not the seats of a room that waits or plays";
         for (std::size_t s = 0; s < seats.size(); ++s) {
+            const std::string notASeat = where + "seat " + std::to_string(s + 1) + " is not a seat";
+            if (rules::ExactMembers(seats[s], SEAT_MEMBERS, "a seat")) return notASeat;
             const auto kind = Named(seats[s]["kind"], SeatKind::Away, &protocol::SeatKindName);
-            if (rules::ExactMembers(seats[s], SEAT_MEMBERS, "a seat") || !kind ||
-                !seats[s]["name"].is_string() || !seats[s]["token"].is_string() ||
+            if (!kind || !seats[s]["name"].is_string() || !seats[s]["token"].is_string() ||
                 !IsWhole(seats[s]["timedOut"], 0, timing.timeoutsToAway))
-                return where + "seat " + std::to_string(s + 1) + " is not a seat";
+                return notASeat;
             Seat& seat = room->seats_[s];
             seat.kind = *kind;
             seat.name = seats[s]["name"].get<std::string>();

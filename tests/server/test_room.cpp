@@ -362,6 +362,10 @@ TEST(Room, RefusesAJournalThatIsNotARoomAndLeavesOutALastLineCutShort) {
          "the last record is not where the turns lead"},
         {"a seat short", [](std::vector<json>& l) { l[1]["seats"].erase(1); },
          "line 2: not the seats of a room that waits or plays"},
+        {"a seat without its kind", [](std::vector<json>& l) { l[2]["seats"][0].erase("kind"); },
+         "line 3: seat 1 is not a seat"},
+        {"a seat that is a number", [](std::vector<json>& l) { l[2]["seats"][1] = 7; },
+         "line 3: seat 2 is not a seat"},
     };
     for (const Case& c : cases) {
         std::vector<json> changed = lines;
