@@ -441,9 +441,17 @@ TEST(OnlineMatches, AServerKilledMidMatchAndStartedAgainTakesEveryRoomUpAndToken
     ASSERT_EQ(annSeen.back()["type"], "turn");
     EXPECT_EQ(server->Stop(SIGKILL), 128 + SIGKILL);
 
+    // A journal damaged meanwhile is set aside with one line; the others are taken up.
+    const fs::path damaged = folder.Path() / "server" / "rooms" / "ZZZZZZ.journal";
+    std::FILE* out = std::fopen(damaged.c_str(), "w");
+    std::fputs("{\"version\":1}\n", out);
+    std::fclose(out);
     server = std::make_unique<ServerProcess>(ServerArguments(folder));
     ASSERT_GT(server->Port(), 0) << server->Log();
     EXPECT_FALSE(server->WaitFor("restored 2 rooms").empty()) << server->Log();
+    EXPECT_EQ(server->Count("ZZZZZZ.journal cannot be taken up (line 1: no 'code'); set aside as"), 1)
+        << server->Log();
+    EXPECT_TRUE(fs::exists(fs::path(damaged) += ".bad"));
     for (Person* person : {&ann, &bob, &cy}) {
         person->client = std::make_unique<RawClient>(server->Port());
         person->client->SendJson({{"type", "hello"}, {"version", 1}, {"token", person->token}});
