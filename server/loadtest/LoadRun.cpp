@@ -151,7 +151,6 @@ void LoadRun::StartMatches() {
         figures_.serverCpuSeconds = CpuSeconds(options_.serverPid);
     }
     started_ = LoadClock::now();
-    playing_ = true;
     for (const auto& starter : starters_)
         if (starter) starter->StartMatch();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <boost/asio/io_context.hpp>
-#include <atomic>
 #include <functional>
 #include <map>
 #include <filesystem>
@@ -81,7 +80,6 @@ private:
     int doneBots_ = 0;
     LoadFigures figures_;
     LoadClock::time_point started_{};
-    std::atomic<bool> playing_ = false;
 };
 
 }  // namespace ludo::loadtest

@@ -37,7 +37,8 @@ public:
     protocol::RoomPhase Phase() const { return phase_; }
     // A room not started whose every person has gone.
     bool IsAbandoned() const { return abandoned_; }
-    // The log of the match, its seed revealed once over.
+    // The log of the match: its seed (the server's own; the seats get it in the game-over
+    // message), every turn so far, and the finishing order once over.
     protocol::RoomLog Log() const;
 
     // A person takes the first open seat, before the start; the room's message goes to them and

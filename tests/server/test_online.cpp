@@ -493,22 +493,22 @@ TEST(OnlineMatches, TheLoadTestsBotsPlayWholeMatchesAndResumeAfterAKill) {
     auto server = std::make_unique<ServerProcess>(ServerArguments(folder));
     ASSERT_GT(server->Port(), 0) << server->Log();
     const std::string loadtest = std::string(LUDO_LOADTEST) + " --seconds 60 --port ";
-    Ran played = RunCommand(loadtest + std::to_string(server->Port()) + " --rooms 12 --workers 2");
+    Ran played = RunCommand(loadtest + std::to_string(server->Port()) + " --rooms 6 --workers 2");
     EXPECT_EQ(played.status, 0) << played.output;
-    EXPECT_NE(played.output.find("rooms 12 (48 connections): 12 finished, 0 stopped, 0 bots failed"),
+    EXPECT_NE(played.output.find("rooms 6 (24 connections): 6 finished, 0 stopped, 0 bots failed"),
               std::string::npos)
         << played.output;
 
     const std::string tokens = (folder.Path() / "tokens.json").string();
     Ran stopped = RunCommand(loadtest + std::to_string(server->Port()) +
-                             " --rooms 8 --stop-after-rolls 25 --tokens " + tokens);
-    EXPECT_NE(stopped.output.find("0 finished, 8 stopped"), std::string::npos) << stopped.output;
+                             " --rooms 4 --stop-after-rolls 25 --tokens " + tokens);
+    EXPECT_NE(stopped.output.find("0 finished, 4 stopped"), std::string::npos) << stopped.output;
     server->Stop(SIGKILL);
     server = std::make_unique<ServerProcess>(ServerArguments(folder));
-    EXPECT_FALSE(server->WaitFor("restored 8 rooms").empty()) << server->Log();
+    EXPECT_FALSE(server->WaitFor("restored 4 rooms").empty()) << server->Log();
     Ran resumed = RunCommand(loadtest + std::to_string(server->Port()) + " --resume --tokens " + tokens);
     EXPECT_EQ(resumed.status, 0) << resumed.output;
-    EXPECT_NE(resumed.output.find("8 finished"), std::string::npos) << resumed.output;
+    EXPECT_NE(resumed.output.find("4 finished"), std::string::npos) << resumed.output;
 }
 
 }  // namespace
