@@ -32,8 +32,9 @@ const cli::Program SERVER_PROGRAM = {
         "room announces first and whose value it reveals at the end. Every room is written to\n"
         "the data folder at every turn's end and taken up again when the server restarts.\n"
         "It logs one line per room event on standard output. The protocol: server/PROTOCOL.md.",
-    .failure = "the address cannot be listened on, the data folder cannot be made, or the\n"
-               "position files cannot be used",
+    .failure =
+        "the address cannot be listened on, the data folder cannot be made, or the\n"
+        "position files cannot be used",
 };
 
 std::variant<boost::asio::ip::tcp::endpoint, std::string> ReadEndpoint(std::string_view text) {
@@ -71,8 +72,8 @@ std::vector<cli::Option> ServerOptionTable(ServerOptions& options) {
                     "the data folder holding PositionsData/ (default: found next to the\n"
                     "program or in a folder above it)",
                     options.gameData),
-        cli::WholeNumber("--threads", "T", "io threads (default: one per core)", options.threads,
-                         1, ServerOptions::MAX_THREADS),
+        cli::WholeNumber("--threads", "T", "io threads (default: one per core)", options.threads, 1,
+                         ServerOptions::MAX_THREADS),
         SecondsOption("--grace-seconds",
                       "how long a disconnected person keeps the seat before the computer\n"
                       "plays it (default 60)",

@@ -10,7 +10,7 @@
 #include "app/cli/GameFolder.h"
 #include "board/BoardCheck.h"
 #include "board/BoardData.h"
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 #include "platform/files/FolderResources.h"
 #include "server/ServerOptions.h"
 #include "server/host/Server.h"
@@ -41,12 +41,13 @@ int main(int argc, char** argv) {
         const auto board = ludo::LoadBoardData(resources, players);
         if (const auto* error = std::get_if<ludo::PositionFileError>(&board))
             return Fail(cli::DataFault(error->Message(), dataFolder));
-        routes[static_cast<std::size_t>(players)] =
-            ludo::rules::MatchRoutes(std::get<ludo::BoardData>(board).routes, ludo::SAFE_CELLS);
+        routes[static_cast<std::size_t>(players)] = ludo::rules::MatchRoutes(
+            std::get<ludo::BoardData>(board).routes, ludo::rules::SAFE_CELLS);
     }
 
     ludo::server::ServerSetup setup;
-    setup.listen = std::get<boost::asio::ip::tcp::endpoint>(ludo::server::ReadEndpoint(options.listen));
+    setup.listen =
+        std::get<boost::asio::ip::tcp::endpoint>(ludo::server::ReadEndpoint(options.listen));
     setup.dataDir = options.dataDir;
     setup.threads = options.threads > 0
                         ? options.threads

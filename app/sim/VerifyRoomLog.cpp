@@ -7,7 +7,7 @@
 #include "app/cli/GameFolder.h"
 #include "app/sim/SimOptions.h"
 #include "board/BoardData.h"
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 #include "server/match/VerifyLog.h"
 
 namespace ludo {
@@ -22,12 +22,12 @@ int VerifyRoomLog(const std::filesystem::path& file, const platform::Resources& 
         return cli::Fail(SIM_PROGRAM, cli::EXIT_FAILED, file.string() + ": " + *fault);
     const protocol::RoomLog& log = std::get<protocol::RoomLog>(read);
     if (log.players < rules::MIN_PLAYERS || log.players > rules::MAX_PLAYERS)
-        return cli::Fail(SIM_PROGRAM, cli::EXIT_FAILED,
-                         file.string() + ": 'players' is 2, 3 or 4");
+        return cli::Fail(SIM_PROGRAM, cli::EXIT_FAILED, file.string() + ": 'players' is 2, 3 or 4");
     const auto board = LoadBoardData(data, log.players);
     if (const auto* error = std::get_if<PositionFileError>(&board))
-        return cli::Fail(SIM_PROGRAM, cli::EXIT_FAILED, cli::DataFault(error->Message(), dataFolder));
-    const rules::MatchRoutes routes(std::get<BoardData>(board).routes, SAFE_CELLS);
+        return cli::Fail(SIM_PROGRAM, cli::EXIT_FAILED,
+                         cli::DataFault(error->Message(), dataFolder));
+    const rules::MatchRoutes routes(std::get<BoardData>(board).routes, rules::SAFE_CELLS);
     if (const auto fault = server::VerifyLog(log, routes))
         return cli::Fail(SIM_PROGRAM, EXIT_RULE_BROKEN,
                          file.string() + " does not replay: " + *fault);

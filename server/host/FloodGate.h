@@ -18,7 +18,8 @@ public:
 
     // Whether one more message may come now.
     bool Allows(RoomTime now) {
-        allowance_ = std::min(FLOOD_BURST, allowance_ + FLOOD_PER_SECOND * SecondsBetween(last_, now));
+        allowance_ =
+            std::min(FLOOD_BURST, allowance_ + FLOOD_PER_SECOND * SecondsBetween(last_, now));
         last_ = now;
         return allowance_ >= 1.0;
     }

@@ -44,7 +44,8 @@ int Server::RestoreRooms() {
         }
         // A match whose last turn was written as it ended is finished by this first call.
         const std::shared_ptr<RoomHost> host = Register(std::move(std::get<0>(room)));
-        for (const std::string& token : host->With([](Room& r, RoomTime) { return r.TokenHashes(); })) {
+        for (const std::string& token :
+             host->With([](Room&r, RoomTime) { return r.TokenHashes(); })) {
             host->Issued(token);
             IndexToken(token, host->Code());
         }

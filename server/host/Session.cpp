@@ -48,8 +48,7 @@ void Session::Run() {
         timeouts.keep_alive_pings = true;
         self->ws_.set_option(timeouts);
         self->ws_.read_message_max(protocol::MAX_MESSAGE_BYTES);
-        self->ws_.async_accept(
-            [self](const beast::error_code& error) { self->OnAccept(error); });
+        self->ws_.async_accept([self](const beast::error_code& error) { self->OnAccept(error); });
     });
 }
 
@@ -83,7 +82,8 @@ void Session::OnRead(const beast::error_code& error) {
 void Session::Handle(std::string_view text) {
     const RoomTime now = RoomClock::now();
     if (!flood_.Allows(now)) {
-        Refuse({ErrorCode::Flood, "more than " + std::to_string(static_cast<int>(FLOOD_PER_SECOND)) +
+        Refuse({ErrorCode::Flood, "more than " +
+                                      std::to_string(static_cast<int>(FLOOD_PER_SECOND)) +
                                       " messages a second"});
         return;
     }
@@ -132,15 +132,15 @@ void Session::HandleHello(const protocol::Hello& hello) {
     const std::shared_ptr<RoomHost> host = server_.RoomOfToken(hash);
     if (!host) return Refuse({ErrorCode::TokenUnknown, "no seat holds that token"});
     auto self = shared_from_this();
-    const auto taken = host->With([&](Room& room, RoomTime now)
-                                      -> std::variant<int, ProtocolError> {
-        const auto seat = room.SeatOfToken(hash);
-        if (!seat) return ProtocolError{ErrorCode::TokenUnknown, "no seat holds that token"};
-        if (auto fault = room.ReconnectRefusal(*seat)) return *fault;
-        Send(std::make_shared<const std::string>(protocol::WelcomeMessage(*hello.token)));
-        room.Reconnect(*seat, self, now);
-        return *seat;
-    });
+    const auto taken =
+        host->With([&](Room& room, RoomTime now) -> std::variant<int, ProtocolError> {
+            const auto seat = room.SeatOfToken(hash);
+            if (!seat) return ProtocolError{ErrorCode::TokenUnknown, "no seat holds that token"};
+            if (auto fault = room.ReconnectRefusal(*seat)) return *fault;
+            Send(std::make_shared<const std::string>(protocol::WelcomeMessage(*hello.token)));
+            room.Reconnect(*seat, self, now);
+            return *seat;
+        });
     if (const auto* error = std::get_if<ProtocolError>(&taken)) return Refuse(*error);
     helloed_ = true;
     tokenHash_ = hash;
@@ -149,14 +149,14 @@ void Session::HandleHello(const protocol::Hello& hello) {
 }
 
 bool Session::Seated() const {
-    return room_ &&
-           room_->With([](Room& room, RoomTime) { return room.Phase(); }) != protocol::RoomPhase::Over;
+    return room_ && room_->With([](Room& room, RoomTime) { return room.Phase(); }) !=
+                        protocol::RoomPhase::Over;
 }
 
 void Session::HandleCreate(const protocol::Create& create) {
     if (Seated()) return Refuse({ErrorCode::InRoom, "this connection has a seat already"});
-    auto made = server_.CreateRoom(address_, {create.players, create.mode, create.color,
-                                              create.turnSeconds});
+    auto made = server_.CreateRoom(address_,
+                                   {create.players, create.mode, create.color, create.turnSeconds});
     if (auto* error = std::get_if<ProtocolError>(&made)) return Refuse(*error);
     TakeSeatIn(std::get<std::shared_ptr<RoomHost>>(made));
 }
@@ -173,9 +173,8 @@ void Session::TakeSeatIn(const std::shared_ptr<RoomHost>& host) {
     auto self = shared_from_this();
     host->Issued(tokenHash_);
     server_.IndexToken(tokenHash_, host->Code());
-    const auto taken = host->With([&](Room& room, RoomTime now) {
-        return room.TakeSeat(name_, tokenHash_, self, now);
-    });
+    const auto taken = host->With(
+        [&](Room& room, RoomTime now) { return room.TakeSeat(name_, tokenHash_, self, now); });
     if (const auto* error = std::get_if<ProtocolError>(&taken)) return Refuse(*error);
     room_ = host;
     seat_ = std::get<int>(taken);

@@ -15,7 +15,11 @@ namespace beast = boost::beast;
 using nlohmann::json;
 
 BotClient::BotClient(LoadRoom& room, int seat, const BotPlan& plan, BotEvents events)
-    : room_(room), seat_(seat), plan_(plan), events_(std::move(events)), ws_(room.strand),
+    : room_(room),
+      seat_(seat),
+      plan_(plan),
+      events_(std::move(events)),
+      ws_(room.strand),
       think_(room.strand),
       random_(static_cast<unsigned>(room.index * SEATS + seat + 1)) {}
 
@@ -51,26 +55,30 @@ void BotClient::Fail(const std::string& what) {
 }
 
 void BotClient::Read() {
-    ws_.async_read(buffer_, [self = shared_from_this()](const beast::error_code& error, std::size_t) {
-        if (error) {
-            if (!self->finishedOnce_) self->Fail("connection lost: " + error.message());
-            return;
-        }
-        const json message = json::parse(beast::buffers_to_string(self->buffer_.data()), nullptr, false);
-        self->buffer_.consume(self->buffer_.size());
-        self->OnMessage(message);
-        if (!self->finishedOnce_) self->Read();
-    });
+    ws_.async_read(
+        buffer_, [self = shared_from_this()](const beast::error_code& error, std::size_t) {
+            if (error) {
+                if (!self->finishedOnce_) self->Fail("connection lost: " + error.message());
+                return;
+            }
+            const json message =
+                json::parse(beast::buffers_to_string(self->buffer_.data()), nullptr, false);
+            self->buffer_.consume(self->buffer_.size());
+            self->OnMessage(message);
+            if (!self->finishedOnce_) self->Read();
+        });
 }
 
 void BotClient::OnMessage(const json& m) {
     const std::string type = m.value("type", "");
-    if (type == "error") return Fail("refused: " + m.value("code", "") + " (" + m.value("message", "") + ")");
+    if (type == "error")
+        return Fail("refused: " + m.value("code", "") + " (" + m.value("message", "") + ")");
     if (type == "welcome") {
         if (plan_.resume) return;
         token_ = m["token"];
         if (seat_ == 0) {
-            protocol::Create create{SEATS, protocol::RoomMode::Local, 0, protocol::MAX_TURN_SECONDS};
+            protocol::Create create{SEATS, protocol::RoomMode::Local, 0,
+                                    protocol::MAX_TURN_SECONDS};
             Send(protocol::ToJson(create));
         } else {
             Send(protocol::ToJson(protocol::Join{room_.code}));
@@ -100,26 +108,31 @@ void BotClient::OnMessage(const json& m) {
         room_.over = true;
         return Finish();
     }
-    if (plan_.stopAfterRolls > 0 && rolls_ >= plan_.stopAfterRolls && type == "turn") return Finish();
+    if (plan_.stopAfterRolls > 0 && rolls_ >= plan_.stopAfterRolls && type == "turn")
+        return Finish();
     json awaited;
     if (type == "turn" && m["player"] == seat_) awaited = {{"awaits", "roll"}};
-    if (type == "rolled" && m["player"] == seat_) awaited = {{"awaits", "move"}, {"movable", m["movable"]}};
-    if (type == "state" && m["turn"].is_object() && m["turn"]["player"] == seat_) awaited = m["turn"];
+    if (type == "rolled" && m["player"] == seat_)
+        awaited = {{"awaits", "move"}, {"movable", m["movable"]}};
+    if (type == "state" && m["turn"].is_object() && m["turn"]["player"] == seat_)
+        awaited = m["turn"];
     ++batches_;
     if (!awaited.is_null()) Act(awaited);
 }
 
 void BotClient::Act(const json& awaited) {
-    std::string request = awaited["awaits"] == "roll"
-                              ? std::string(R"({"type":"roll"})")
-                              : protocol::ToJson(protocol::Move{awaited["movable"].front().get<int>()});
+    std::string request =
+        awaited["awaits"] == "roll"
+            ? std::string(R"({"type":"roll"})")
+            : protocol::ToJson(protocol::Move{awaited["movable"].front().get<int>()});
     const int batch = batches_ - 1;
     if (plan_.thinkSeconds <= 0.0) {
         room_.Requested(batch);
         return Send(std::move(request));
     }
     // Half to one and a half times the pause, so the rooms do not all ask at the same moment.
-    const double pause = plan_.thinkSeconds * std::uniform_real_distribution<double>(0.5, 1.5)(random_);
+    const double pause =
+        plan_.thinkSeconds * std::uniform_real_distribution<double>(0.5, 1.5)(random_);
     think_.expires_after(
         std::chrono::duration_cast<LoadClock::duration>(std::chrono::duration<double>(pause)));
     think_.async_wait([self = shared_from_this(), batch, request = std::move(request)](

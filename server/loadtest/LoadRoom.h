@@ -20,7 +20,8 @@ inline constexpr int SEATS = 4;
 // four has the batch's end.
 class LoadRoom {
 public:
-    LoadRoom(boost::asio::io_context& io, int index) : strand(boost::asio::make_strand(io)), index(index) {}
+    LoadRoom(boost::asio::io_context& io, int index)
+        : strand(boost::asio::make_strand(io)), index(index) {}
 
     // A bot sends a request after the `batch`-th end it saw; it is answered by the next.
     void Requested(int batch) { requests[batch + 1] = {LoadClock::now(), 0}; }
@@ -28,7 +29,8 @@ public:
     void BatchEnded(int batch) {
         const auto found = requests.find(batch);
         if (found == requests.end() || ++found->second.seen < SEATS) return;
-        latencies.push_back(std::chrono::duration<float>(LoadClock::now() - found->second.sent).count());
+        latencies.push_back(
+            std::chrono::duration<float>(LoadClock::now() - found->second.sent).count());
         requests.erase(found);
     }
 
@@ -36,10 +38,10 @@ public:
     int index;
     std::string code;
     std::array<std::string, SEATS> tokens;
-    int joined = 0;   // bots seated
+    int joined = 0;  // bots seated
     long long rolls = 0;
     int failures = 0;
-    int done = 0;     // bots that saw the end, or stopped where they were told to
+    int done = 0;  // bots that saw the end, or stopped where they were told to
     bool over = false;
     std::vector<float> latencies;  // seconds
 

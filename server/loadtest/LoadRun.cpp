@@ -14,9 +14,7 @@ namespace ludo::loadtest {
 namespace asio = boost::asio;
 using nlohmann::json;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 double LatencyPercentile(const LatencyCounts& counts, double fraction) {
     long long total = 0;
@@ -56,12 +54,14 @@ std::variant<LoadFigures, std::string> LoadRun::Run() {
         if (saved.is_discarded() || !saved.contains("rooms"))
             return "cannot read the rooms' tokens from " + options_.tokens.string();
         for (const json& room : saved["rooms"]) {
-            auto& made = rooms_.emplace_back(std::make_unique<LoadRoom>(io_, static_cast<int>(rooms_.size())));
+            auto& made = rooms_.emplace_back(
+                std::make_unique<LoadRoom>(io_, static_cast<int>(rooms_.size())));
             made->code = room["code"];
             for (int seat = 0; seat < SEATS; ++seat) made->tokens[seat] = room["tokens"][seat];
         }
     } else {
-        for (int i = 0; i < options_.rooms; ++i) rooms_.push_back(std::make_unique<LoadRoom>(io_, i));
+        for (int i = 0; i < options_.rooms; ++i)
+            rooms_.push_back(std::make_unique<LoadRoom>(io_, i));
     }
     figures_.rooms = static_cast<int>(rooms_.size());
     starters_.resize(rooms_.size());
@@ -71,8 +71,12 @@ std::variant<LoadFigures, std::string> LoadRun::Run() {
         StartMatches();
         for (std::size_t i = 0; i < rooms_.size(); ++i)
             for (int seat = 0; seat < SEATS; ++seat) {
-                BotPlan plan{{asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(options_.port)},
-                             SourceOf(static_cast<int>(i)), 0, true, options_.thinkMs / 1000.0};
+                BotPlan plan{{asio::ip::make_address("127.0.0.1"),
+                              static_cast<unsigned short>(options_.port)},
+                             SourceOf(static_cast<int>(i)),
+                             0,
+                             true,
+                             options_.thinkMs / 1000.0};
                 std::make_shared<BotClient>(*rooms_[i], seat, plan,
                                             BotEvents{[] {}, [] {}, [this] { OnDone(); }})
                     ->Start();
@@ -93,7 +97,8 @@ std::variant<LoadFigures, std::string> LoadRun::Run() {
     for (std::thread& thread : threads) thread.join();
 
     figures_.seconds = std::chrono::duration<double>(LoadClock::now() - started_).count();
-    if (options_.serverPid > 0) figures_.serverCpuSeconds = CpuSeconds(options_.serverPid) - figures_.serverCpuSeconds;
+    if (options_.serverPid > 0)
+        figures_.serverCpuSeconds = CpuSeconds(options_.serverPid) - figures_.serverCpuSeconds;
     json saved = {{"rooms", json::array()}};
     for (const auto& room : rooms_) {
         for (const float latency : room->latencies)
@@ -101,8 +106,10 @@ std::variant<LoadFigures, std::string> LoadRun::Run() {
         figures_.requests += room->latencies.size();
         figures_.rolls += room->rolls;
         figures_.failed += room->failures;
-        if (room->over) ++figures_.finished;
-        else if (options_.stopAfterRolls > 0 && room->done == SEATS) ++figures_.stopped;
+        if (room->over)
+            ++figures_.finished;
+        else if (options_.stopAfterRolls > 0 && room->done == SEATS)
+            ++figures_.stopped;
         saved["rooms"].push_back({{"code", room->code}, {"tokens", room->tokens}});
     }
     if (options_.stopAfterRolls > 0 && !options_.tokens.empty()) {
@@ -121,8 +128,12 @@ void LoadRun::FillNext() {
         index = nextRoom_++;
     }
     LoadRoom& room = *rooms_[static_cast<std::size_t>(index)];
-    const BotPlan plan{{asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(options_.port)},
-                       SourceOf(index), options_.stopAfterRolls, false, options_.thinkMs / 1000.0};
+    const BotPlan plan{
+        {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(options_.port)},
+        SourceOf(index),
+        options_.stopAfterRolls,
+        false,
+        options_.thinkMs / 1000.0};
     BotEvents events;
     events.done = [this] { OnDone(); };
     events.seated = [this] { OnSeated(); };

@@ -19,17 +19,17 @@ struct LoadOptions {
     int port = 0;
     int rooms = 100;
     int threads = 1;
-    int seconds = 900;         // the whole run's limit
-    int roomsPerSource = 4;    // rooms whose bots share a source address
-    int connecting = 64;       // rooms being filled at once
-    int stopAfterRolls = 0;    // stop every room at the first turn after this many rolls
+    int seconds = 900;             // the whole run's limit
+    int roomsPerSource = 4;        // rooms whose bots share a source address
+    int connecting = 64;           // rooms being filled at once
+    int stopAfterRolls = 0;        // stop every room at the first turn after this many rolls
     std::filesystem::path tokens;  // written when stopping, read when resuming
     bool resume = false;
-    int serverPid = 0;         // read the server's memory and CPU from /proc
+    int serverPid = 0;  // read the server's memory and CPU from /proc
     bool json = false;
-    int workers = 1;           // processes the rooms are shared among
-    int thinkMs = 0;           // each bot's pause before a request
-    int firstRoom = 0;         // this process's first room of the run
+    int workers = 1;    // processes the rooms are shared among
+    int thinkMs = 0;    // each bot's pause before a request
+    int firstRoom = 0;  // this process's first room of the run
     // Called once every room of this process is seated, before the matches start.
     std::function<void()> gate;
 };
@@ -43,13 +43,13 @@ double LatencyPercentile(const LatencyCounts& counts, double fraction);
 // What a run measured.
 struct LoadFigures {
     int rooms = 0;
-    int finished = 0;   // matches played to their end
-    int stopped = 0;    // rooms stopped as asked
-    int failed = 0;     // bots that failed
+    int finished = 0;  // matches played to their end
+    int stopped = 0;   // rooms stopped as asked
+    int failed = 0;    // bots that failed
     long long rolls = 0;
     std::size_t requests = 0;
-    double seconds = 0.0;  // from the start signal to the last bot done
-    LatencyCounts latencies;  // request to the last bot's event
+    double seconds = 0.0;                     // from the start signal to the last bot done
+    LatencyCounts latencies;                  // request to the last bot's event
     long serverIdleKb = 0, serverPeakKb = 0;  // resident, before the first bot and with all seated
     double serverCpuSeconds = 0.0;            // while the matches were played
     bool timedOut = false;

@@ -34,7 +34,8 @@ std::string ReadAll(int fd) {
     std::string text;
     char buffer[65536];
     ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
     return text;
 }
 
@@ -43,9 +44,9 @@ json FiguresJson(const std::variant<LoadFigures, std::string>& outcome) {
     const LoadFigures& f = std::get<LoadFigures>(outcome);
     json counts = json::array();
     for (const auto& [step, count] : f.latencies) counts.push_back({step, count});
-    return {{"rooms", f.rooms},       {"finished", f.finished}, {"stopped", f.stopped},
-            {"failed", f.failed},     {"rolls", f.rolls},       {"requests", f.requests},
-            {"seconds", f.seconds},   {"timedOut", f.timedOut}, {"latencies", counts}};
+    return {{"rooms", f.rooms},     {"finished", f.finished}, {"stopped", f.stopped},
+            {"failed", f.failed},   {"rolls", f.rolls},       {"requests", f.requests},
+            {"seconds", f.seconds}, {"timedOut", f.timedOut}, {"latencies", counts}};
 }
 
 // Runs in the child: its share of the rooms, gated by the parent; never returns.
@@ -74,7 +75,8 @@ std::variant<LoadFigures, std::string> RunWorkers(const LoadOptions& options) {
     for (int w = 0; w < options.workers; ++w) {
         LoadOptions share = options;
         share.workers = 1;
-        share.rooms = options.rooms / options.workers + (w < options.rooms % options.workers ? 1 : 0);
+        share.rooms =
+            options.rooms / options.workers + (w < options.rooms % options.workers ? 1 : 0);
         share.firstRoom = first;
         first += share.rooms;
         int up[2], down[2];
@@ -125,7 +127,8 @@ std::variant<LoadFigures, std::string> RunWorkers(const LoadOptions& options) {
             total.latencies[count[0].get<long long>()] += count[1].get<long long>();
     }
     if (!fault.empty()) return fault;
-    if (options.serverPid > 0) total.serverCpuSeconds = CpuSeconds(options.serverPid) - total.serverCpuSeconds;
+    if (options.serverPid > 0)
+        total.serverCpuSeconds = CpuSeconds(options.serverPid) - total.serverCpuSeconds;
     return total;
 }
 

@@ -27,13 +27,15 @@ const cli::Program PROGRAM = {
         "event (p50, p99), and with --server-pid the server's resident memory and CPU.\n"
         "--stop-after-rolls N stops each room mid-match and writes its tokens; --resume takes\n"
         "them up again (after the server was killed and restarted) and plays on to the end.",
-    .failure = "a bot was refused or cut off, a match did not end within --seconds, or the\n"
-               "open-file limit is below the connections",
+    .failure =
+        "a bot was refused or cut off, a match did not end within --seconds, or the\n"
+        "open-file limit is below the connections",
 };
 
 std::string Text(const LoadFigures& f) {
     char text[1024];
-    const double kbPerRoom = f.rooms > 0 ? static_cast<double>(f.serverPeakKb - f.serverIdleKb) / f.rooms : 0.0;
+    const double kbPerRoom =
+        f.rooms > 0 ? static_cast<double>(f.serverPeakKb - f.serverIdleKb) / f.rooms : 0.0;
     std::snprintf(text, sizeof text,
                   "rooms %d (%d connections): %d finished, %d stopped, %d bots failed%s\n"
                   "rolls %lld, requests timed %zu, in %.2f s (%.0f requests a second)\n"
@@ -44,9 +46,10 @@ std::string Text(const LoadFigures& f) {
                   f.rooms, f.rooms * 4, f.finished, f.stopped, f.failed,
                   f.timedOut ? " (timed out)" : "", f.rolls, f.requests, f.seconds,
                   f.seconds > 0 ? static_cast<double>(f.requests) / f.seconds : 0.0,
-                  LatencyPercentile(f.latencies, 0.50) * 1e3, LatencyPercentile(f.latencies, 0.99) * 1e3,
-                  LatencyPercentile(f.latencies, 1.0) * 1e3, f.serverIdleKb, f.serverPeakKb, kbPerRoom,
-                  kbPerRoom / 4, f.serverCpuSeconds,
+                  LatencyPercentile(f.latencies, 0.50) * 1e3,
+                  LatencyPercentile(f.latencies, 0.99) * 1e3,
+                  LatencyPercentile(f.latencies, 1.0) * 1e3, f.serverIdleKb, f.serverPeakKb,
+                  kbPerRoom, kbPerRoom / 4, f.serverCpuSeconds,
                   f.rolls > 0 ? f.serverCpuSeconds / static_cast<double>(f.rolls) * 1e6 : 0.0);
     return text;
 }
@@ -77,21 +80,25 @@ int main(int argc, char** argv) {
     const std::vector<cli::Option> table = {
         cli::Required(cli::WholeNumber("--port", "PORT", "the server's port on 127.0.0.1",
                                        options.port, 1, 65535)),
-        cli::WholeNumber("--rooms", "R", "rooms of four bots (default 100)", options.rooms, 1, 100'000),
+        cli::WholeNumber("--rooms", "R", "rooms of four bots (default 100)", options.rooms, 1,
+                         100'000),
         cli::WholeNumber("--threads", "T", "the bots' io threads of each worker (default 1)",
                          options.threads, 1, 256),
         cli::WholeNumber("--workers", "W",
                          "processes the rooms are shared among, each under its own\n"
                          "open-file limit (default 1)",
                          options.workers, 1, 64),
-        cli::WholeNumber("--seconds", "S", "the whole run's limit (default 900)", options.seconds, 1, 86'400),
+        cli::WholeNumber("--seconds", "S", "the whole run's limit (default 900)", options.seconds,
+                         1, 86'400),
         cli::WholeNumber("--rooms-per-source", "N",
                          "rooms whose bots connect from one address of 127.1.0.0/16\n(default 4)",
                          options.roomsPerSource, 1, 1'000'000),
-        cli::WholeNumber("--stop-after-rolls", "N",
-                         "stop every room at its first turn after N rolls and write\nthe tokens (--tokens)",
-                         options.stopAfterRolls, 1, 1'000'000),
-        cli::File("--tokens", "FILE", "where --stop-after-rolls writes and --resume reads\nthe rooms' tokens",
+        cli::WholeNumber(
+            "--stop-after-rolls", "N",
+            "stop every room at its first turn after N rolls and write\nthe tokens (--tokens)",
+            options.stopAfterRolls, 1, 1'000'000),
+        cli::File("--tokens", "FILE",
+                  "where --stop-after-rolls writes and --resume reads\nthe rooms' tokens",
                   options.tokens, ".json"),
         cli::Switch("--resume", "take the rooms of --tokens up again and play them to the end",
                     options.resume),
@@ -108,7 +115,8 @@ int main(int argc, char** argv) {
         return cli::Fail(PROGRAM, cli::EXIT_BAD_ARGUMENTS, "--resume needs --tokens FILE");
 
     if (options.workers > 1 && (options.resume || !options.tokens.empty()))
-        return cli::Fail(PROGRAM, cli::EXIT_BAD_ARGUMENTS, "--tokens and --resume run in one worker");
+        return cli::Fail(PROGRAM, cli::EXIT_BAD_ARGUMENTS,
+                         "--tokens and --resume run in one worker");
     const auto outcome = ludo::loadtest::RunWorkers(options);
     if (const auto* reason = std::get_if<std::string>(&outcome))
         return cli::Fail(PROGRAM, cli::EXIT_FAILED, *reason);

@@ -16,7 +16,7 @@ std::string List(const std::vector<int>& players) {
 }  // namespace
 
 std::optional<std::string> VerifyLog(const protocol::RoomLog& log,
-                                      const rules::MatchRoutes& routes) {
+                                     const rules::MatchRoutes& routes) {
     const auto seed = RoomSeed::FromHex(log.seed);
     if (!seed) return "the seed is not 64 hex digits (the seed of a finished room)";
     if (seed->HashHex() != log.seedHash)

@@ -22,7 +22,6 @@ constexpr std::array<std::string_view, 2> MODE_NAMES = {"local", "bot"};
 
 ProtocolError Bad(std::string message) { return {ErrorCode::BadMember, std::move(message)}; }
 
-
 // Refuses members other than "type" and `allowed`.
 std::optional<ProtocolError> OnlyMembers(const json& message,
                                          std::initializer_list<std::string_view> allowed) {
@@ -118,8 +117,9 @@ Result ReadJoin(const json& message) {
     if (!message.contains("code") || !message["code"].is_string())
         return Bad("join has no 'code' string");
     std::string code = message["code"].get<std::string>();
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    std::transform(code.begin(), code.end(), code.begin(), [](char c) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    });
     return Join{std::move(code)};
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 7> MEMBERS = {"version", "code", "players", "seed",
+constexpr std::array<std::string_view, 7> MEMBERS = {"version",  "code",  "players", "seed",
                                                      "seedHash", "turns", "order"};
 
 bool IsSmallInt(const json& value) {

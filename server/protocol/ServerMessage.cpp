@@ -76,7 +76,8 @@ std::string SeatsMessage(std::span<const SeatView> seats) {
 }
 
 std::string StartedMessage(const rules::MatchRecord& record, std::span<const SeatView> seats) {
-    return Typed("started", {{"record", json::parse(rules::ToJson(record))}, {"seats", Seats(seats)}});
+    return Typed("started",
+                 {{"record", json::parse(rules::ToJson(record))}, {"seats", Seats(seats)}});
 }
 
 std::string TurnMessage(int player, std::optional<double> seconds) {
@@ -107,8 +108,8 @@ std::string AwayMessage(int seat, std::string_view reason) {
 }
 
 std::string OverMessage(std::span<const int> order, const std::string& seed) {
-    return Typed("over", {{"order", json(std::vector<int>(order.begin(), order.end()))},
-                          {"seed", seed}});
+    return Typed("over",
+                 {{"order", json(std::vector<int>(order.begin(), order.end()))}, {"seed", seed}});
 }
 
 std::string StateMessage(const RoomView& room, int seat, const rules::MatchRecord& record,

@@ -35,8 +35,7 @@ Room::Room(std::string code, std::string address, RoomSettings settings,
     if (restored) return;
     JournalRoom();
     Note("created by " + address_ + " (" + std::to_string(settings_.players) + " players, " +
-             std::string(protocol::ModeName(settings_.mode)) + ", seed hash " + seed_.HashHex() +
-             ")");
+         std::string(protocol::ModeName(settings_.mode)) + ", seed hash " + seed_.HashHex() + ")");
 }
 
 protocol::RoomLog Room::Log() const {
@@ -51,8 +50,8 @@ protocol::RoomLog Room::Log() const {
 }
 
 protocol::RoomView Room::View() const {
-    return {code_,           settings_.players, settings_.mode, settings_.turnSeconds,
-            seed_.HashHex(), phase_,            SeatViews()};
+    return {code_,  settings_.players, settings_.mode, settings_.turnSeconds, seed_.HashHex(),
+            phase_, SeatViews()};
 }
 
 std::vector<protocol::SeatView> Room::SeatViews() const {
@@ -167,9 +166,8 @@ std::optional<ProtocolError> Room::Start(int seat, RoomTime now) {
         return ProtocolError{ErrorCode::Over, "the match in room " + code_ + " is over"};
     if (phase_ != RoomPhase::Waiting)
         return ProtocolError{ErrorCode::Started, "the match in room " + code_ + " has started"};
-    const auto creator = std::find_if(seats_.begin(), seats_.end(), [](const Seat& s) {
-        return s.kind == SeatKind::Person;
-    });
+    const auto creator = std::find_if(seats_.begin(), seats_.end(),
+                                      [](const Seat& s) { return s.kind == SeatKind::Person; });
     if (creator - seats_.begin() != seat)
         return ProtocolError{ErrorCode::NotCreator, "only the room's creator starts the match"};
     const auto open = std::count_if(seats_.begin(), seats_.end(),
@@ -229,9 +227,9 @@ std::optional<ProtocolError> Room::Move(int seat, int piece, RoomTime now) {
     for (const int member : match_.Movable())
         offered = offered || rules::PieceSet::PieceOf(member) == piece;
     if (!offered)
-        return ProtocolError{ErrorCode::NotMovable, "piece " + std::to_string(piece) +
-                                                        " cannot move by " +
-                                                        std::to_string(match_.Value())};
+        return ProtocolError{
+            ErrorCode::NotMovable,
+            "piece " + std::to_string(piece) + " cannot move by " + std::to_string(match_.Value())};
     DoMove(piece, now);
     return std::nullopt;
 }
@@ -256,12 +254,14 @@ void Room::DoRoll(RoomTime now) {
     const RoomMatch::Rolled rolled = match_.Roll();
     const bool chooses = IsPlayedByPerson(rolled.player) && !timedOutThisTurn_;
     if (rolled.movable.Empty()) {
-        Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.movable, std::nullopt));
+        Broadcast(
+            protocol::RolledMessage(rolled.player, rolled.value, rolled.movable, std::nullopt));
         EndTurn(rolled.player, now);
     } else if (rolled.movable.IsSingle() || !chooses) {
         // The only piece moves by itself, as in the game; the computer's choice, made for a
         // person whose roll the timer made too, follows at once.
-        Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.movable, std::nullopt));
+        Broadcast(
+            protocol::RolledMessage(rolled.player, rolled.value, rolled.movable, std::nullopt));
         DoMove(rolled.movable.IsSingle() ? rules::PieceSet::PieceOf(rolled.movable.First())
                                          : match_.BotPiece(),
                now);
@@ -339,9 +339,8 @@ void Room::Tick(RoomTime now) {
             Note(seat.name + " left " + SeatName(static_cast<int>(i)));
             seat = Seat{};
             JournalSeats();
-            abandoned_ = std::none_of(seats_.begin(), seats_.end(), [](const Seat& s) {
-                return s.kind == SeatKind::Person;
-            });
+            abandoned_ = std::none_of(seats_.begin(), seats_.end(),
+                                      [](const Seat& s) { return s.kind == SeatKind::Person; });
             SendSeats();
         } else if (phase_ == RoomPhase::Playing) {
             SetAway(static_cast<int>(i), "disconnected", now);

@@ -23,14 +23,16 @@ namespace ludo::server {
 // every change goes out to every connected seat. Not thread-safe: its host serialises calls.
 class Room {
 public:
-    Room(std::string code, std::string address, RoomSettings settings, const RoutesByPlayers& routes,
-         RoomTiming timing, platform::Log& log, RoomSeed seed = RoomSeed::Draw());
+    Room(std::string code, std::string address, RoomSettings settings,
+         const RoutesByPlayers& routes, RoomTiming timing, platform::Log& log,
+         RoomSeed seed = RoomSeed::Draw());
 
     // A room as its journal keeps it (RoomJournal.cpp); the reason it cannot be taken up
     // instead. A last line cut short, by a kill while it was written, is left out.
-    static std::variant<std::unique_ptr<Room>, std::string> Restore(
-        std::string_view journal, const RoutesByPlayers& routes, RoomTime now, RoomTiming timing,
-        platform::Log& log);
+    static std::variant<std::unique_ptr<Room>, std::string> Restore(std::string_view journal,
+                                                                    const RoutesByPlayers& routes,
+                                                                    RoomTime now, RoomTiming timing,
+                                                                    platform::Log& log);
 
     const std::string& Code() const { return code_; }
     const std::string& Address() const { return address_; }
@@ -87,8 +89,9 @@ private:
         int timedOutTurns = 0;  // in a row
     };
 
-    Room(std::string code, std::string address, RoomSettings settings, const RoutesByPlayers& routes,
-         RoomTiming timing, platform::Log& log, const RoomSeed& seed, bool restored);
+    Room(std::string code, std::string address, RoomSettings settings,
+         const RoutesByPlayers& routes, RoomTiming timing, platform::Log& log, const RoomSeed& seed,
+         bool restored);
 
     protocol::RoomView View() const;
     std::vector<protocol::SeatView> SeatViews() const;

@@ -10,8 +10,7 @@ using RoomClock = std::chrono::steady_clock;
 using RoomTime = RoomClock::time_point;
 
 inline RoomClock::duration Seconds(double seconds) {
-    return std::chrono::duration_cast<RoomClock::duration>(
-        std::chrono::duration<double>(seconds));
+    return std::chrono::duration_cast<RoomClock::duration>(std::chrono::duration<double>(seconds));
 }
 inline double SecondsBetween(RoomTime from, RoomTime to) {
     return std::chrono::duration<double>(to - from).count();

@@ -64,16 +64,17 @@ std::variant<RoomSettings, std::string> ReadSettings(const json& line) {
 }  // namespace
 
 void Room::JournalRoom() {
-    journal_.push_back(json{{"version", JOURNAL_VERSION},
-                            {"code", code_},
-                            {"address", address_},
-                            {"players", settings_.players},
-                            {"mode", protocol::ModeName(settings_.mode)},
-                            {"color", settings_.color},
-                            {"turnSeconds", settings_.turnSeconds},
-                            {"seed", seed_.Hex()},
-                            {"seedHash", seed_.HashHex()}}
-                           .dump());
+    journal_.push_back(json{
+        {"version", JOURNAL_VERSION},
+        {"code", code_},
+        {"address", address_},
+        {"players", settings_.players},
+        {"mode", protocol::ModeName(settings_.mode)},
+        {"color", settings_.color},
+        {"turnSeconds", settings_.turnSeconds},
+        {"seed", seed_.Hex()},
+        {"seedHash",
+         seed_.HashHex()}}.dump());
 }
 
 void Room::JournalSeats() {
@@ -83,7 +84,8 @@ void Room::JournalSeats() {
                          {"name", seat.name},
                          {"token", seat.tokenHash},
                          {"timedOut", seat.timedOutTurns}});
-    journal_.push_back(json{{"seats", std::move(seats)}, {"phase", protocol::PhaseName(phase_)}}.dump());
+    journal_.push_back(
+        json{{"seats", std::move(seats)}, {"phase", protocol::PhaseName(phase_)}}.dump());
 }
 
 void Room::JournalTurn() {
@@ -115,10 +117,9 @@ std::variant<std::unique_ptr<Room>, std::string> Room::Restore(std::string_view 
     if (!seed || seed->HashHex() != lines.front()["seedHash"])
         return std::string("line 1: the seed is not the one its hash names");
 
-    std::unique_ptr<Room> room(new Room(lines.front()["code"].get<std::string>(),
-                                        lines.front()["address"].get<std::string>(),
-                                        std::get<RoomSettings>(settings), routes, timing, log,
-                                        *seed, true));
+    std::unique_ptr<Room> room(new Room(
+        lines.front()["code"].get<std::string>(), lines.front()["address"].get<std::string>(),
+        std::get<RoomSettings>(settings), routes, timing, log, *seed, true));
     std::vector<protocol::LoggedTurn> turns;
     std::optional<rules::MatchRecord> record;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -138,7 +139,8 @@ std::variant<std::unique_ptr<Room>, std::string> Room::Restore(std::string_view 
             record = std::get<rules::MatchRecord>(read);
             continue;
         }
-        if (auto fault = rules::ExactMembers(line, SEATS_MEMBERS, "a seats line")) return where + *fault;
+        if (auto fault = rules::ExactMembers(line, SEATS_MEMBERS, "a seats line"))
+            return where + *fault;
         const auto phase = Named(line["phase"], RoomPhase::Over, &protocol::PhaseName);
         const json& seats = line["seats"];
         if (!phase || *phase == RoomPhase::Over || !seats.is_array() ||

@@ -34,8 +34,8 @@ int WriteAll(int fd, std::string_view text) {
 
 std::optional<std::string> ReplaceRoomFile(const fs::path& file, std::string_view content) {
     const fs::path temporary = fs::path(file) += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return Fault(temporary, errno);
     if (const int error = WriteAll(fd, content)) {
         ::close(fd);
@@ -58,10 +58,12 @@ RoomStore::RoomStore(fs::path dataDir)
     }
 }
 
-std::optional<std::string> AppendToJournal(const fs::path& file, const std::vector<std::string>& lines) {
+std::optional<std::string> AppendToJournal(const fs::path& file,
+                                           const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text.append(line).push_back('\n');
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return Fault(file, errno);
     if (const int error = WriteAll(fd, text)) {
         ::close(fd);
@@ -71,7 +73,9 @@ std::optional<std::string> AppendToJournal(const fs::path& file, const std::vect
     return std::nullopt;
 }
 
-fs::path RoomStore::JournalOf(const std::string& code) const { return rooms_ / (code + ".journal"); }
+fs::path RoomStore::JournalOf(const std::string& code) const {
+    return rooms_ / (code + ".journal");
+}
 
 fs::path RoomStore::FinishedFile(const Room& room) const {
     return finished_ / (room.Code() + "-" + room.Log().seedHash.substr(0, 12) + ".json");

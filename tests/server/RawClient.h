@@ -182,7 +182,8 @@ private:
         } else if (size == 127) {
             if (!Need(10)) return std::nullopt;
             size = 0;
-            for (int i = 2; i < 10; ++i) size = (size << 8) | static_cast<unsigned char>(received_[i]);
+            for (int i = 2; i < 10; ++i)
+                size = (size << 8) | static_cast<unsigned char>(received_[i]);
             header = 10;
         }
         if (!Need(header + size)) return std::nullopt;

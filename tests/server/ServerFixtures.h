@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 #include "platform/headless/MemoryLog.h"
 #include "server/room/RoomSettings.h"
 #include "server/room/SeatLink.h"
@@ -19,7 +19,7 @@ inline const server::RoutesByPlayers& ShippedRoutes() {
         server::RoutesByPlayers made;
         for (int players = 2; players <= 4; ++players)
             made[static_cast<std::size_t>(players)] =
-                rules::MatchRoutes(ShippedBoard(players).routes, SAFE_CELLS);
+                rules::MatchRoutes(ShippedBoard(players).routes, rules::SAFE_CELLS);
         return made;
     }();
     return routes;

@@ -27,8 +27,7 @@ public:
         if (pid_ == 0) {
             ::dup2(out[1], STDOUT_FILENO);
             ::close(out[0]);
-            std::vector<char*> argv{const_cast<char*>(LUDO_SERVER),
-                                    const_cast<char*>("--listen"),
+            std::vector<char*> argv{const_cast<char*>(LUDO_SERVER), const_cast<char*>("--listen"),
                                     const_cast<char*>("127.0.0.1:0")};
             for (const std::string& argument : arguments)
                 argv.push_back(const_cast<char*>(argument.c_str()));

@@ -22,12 +22,15 @@ namespace fs = std::filesystem;
 
 // A person at a room: the connection, the token from its hello, the seat it took.
 struct Person {
-    explicit Person(int port, const std::string& name = "Ann") : client(std::make_unique<RawClient>(port)) {
+    explicit Person(int port, const std::string& name = "Ann")
+        : client(std::make_unique<RawClient>(port)) {
         client->SendJson({{"type", "hello"}, {"version", 1}, {"name", name}});
         if (auto welcome = client->ReceiveType("welcome")) token = (*welcome)["token"];
     }
     json Create(int players, const std::string& mode, double turnSeconds = 20.0) {
-        client->SendJson({{"type", "create"}, {"players", players}, {"mode", mode},
+        client->SendJson({{"type", "create"},
+                          {"players", players},
+                          {"mode", mode},
                           {"turnSeconds", turnSeconds}});
         return Room();
     }
@@ -69,7 +72,8 @@ std::vector<json> PlaySeat(Person& person, int stopAfterRolls = INT_MAX) {
         json awaited;  // what this seat is asked for
         if (type == "turn") {
             if (rolls >= stopAfterRolls) break;
-            if (m["player"] == person.seat && !m["seconds"].is_null()) awaited = {{"awaits", "roll"}};
+            if (m["player"] == person.seat && !m["seconds"].is_null())
+                awaited = {{"awaits", "roll"}};
         } else if (type == "rolled" && m["player"] == person.seat && !m["seconds"].is_null()) {
             awaited = {{"awaits", "move"}, {"movable", m["movable"]}};
         } else if (type == "state" && !m["turn"].is_null() && m["turn"]["player"] == person.seat &&
@@ -148,16 +152,22 @@ Ran VerifyWithSim(const fs::path& file) {
 
 std::vector<std::string> ServerArguments(const TemporaryFolder& folder,
                                          std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments{"--data-dir", (folder.Path() / "server").string(), "--data",
-                                       SHIPPED_DATA.string(), "--threads", "2",
-                                       "--computer-seconds", "0"};
+    std::vector<std::string> arguments{"--data-dir",
+                                       (folder.Path() / "server").string(),
+                                       "--data",
+                                       SHIPPED_DATA.string(),
+                                       "--threads",
+                                       "2",
+                                       "--computer-seconds",
+                                       "0"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
 }
 
 // Checks a finished room: everyone saw the same end, the seed is the one announced, and the
 // server's log of it is what the events showed and what the kernel replays.
-void ExpectFinished(const fs::path& dataDir, const json& room, const std::vector<std::vector<json>>& seen) {
+void ExpectFinished(const fs::path& dataDir, const json& room,
+                    const std::vector<std::vector<json>>& seen) {
     const std::string code = room["code"];
     const protocol::RoomLog log = FinishedLog(dataDir, code);
     ASSERT_EQ(log.code, code);
@@ -176,9 +186,8 @@ void ExpectFinished(const fs::path& dataDir, const json& room, const std::vector
     const fs::path file = FinishedFile(dataDir, code);
     const Ran verified = VerifyWithSim(file);
     EXPECT_EQ(verified.status, 0) << verified.output;
-    EXPECT_EQ(verified.output.rfind("room " + code + ": " + std::to_string(log.turns.size()) +
-                                        " rolls of ",
-                                    0),
+    EXPECT_EQ(verified.output.rfind(
+                  "room " + code + ": " + std::to_string(log.turns.size()) + " rolls of ", 0),
               0u)
         << verified.output;
     json changed = json::parse(TemporaryFolder::Read(file));
@@ -213,7 +222,8 @@ TEST(OnlineMatches, TwoThreeAndFourSeatsOfPeopleAndComputersArePlayedToTheirEnd)
     for (const Case& c : cases) {
         auto& people = tables.emplace_back();
         for (int i = 0; i < c.people; ++i)
-            people.push_back(std::make_unique<Person>(server.Port(), std::string("P").append(std::to_string(i))));
+            people.push_back(std::make_unique<Person>(server.Port(),
+                                                      std::string("P").append(std::to_string(i))));
         rooms.push_back(people[0]->Create(c.players, c.mode));
         ASSERT_EQ(rooms.back()["seats"].size(), static_cast<std::size_t>(c.players));
         for (int i = 1; i < c.people; ++i) EXPECT_EQ(people[i]->Join(people[0]->code)["seat"], i);
@@ -255,7 +265,8 @@ TEST(OnlineMatches, EveryErrorIsAnsweredAndLoggedOnce) {
         {R"({"type":"hello","version":1,"shoe":1})", "bad-member"},
         {R"({"type":"hello"})", "bad-member"},
         {R"({"type":"hello","version":1,"token":"xyz"})", "bad-member"},
-        {R"({"type":"hello","version":1,"token":"00000000000000000000000000000000"})", "token-unknown"},
+        {R"({"type":"hello","version":1,"token":"00000000000000000000000000000000"})",
+         "token-unknown"},
     };
     for (const Case& c : early) {
         const std::size_t from = server.Lines();
@@ -377,7 +388,8 @@ TEST(OnlineMatches, FloodsAndOversizedMessagesAreCutOffWithoutHarmToOtherRooms) 
     EXPECT_EQ(server.Count(": flood ("), 1);
 }
 
-TEST(OnlineMatches, APersonCutOffComesBackWithinTheGraceTimeAndOneWhoStaysAwayIsPlayedByTheComputer) {
+TEST(OnlineMatches,
+     APersonCutOffComesBackWithinTheGraceTimeAndOneWhoStaysAwayIsPlayedByTheComputer) {
     TemporaryFolder folder;
     ServerProcess server(ServerArguments(folder, {"--grace-seconds", "2"}));
     ASSERT_GT(server.Port(), 0) << server.Log();
@@ -408,7 +420,8 @@ TEST(OnlineMatches, APersonCutOffComesBackWithinTheGraceTimeAndOneWhoStaysAwayIs
     std::vector<json> seen = ann.client->Skipped();
     const std::vector<json> played = PlaySeat(ann);
     seen.insert(seen.end(), played.begin(), played.end());
-    const auto away = std::find_if(seen.begin(), seen.end(), [](const json& m) { return m["type"] == "away"; });
+    const auto away =
+        std::find_if(seen.begin(), seen.end(), [](const json& m) { return m["type"] == "away"; });
     ASSERT_NE(away, seen.end());
     EXPECT_EQ(*away, (json{{"type", "away"}, {"seat", 1}, {"reason", "disconnected"}}));
     EXPECT_EQ(server.Count("Bob away from seat 2 (disconnected)"), 1);
@@ -449,7 +462,8 @@ TEST(OnlineMatches, AServerKilledMidMatchAndStartedAgainTakesEveryRoomUpAndToken
     server = std::make_unique<ServerProcess>(ServerArguments(folder));
     ASSERT_GT(server->Port(), 0) << server->Log();
     EXPECT_FALSE(server->WaitFor("restored 2 rooms").empty()) << server->Log();
-    EXPECT_EQ(server->Count("ZZZZZZ.journal cannot be taken up (line 1: no 'code'); set aside as"), 1)
+    EXPECT_EQ(server->Count("ZZZZZZ.journal cannot be taken up (line 1: no 'code'); set aside as"),
+              1)
         << server->Log();
     EXPECT_TRUE(fs::exists(fs::path(damaged) += ".bad"));
     for (Person* person : {&ann, &bob, &cy}) {
@@ -506,7 +520,8 @@ TEST(OnlineMatches, TheLoadTestsBotsPlayWholeMatchesAndResumeAfterAKill) {
     server->Stop(SIGKILL);
     server = std::make_unique<ServerProcess>(ServerArguments(folder));
     EXPECT_FALSE(server->WaitFor("restored 4 rooms").empty()) << server->Log();
-    Ran resumed = RunCommand(loadtest + std::to_string(server->Port()) + " --resume --tokens " + tokens);
+    Ran resumed =
+        RunCommand(loadtest + std::to_string(server->Port()) + " --resume --tokens " + tokens);
     EXPECT_EQ(resumed.status, 0) << resumed.output;
     EXPECT_NE(resumed.output.find("4 finished"), std::string::npos) << resumed.output;
 }

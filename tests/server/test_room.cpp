@@ -28,7 +28,8 @@ struct Table {
                                       RoomSettings{players, mode, color, turnSeconds},
                                       ShippedRoutes(), timing, log, TestSeed(seed))) {}
     // A room taken up from a file, with a connection back on each of `people` seats.
-    Table(std::unique_ptr<Room> restored, RoomTime at, int people) : room(std::move(restored)), now(at) {
+    Table(std::unique_ptr<Room> restored, RoomTime at, int people)
+        : room(std::move(restored)), now(at) {
         for (int seat = 0; seat < people; ++seat) {
             links.push_back(std::make_shared<RecordingLink>());
             room->Reconnect(seat, links.back(), now);
@@ -79,10 +80,12 @@ struct Table {
     // What the match awaits of a person, as the last turn or rolled event says; null when a
     // computer is to play.
     json LastState() const {
-        for (auto it = links.front()->messages.rbegin(); it != links.front()->messages.rend(); ++it) {
+        for (auto it = links.front()->messages.rbegin(); it != links.front()->messages.rend();
+             ++it) {
             const json& m = *it;
             if (m["type"] == "turn")
-                return m["seconds"].is_null() ? json() : json{{"player", m["player"]}, {"awaits", "roll"}};
+                return m["seconds"].is_null() ? json()
+                                              : json{{"player", m["player"]}, {"awaits", "roll"}};
             if (m["type"] == "rolled" && !m["seconds"].is_null())
                 return {{"player", m["player"]}, {"awaits", "move"}, {"movable", m["movable"]}};
             if (m["type"] == "rolled" || m["type"] == "moved") return json();
@@ -125,7 +128,8 @@ TEST(Room, SeatsFollowTheGamesColoursAndOnlyTheCreatorStarts) {
     }
     EXPECT_EQ(colors, (std::vector<std::string>{"blue", "red", "green", "yellow"}));
     EXPECT_EQ(kinds, (std::vector<std::string>{"person", "person", "computer", "computer"}));
-    EXPECT_EQ(table.links[1]->OfType("turn").at(0), (json{{"type", "turn"}, {"player", 0}, {"seconds", 20.0}}));
+    EXPECT_EQ(table.links[1]->OfType("turn").at(0),
+              (json{{"type", "turn"}, {"player", 0}, {"seconds", 20.0}}));
     EXPECT_EQ(table.Seat("Cy"), -1);  // started
 }
 
@@ -147,7 +151,8 @@ TEST(Room, RefusesEveryRequestTheSeatsOrTheRulesDoNotAllow) {
     EXPECT_EQ(local.Do([](Room& r, RoomTime t) { return r.Roll(0, t); }), std::nullopt);
     EXPECT_EQ(local.links[0]->OfType("rolled").at(0)["movable"], json({0, 1, 2, 3}));
     EXPECT_EQ(local.Do([](Room& r, RoomTime t) { return r.Roll(0, t); }), ErrorCode::MoveFirst);
-    EXPECT_EQ(local.Do([](Room& r, RoomTime t) { return r.Move(1, 0, t); }), ErrorCode::NotYourTurn);
+    EXPECT_EQ(local.Do([](Room& r, RoomTime t) { return r.Move(1, 0, t); }),
+              ErrorCode::NotYourTurn);
 
     // Play on until a roll offers some pieces but not all: the others are refused.
     bool refusedOne = false;
@@ -184,7 +189,8 @@ TEST(Room, PlaysWholeMatchesOfPeopleAndComputersThatTheLogReplays) {
                          Case{4, RoomMode::Bot, 1}, Case{4, RoomMode::Local, 4}})
         for (int seed = 1; seed <= 5; ++seed) {
             Table table(c.players, c.mode, seed);
-            for (int i = 0; i < c.people; ++i) table.Seat(std::string("P").append(std::to_string(i)));
+            for (int i = 0; i < c.people; ++i)
+                table.Seat(std::string("P").append(std::to_string(i)));
             ASSERT_EQ(table.Do([](Room& r, RoomTime t) { return r.Start(0, t); }), std::nullopt);
             table.PlayOut();
             ASSERT_EQ(table.room->Phase(), protocol::RoomPhase::Over);
@@ -200,7 +206,8 @@ TEST(Room, PlaysWholeMatchesOfPeopleAndComputersThatTheLogReplays) {
                           link->OfType("room").at(0)["seedHash"]);
             }
             EXPECT_EQ(table.links[0]->OfType("rolled").size(), log.turns.size());
-            EXPECT_EQ(table.links[0]->OfType("finished").size(), static_cast<std::size_t>(c.players - 1));
+            EXPECT_EQ(table.links[0]->OfType("finished").size(),
+                      static_cast<std::size_t>(c.players - 1));
         }
 }
 
@@ -211,7 +218,8 @@ TEST(Room, TheTimerPlaysForAnAbsentPersonAndThreeSuchTurnsInARowMakeTheSeatAway)
     table.Do([](Room& r, RoomTime t) { return r.Start(0, t); });
     // Ann plays her own turns; Bob never does.
     int bobsTimedOutTurns = 0;
-    while (table.links[0]->OfType("away").empty() && table.room->Phase() == protocol::RoomPhase::Playing) {
+    while (table.links[0]->OfType("away").empty() &&
+           table.room->Phase() == protocol::RoomPhase::Playing) {
         const json state = table.LastState();
         ASSERT_FALSE(state.is_null());
         const int player = state["player"];
@@ -223,7 +231,8 @@ TEST(Room, TheTimerPlaysForAnAbsentPersonAndThreeSuchTurnsInARowMakeTheSeatAway)
             EXPECT_EQ(table.links[0]->OfType("rolled").size(), rolls + 1);
             // A turn of his ends with the timer's roll and the computer's move, or goes on
             // with another roll of his.
-            if (table.LastState()["player"] != 1 || table.links[0]->messages.back()["type"] == "away")
+            if (table.LastState()["player"] != 1 ||
+                table.links[0]->messages.back()["type"] == "away")
                 ++bobsTimedOutTurns;
         } else if (state["awaits"] == "move") {
             table.Do([&](Room& r, RoomTime t) { return r.Move(0, state["movable"][0], t); });
@@ -234,7 +243,8 @@ TEST(Room, TheTimerPlaysForAnAbsentPersonAndThreeSuchTurnsInARowMakeTheSeatAway)
     const json away = table.links[0]->OfType("away").at(0);
     EXPECT_EQ(away, (json{{"type", "away"}, {"seat", 1}, {"reason", "timeouts"}}));
     EXPECT_LE(bobsTimedOutTurns, 3);
-    EXPECT_EQ(table.log.lines.back(), "room TEST22: Bob away from seat 2 (timeouts); the computer plays it");
+    EXPECT_EQ(table.log.lines.back(),
+              "room TEST22: Bob away from seat 2 (timeouts); the computer plays it");
     EXPECT_EQ(table.Do([](Room& r, RoomTime t) { return r.Roll(1, t); }), ErrorCode::Away);
     table.PlayOut();
     EXPECT_EQ(table.room->Phase(), protocol::RoomPhase::Over);
@@ -259,8 +269,11 @@ TEST(Room, ADisconnectedPersonComesBackWithinTheGraceTimeOrIsAwayAfterIt) {
     EXPECT_EQ(state["type"], "state");
     EXPECT_EQ(state["seat"], 1);
     EXPECT_EQ(state["record"]["turn"], 0);
-    EXPECT_EQ(state["turn"], (json{{"player", 0}, {"awaits", "move"}, {"seconds", 241.0},
-                                   {"value", 6}, {"movable", {0, 1, 2, 3}}}));
+    EXPECT_EQ(state["turn"], (json{{"player", 0},
+                                   {"awaits", "move"},
+                                   {"seconds", 241.0},
+                                   {"value", 6},
+                                   {"movable", {0, 1, 2, 3}}}));
     EXPECT_EQ(state["seats"][1]["connected"], true);
 
     // The old connection closing now changes nothing; the new one staying away does.
@@ -351,12 +364,16 @@ TEST(Room, RefusesAJournalThatIsNotARoomAndLeavesOutALastLineCutShort) {
     const Case cases[] = {
         {"another version", [](std::vector<json>& l) { l[0]["version"] = 2; },
          "line 1: not a journal of version 1"},
-        {"a member more", [](std::vector<json>& l) { l[0]["extra"] = 1; }, "unknown member 'extra'"},
-        {"a bad code", [](std::vector<json>& l) { l[0]["code"] = "ABC0EF"; }, "'code' is no room code"},
+        {"a member more", [](std::vector<json>& l) { l[0]["extra"] = 1; },
+         "unknown member 'extra'"},
+        {"a bad code", [](std::vector<json>& l) { l[0]["code"] = "ABC0EF"; },
+         "'code' is no room code"},
         {"another seed", [](std::vector<json>& l) { l[0]["seed"] = TestSeed(9).Hex(); },
          "the seed is not the one its hash names"},
         {"a roll changed",
-         [](std::vector<json>& l) { l[firstTurn + 3]["turn"][1] = l[firstTurn + 3]["turn"][1].get<int>() % 6 + 1; },
+         [](std::vector<json>& l) {
+             l[firstTurn + 3]["turn"][1] = l[firstTurn + 3]["turn"][1].get<int>() % 6 + 1;
+         },
          "the turns: roll 4"},
         {"a record moved on", [](std::vector<json>& l) { l.back()["record"]["sixRun"] = 3; },
          "the last record is not where the turns lead"},
