@@ -8,7 +8,10 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { serveFolder } from '../../web/StaticServer.mjs';
-import { launchBrowser, meanDifference, openPage, screenshot, waitUntilReady } from './Browser.mjs';
+import {
+  gameState as state, launchBrowser, meanDifference, openPage, pointAt, runScript as run, screenshot,
+  waitUntilReady,
+} from './Browser.mjs';
 
 const [site, nativeBuild, source, screens] = process.argv.slice(2);
 const nativeLudo = path.join(nativeBuild, 'app', 'game', 'ludo');
@@ -50,23 +53,6 @@ async function openGame(query, size) {
   const page = await openPage(browser, `${server.url}index.html${query}`, size);
   await waitUntilReady(page);
   return page;
-}
-
-const run = (page, lines) => page.evaluate((lines) => window.ludoScript(lines), lines);
-
-async function state(page) {
-  const { output } = await run(page, 'state');
-  return JSON.parse(output.trim().split('\n').pop());
-}
-
-// Where a control a tap reaches now lies on the page, in CSS pixels.
-async function pointAt(page, name) {
-  const button = (await state(page)).buttons.find((b) => b.name === name);
-  assert.ok(button, `${name} cannot be tapped now`);
-  return page.$eval('#canvas', (canvas, x, y) => {
-    const box = canvas.getBoundingClientRect();
-    return [box.x + (x + 0.5) * box.width / canvas.width, box.y + (y + 0.5) * box.height / canvas.height];
-  }, button.x, button.y);
 }
 
 async function until(page, holds, what) {
