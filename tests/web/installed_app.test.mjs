@@ -175,18 +175,26 @@ test('offline: with the server stopped the page loads, plays a match to its firs
   await tab.close();
 });
 
-// The page keeps no saved match yet: once it does, this runs as a test of its own.
-test('offline: a match started, the page reloaded, Continue takes it up', { todo: 'the page keeps no saved match yet' }, async (t) => {
+test('offline: a match played a turn, the page reloaded, Continue takes it up on the same board', async (t) => {
   const page = await openOnPhone(url('index.html?seed=3'));
   t.after(() => page.close());
-  await runScript(page, FIRST_MOVE);
-  await page.waitForFunction(() => Module.FS.syncFSRequests === 0);
+  await runScript(page, 'toggle mode local\ntap play\nframes 1');
+  // The test ads fill on their own; one may cover the board as the match starts.
+  if ((await gameState(page)).ads.interstitial) await runScript(page, 'ad close\nframes 1');
+  await runScript(page, 'tap die\nframes 70\ntap piece 0 0\nframes 90');
+  const played = await gameState(page);
+  assert.equal(played.pieces[0].index, 0, 'the piece came out');
+  await page.waitForFunction(() => Module.FS.syncFSRequests === 0 &&
+                                   Module.FS.analyzePath('/libsdl/ludo/match.json').exists);
+
   await page.reload({ waitUntil: 'load' });
   await waitUntilReady(page);
-  assert.equal((await gameState(page)).canContinue, true);
-  await runScript(page, 'tap continue\nframes 1');
+  assert.equal((await gameState(page)).canContinue, true, 'Continue is offered');
+  await page.touchscreen.tap(...await pointAt(page, 'continue'));
+  await runScript(page, 'frames 1');
   const continued = await gameState(page);
   assert.equal(continued.screen, 'game');
-  assert.equal(continued.pieces.find((p) => p.player === 0 && p.piece === 0).index, 0);
+  assert.deepEqual(continued.pieces.map((p) => p.index), played.pieces.map((p) => p.index));
+  assert.equal(continued.turn, played.turn);
+  assert.deepEqual(page.problems, []);
 });
-
