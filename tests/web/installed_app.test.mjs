@@ -138,9 +138,10 @@ test('a new build served in its place: the game started again takes it whole, an
   const next = servedBuild();
   assert.notEqual(next.cache, old.cache);
 
-  // Started again, the game is the build it kept; the worker finds the new one, which takes
-  // over once it is kept whole, for the start after. (Chromium emulating a phone held the
-  // worker's look for a newer build back for a minute here, so this run is a desktop's.)
+  // Started again, the game is the build it kept; its look finds the new one, which takes
+  // over once it is kept whole, for the start after. Chromium looks within seconds, but was
+  // seen to hold the look back for a minute at times (always, emulating a phone: so this run
+  // is a desktop's), hence the long wait.
   browser = await launchBrowser({ userDataDir: profile });
   const page = await openPage(browser, url());
   await waitUntilReady(page);
@@ -149,7 +150,7 @@ test('a new build served in its place: the game started again takes it whole, an
   await page.waitForFunction(async (cache) => {
     const names = await window.caches.keys();
     return names.length === 1 && names[0] === cache;
-  }, { polling: 250, timeout: 30000 }, next.cache);
+  }, { polling: 250, timeout: 120000 }, next.cache);
   assert.deepEqual(await caches(page), { [next.cache]: [...next.files].sort() });
 
   await page.reload({ waitUntil: 'load' });

@@ -87,16 +87,15 @@
     };
   });
 
-  // The service worker (sw.js) keeps this build for play with no network. It is asked only
-  // once the first frame shows, when every file of the build is in the page, and then to look
-  // for a newer build: one it finds is kept whole and is the next start's, and never mixes its
-  // files with this one's. With no network the look fails, and the kept build plays on.
+  // The service worker (sw.js) keeps this build for play with no network. It is registered
+  // only once the first frame shows, when every file of the build is in the page, and then
+  // asked to look for a newer build: one it finds is kept whole and is the next start's, and
+  // never mixes its files with this one's. With no network the look fails, and the kept build
+  // plays on.
   const keepForOffline = () => {
     if (!('serviceWorker' in navigator)) return;
-    // A page the worker served looks for a newer build; the first load is being kept now.
-    const served = navigator.serviceWorker.controller !== null;
     navigator.serviceWorker.register('sw.js')
-      .then((registration) => served && registration.update())
+      .then((registration) => registration.update())
       .catch(() => {});
   };
 
