@@ -63,6 +63,20 @@ export async function pointAt(page, name) {
   }, button.x, button.y);
 }
 
+// Plays the first turn of a match the page has just started, through its script call: a full
+// yard rolls a six, piece 0 comes out, and the turn ends with another roll and the match kept
+// in the browser. Returns the state once the turn is played.
+export async function playFirstTurn(page) {
+  // The test ads fill on their own; one may cover the board as the match starts.
+  if ((await gameState(page)).ads.interstitial) await runScript(page, 'ad close\nframes 1');
+  await runScript(page, 'tap die\nframes 70\ntap piece 0 0\nframes 90');
+  const played = await gameState(page);
+  assert.equal(played.pieces[0].index, 0, 'the piece came out');
+  await page.waitForFunction(() => Module.FS.syncFSRequests === 0 &&
+                                   Module.FS.analyzePath('/libsdl/ludo/match.json').exists);
+  return played;
+}
+
 // Calls the page's window[name](...args) and returns its result.
 export async function callPage(page, name, ...args) {
   return page.evaluate((name, args) => window[name](...args), name, args);

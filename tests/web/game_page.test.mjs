@@ -9,8 +9,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { serveFolder } from '../../web/StaticServer.mjs';
 import {
-  gameState as state, launchBrowser, meanDifference, openPage, pointAt, runScript as run, screenshot,
-  waitUntilReady,
+  gameState as state, launchBrowser, meanDifference, openPage, playFirstTurn, pointAt,
+  runScript as run, screenshot, waitUntilReady,
 } from './Browser.mjs';
 
 const [site, nativeBuild, source, screens] = process.argv.slice(2);
@@ -154,14 +154,7 @@ test('as played: a match kept in the browser is offered after a reload, and Cont
   await run(page, 'toggle mode local');
   await page.mouse.click(...await pointAt(page, 'play'));
   await until(page, (s) => s.screen === 'game', 'the match');
-  // The test ads fill on their own; one may cover the board as the match starts.
-  if ((await state(page)).ads.interstitial) await run(page, 'ad close\nframes 1');
-  // A full yard rolls a six: a piece comes out, and the turn ends with another roll.
-  await run(page, 'tap die\nframes 70\ntap piece 0 0\nframes 90');
-  const played = await state(page);
-  assert.equal(played.pieces[0].index, 0, 'the piece came out');
-  await page.waitForFunction(() => Module.FS.syncFSRequests === 0 &&
-                                   Module.FS.analyzePath('/libsdl/ludo/match.json').exists);
+  const played = await playFirstTurn(page);
   await page.close();
 
   page = await openGame('?seed=10');

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { serveFolder } from '../../web/StaticServer.mjs';
 import {
-  gameState, launchBrowser, openPage, pointAt, runScript, screenshot, waitUntilReady,
+  gameState, launchBrowser, openPage, playFirstTurn, pointAt, runScript, screenshot, waitUntilReady,
 } from './Browser.mjs';
 
 const [site, source, screens] = process.argv.slice(2);
@@ -180,13 +180,7 @@ test('offline: a match played a turn, the page reloaded, Continue takes it up on
   const page = await openOnPhone(url('index.html?seed=3'));
   t.after(() => page.close());
   await runScript(page, 'toggle mode local\ntap play\nframes 1');
-  // The test ads fill on their own; one may cover the board as the match starts.
-  if ((await gameState(page)).ads.interstitial) await runScript(page, 'ad close\nframes 1');
-  await runScript(page, 'tap die\nframes 70\ntap piece 0 0\nframes 90');
-  const played = await gameState(page);
-  assert.equal(played.pieces[0].index, 0, 'the piece came out');
-  await page.waitForFunction(() => Module.FS.syncFSRequests === 0 &&
-                                   Module.FS.analyzePath('/libsdl/ludo/match.json').exists);
+  const played = await playFirstTurn(page);
 
   await page.reload({ waitUntil: 'load' });
   await waitUntilReady(page);
