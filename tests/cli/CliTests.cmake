@@ -121,6 +121,14 @@ ludo_cli_test(snapshot.empty-svg           ludo-snapshot   1 empty-svg     "cann
 ludo_cli_test(snapshot.garbage-svg         ludo-snapshot   1 garbage-svg   "cannot draw picture [^ ]+/board/board_red.svg: Couldn't parse SVG image$"
               --out @WORK@/board.png ${DATA} --assets @WORK@/assets)
 
+ludo_cli_test(icons.help                   ludo-icons      0 -             "^Usage: ludo-icons --out DIR \\[options\\]\n.*--assets DIR.*\nExit status:\n"
+              --help)
+ludo_cli_test(icons.version                ludo-icons      0 -             "${VERSION_LINE}"
+              --version)
+ludo_cli_test(icons.no-out                 ludo-icons      2 -             "--out DIR is required$"
+              ${ASSETS})
+ludo_cli_test(icons.out-under-a-file       ludo-icons      1 file          "cannot make [^ ]+/file/web: Not a directory$"
+              --out @WORK@/file ${ASSETS})
 ludo_cli_test(board-gen.help               ludo-board-gen  0 -             "^Usage: ludo-board-gen \\[options\\]\n.*--check DIR"
               --help)
 ludo_cli_test(board-gen.version            ludo-board-gen  0 -             "${VERSION_LINE}"
