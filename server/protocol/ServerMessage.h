@@ -56,7 +56,7 @@ std::string RoomMessage(const RoomView& room, int seat);
 std::string SeatsMessage(std::span<const SeatView> seats);
 std::string StartedMessage(const rules::MatchRecord& record, std::span<const SeatView> seats);
 std::string TurnMessage(int player, std::optional<double> seconds);
-std::string RolledMessage(int player, int value, rules::PieceSet movable,
+std::string RolledMessage(int player, int value, bool redrawn, rules::PieceSet movable,
                           std::optional<double> seconds);
 std::string MovedMessage(int player, int piece, int landing, rules::PieceSet captured);
 std::string FinishedMessage(int player, int rank);
