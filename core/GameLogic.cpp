@@ -25,8 +25,13 @@ void GameLogic::SetupGameData(const std::vector<std::array<Piece*, 4>>& _playerp
     TakeMatch(_playerpieces, _playerColor, _gameType, _playerCount, _movablePositionsOnBoard,
               _playerPath, _currentGameDice, _gameTheme);
     DisableClickOfAllDice();
-    EnableClickOfDice(TURN_INDEX);
-    currentGameDice[TURN_INDEX]->PlayTapDiceTween();
+    // Played elsewhere, player 0's first roll may come from anywhere, as any later one does.
+    if (MatchSourceRef != nullptr) {
+        OfferDie();
+    } else {
+        EnableClickOfDice(TURN_INDEX);
+        currentGameDice[TURN_INDEX]->PlayTapDiceTween();
+    }
     if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
 }
 
@@ -86,6 +91,9 @@ void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces,
 void GameLogic::ClearGameData() {
     CancelMatchSequences();
     walksBackRunning_ = 0;
+    givenRoll_.reset();
+    // The source served this match only.
+    if (MatchSource* source = std::exchange(MatchSourceRef, nullptr)) source->MatchCleared();
     globalPieces.clear();
     highlightedPieceGlobalIndexList.clear();
     DisableClickOfAllDice();

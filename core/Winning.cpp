@@ -24,6 +24,7 @@ void GameLogic::FinishPlayerTurn(int player_id) {
 platform::Sequence GameLogic::GameOver() {
     log_.Write("GAME OVER");
     CheckRules();
+    if (MatchSourceRef != nullptr) MatchSourceRef->AwaitEnd();
     co_await platform::Wait(gameOverPause_);
     if (GameUIRef != nullptr) GameUIRef->ShowGameOverScreen(winnerIndexList);
 }
