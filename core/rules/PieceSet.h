@@ -44,6 +44,8 @@ public:
     Iterator begin() const { return Iterator(bits_); }
     Iterator end() const { return Iterator(0); }
 
+    friend bool operator==(const PieceSet&, const PieceSet&) = default;
+
 private:
     static constexpr std::uint16_t Bit(int member) {
         return static_cast<std::uint16_t>(1u << static_cast<unsigned>(member));
