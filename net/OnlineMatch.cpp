@@ -200,6 +200,7 @@ void OnlineMatch::OnOver(const protocol::Over& over) {
         if (!record.IsWinner(player)) order.push_back(player);
     if (order != over.order) return Disagree("the match ends in another order there");
     awaited_ = Step::None;
+    channel_.Ended(over);
 }
 
 void OnlineMatch::OnState(const protocol::MatchState& state) {

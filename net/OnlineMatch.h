@@ -22,6 +22,8 @@ public:
     // The server's match and this game's are not the same (`why`, in words): nothing more
     // is shown.
     virtual void Disagreed(const std::string& why) = 0;
+    // The match's end is shown, as the server ended it.
+    virtual void Ended(const protocol::Over& over) = 0;
     // The match is cleared from the board (left, or over and gone).
     virtual void Cleared() = 0;
 };

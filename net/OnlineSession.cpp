@@ -180,12 +180,9 @@ void OnlineSession::OnEvent(const protocol::ServerEvent& event) {
         log_.Write("Online: the computer plays " + SeatWords(seat, away->seat) +
                    " from now on (" + away->reason + ")");
         return match_.SeatAway(away->seat);
-    } else if (const auto* over = std::get_if<protocol::Over>(&event)) {
+    } else if (std::holds_alternative<protocol::Over>(event)) {
         awaited_.reset();
         if (room_) room_->phase = protocol::RoomPhase::Over;
-        log_.Write("Online: the match is over; its dice came from the seed " + over->seed +
-                   (room_ ? ", whose SHA-256 " + room_->seedHash + " was shown at the start"
-                          : std::string()));
     } else if (const auto* state = std::get_if<protocol::MatchState>(&event)) {
         return OnState(*state);
     } else if (const auto* refused = std::get_if<protocol::Refused>(&event)) {
@@ -283,6 +280,12 @@ void OnlineSession::RequestMove(int piece) { Send(protocol::Move{piece}); }
 
 void OnlineSession::Disagreed(const std::string& why) {
     Fail("this game and the server disagree: " + why + "; the match cannot go on");
+}
+
+void OnlineSession::Ended(const protocol::Over& over) {
+    log_.Write("Online: the match is over; its dice came from the seed " + over.seed +
+               (room_ ? ", whose SHA-256 " + room_->seedHash + " was shown at the start"
+                      : std::string()));
 }
 
 // Leaving the match leaves the room: the server keeps the seat for its grace time, then lets

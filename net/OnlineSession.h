@@ -99,6 +99,7 @@ private:
     void RequestRoll() override;
     void RequestMove(int piece) override;
     void Disagreed(const std::string& why) override;
+    void Ended(const protocol::Over& over) override;
     void Cleared() override;
 
     ServerLink& link_;
