@@ -176,10 +176,17 @@ void ExpectFinished(const Table& table, const fs::path& dataDir) {
     }
 }
 
-std::vector<std::string> ServerArguments(const fs::path& dataDir) {
-    return {"--data-dir", dataDir.string(),     "--data", SHIPPED_DATA.string(), "--threads",
-            "2",          "--computer-seconds", "0"};
-}
+// ludo-server on a free port of 127.0.0.1 and a data folder of its own, its computer seats
+// playing at once.
+class OnlineGames : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_GT(server.Port(), 0) << server.Log(); }
+
+    TemporaryFolder folder;
+    const fs::path dataDir = folder.Path() / "server";
+    ServerProcess server{{"--data-dir", dataDir.string(), "--data", SHIPPED_DATA.string(),
+                          "--threads", "2", "--computer-seconds", "0"}};
+};
 
 // How many matches each kind of table plays: LUDO_ONLINE_MATCHES for more.
 int MatchesEach() {
@@ -190,11 +197,7 @@ int MatchesEach() {
 // Whole matches of 2, 3 and 4 seats, of people only and of people with the computer on the
 // seats left open, each seed the server's own: every game shows the record the server keeps
 // at every turn of its, and the match the kernel replays.
-TEST(OnlineGames, PlayWholeMatchesOfPeopleAndComputersAsTheServerHasThem) {
-    TemporaryFolder folder;
-    const fs::path dataDir = folder.Path() / "server";
-    ServerProcess server(ServerArguments(dataDir));
-    ASSERT_GT(server.Port(), 0) << server.Log();
+TEST_F(OnlineGames, PlayWholeMatchesOfPeopleAndComputersAsTheServerHasThem) {
     struct Case {
         int players;
         const char* mode;
@@ -217,11 +220,7 @@ TEST(OnlineGames, PlayWholeMatchesOfPeopleAndComputersAsTheServerHasThem) {
 
 // A game whose connection is cut mid-match comes back with its token within the grace time:
 // the seat stays a person's, the match goes on where it was, to the same end as the server's.
-TEST(OnlineGames, AGameCutOffComesBackWithItsTokenAndKeepsItsSeat) {
-    TemporaryFolder folder;
-    const fs::path dataDir = folder.Path() / "server";
-    ServerProcess server(ServerArguments(dataDir));
-    ASSERT_GT(server.Port(), 0) << server.Log();
+TEST_F(OnlineGames, AGameCutOffComesBackWithItsTokenAndKeepsItsSeat) {
     Relay relay(server.Port());
     ASSERT_GT(relay.Port(), 0);
     Table table = OpenTable(relay.Port(), 3, "bot", 2);
@@ -249,11 +248,7 @@ TEST(OnlineGames, AGameCutOffComesBackWithItsTokenAndKeepsItsSeat) {
 
 // Refusals the server makes are noted and the script goes on; a roll the script would fix is
 // the server's to draw.
-TEST(OnlineGames, TheServersRefusalsAreNotesAndTheDiceItsOwn) {
-    TemporaryFolder folder;
-    const fs::path dataDir = folder.Path() / "server";
-    ServerProcess server(ServerArguments(dataDir));
-    ASSERT_GT(server.Port(), 0) << server.Log();
+TEST_F(OnlineGames, TheServersRefusalsAreNotesAndTheDiceItsOwn) {
     Person person(server.Port());
     person.Do("online join ABCDEF");
     person.Do("toggle mode local\nonline create 2\nonline start");
