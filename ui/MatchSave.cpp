@@ -67,7 +67,8 @@ void MatchSave::SetAside(const std::string& reason) {
 }
 
 void MatchSave::KeepMatch(const SavedMatch& match) {
-    if (const std::optional<std::string> error = slot_.Write(ToJson(match)))
+    WriteJson(match, text_);
+    if (const std::optional<std::string> error = slot_.Write(text_))
         log_.Write("Could not save the match to " + slot_.Name() + ": " + *error);
 }
 

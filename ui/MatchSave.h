@@ -38,6 +38,7 @@ private:
     const platform::Resources& data_;
     platform::Log& log_;
     std::optional<SavedMatch> found_;
+    std::string text_;  // the last save's, its buffer kept for the next
 };
 
 }  // namespace ludo
