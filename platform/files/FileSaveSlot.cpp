@@ -11,15 +11,6 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void MakeFolderOf(const fs::path& file) {
-    std::error_code ignored;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
-}
-
-}  // namespace
-
 std::unique_ptr<FileSaveSlot> FileSaveSlot::Open(fs::path file, Log& log) {
     MakeFolderOf(file);
     fs::path lockFile = file;
