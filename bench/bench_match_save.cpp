@@ -1,7 +1,8 @@
 // The save at a turn's end as the game makes it: MatchSave keeping a four-player match in a save
 // file on the disk (a fresh folder under the system's temporary folder). The time is the
-// calling thread's, the frame thread's in the game; global operator new is replaced by a
-// counting one, so "allocs/save" shows the heap allocations that thread makes a save.
+// calling thread's, the frame thread's in the game, with the write before done as it is in a
+// match; global operator new is replaced by a counting one, so "allocs/save" shows the heap
+// allocations that thread makes a save.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -49,17 +50,24 @@ void KeepMatchInAFile(benchmark::State& state) {
         const auto slot = platform::FileSaveSlot::Open(folder / "match.json", log);
         const platform::FolderResources data(SOURCE / "data");
         ludo::MatchSave save(*slot, data, log);
-        save.KeepMatch(FourPlayers(0));
+        save.KeepMatch(FourPlayers(39));  // the longest text: the buffers have grown
         int turn = 1;
         const std::uint64_t atStart = benchsupport::heapAllocations;
-        for (auto _ : state) save.KeepMatch(FourPlayers(turn++));
+        for (auto _ : state) {
+            save.KeepMatch(FourPlayers(turn++));
+            // The slot writes on a thread of its own. In a match the next turn ends a second
+            // or more later, when this write is long done.
+            state.PauseTiming();
+            save.Settle();
+            state.ResumeTiming();
+        }
         state.counters["allocs/save"] = benchmark::Counter(
             static_cast<double>(benchsupport::heapAllocations - atStart),
             benchmark::Counter::kAvgIterations);
     }
     fs::remove_all(folder);
 }
-BENCHMARK(KeepMatchInAFile)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(KeepMatchInAFile)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(300);
 
 }  // namespace
 

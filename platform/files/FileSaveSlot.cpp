@@ -26,11 +26,12 @@ std::unique_ptr<FileSaveSlot> FileSaveSlot::Open(fs::path file, Log& log) {
 }
 
 FileSaveSlot::FileSaveSlot(fs::path file, std::unique_ptr<FileLock> lock)
-    : file_(std::move(file)), aside_(file_), lock_(std::move(lock)) {
+    : file_(std::move(file)), aside_(file_), lock_(std::move(lock)), changes_(file_) {
     aside_ += ".bad";
 }
 
 SaveSlot::Found FileSaveSlot::Read() const {
+    changes_.Wait();
     std::error_code error;
     const fs::file_status status = fs::status(file_, error);
     if (status.type() == fs::file_type::not_found) return {};
@@ -46,19 +47,8 @@ SaveSlot::Found FileSaveSlot::Read() const {
     return {Found::Kind::Text, std::move(*text)};
 }
 
-std::optional<std::string> FileSaveSlot::Write(std::string_view text) {
-    MakeFolderOf(file_);
-    return ReplaceFileAtomically(file_, text);
-}
-
-std::optional<std::string> FileSaveSlot::Drop() {
-    std::error_code error;
-    fs::remove(file_, error);
-    if (error) return error.message();
-    return std::nullopt;
-}
-
 std::optional<std::string> FileSaveSlot::SetAside() {
+    changes_.Wait();
     // A rename replaces an older file of that name in one step.
     std::error_code error;
     fs::rename(file_, aside_, error);
