@@ -8,10 +8,10 @@ MatchRoutes::MatchRoutes(std::span<const PlayerPath> routes, std::span<const int
     : players_(static_cast<int>(routes.size())) {
     assert(routes.size() <= MAX_PLAYERS);
     for (const int cell : safeCells) {
-        if (cell < 0) continue;
-        if (static_cast<std::size_t>(cell) >= safeCells_.size())
-            safeCells_.resize(static_cast<std::size_t>(cell) + 1);
-        safeCells_[static_cast<std::size_t>(cell)] = true;
+        assert(cell < SAFE_CELL_LIMIT);
+        if (cell < 0 || cell >= SAFE_CELL_LIMIT) continue;
+        const auto index = static_cast<unsigned>(cell);
+        safeCells_[index / 64] |= std::uint64_t{1} << (index % 64);
     }
     for (int player = 0; player < players_; ++player) {
         const std::vector<std::int32_t>& route = routes[player].movablePositionIndex;
@@ -21,11 +21,6 @@ MatchRoutes::MatchRoutes(std::span<const PlayerPath> routes, std::span<const int
             safe_[player][local] = IsSafeCell(route[local]);
         }
     }
-}
-
-bool MatchRoutes::IsSafeCell(int cell) const {
-    return cell >= 0 && static_cast<std::size_t>(cell) < safeCells_.size() &&
-           safeCells_[static_cast<std::size_t>(cell)];
 }
 
 }  // namespace ludo::rules

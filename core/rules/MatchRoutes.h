@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "core/PositionRecords.h"
 #include "core/rules/MatchRecord.h"
@@ -14,8 +13,13 @@ namespace ludo::rules {
 // which cells are safe. Made once per match from the routes of its players.
 class MatchRoutes {
 public:
+    // Safe cells are the board's first cells, global indices below this (the traditional
+    // board's reach 47).
+    static constexpr int SAFE_CELL_LIMIT = 256;
+
     MatchRoutes() = default;
-    // `routes` by player, each with at least ROUTE_LENGTH entries; `safeCells` by global index.
+    // `routes` by player, each with at least ROUTE_LENGTH entries; `safeCells` by global index,
+    // each below SAFE_CELL_LIMIT.
     MatchRoutes(std::span<const PlayerPath> routes, std::span<const int> safeCells);
 
     int Players() const { return players_; }
@@ -23,13 +27,17 @@ public:
     int Cell(int player, int local) const { return cells_[player][local]; }
     // Whether that cell is safe.
     bool IsSafe(int player, int local) const { return safe_[player][local]; }
-    bool IsSafeCell(int cell) const;
+    bool IsSafeCell(int cell) const {
+        if (static_cast<unsigned>(cell) >= static_cast<unsigned>(SAFE_CELL_LIMIT)) return false;
+        const auto index = static_cast<unsigned>(cell);
+        return ((safeCells_[index / 64] >> (index % 64)) & 1u) != 0;
+    }
 
 private:
     int players_ = 0;
     std::array<std::array<std::int32_t, ROUTE_LENGTH>, MAX_PLAYERS> cells_{};
     std::array<std::array<bool, ROUTE_LENGTH>, MAX_PLAYERS> safe_{};
-    std::vector<bool> safeCells_;  // by global index, as far as a route or a safe cell reaches
+    std::array<std::uint64_t, SAFE_CELL_LIMIT / 64> safeCells_{};  // one bit a global index
 };
 
 }  // namespace ludo::rules
