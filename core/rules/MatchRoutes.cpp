@@ -13,12 +13,19 @@ MatchRoutes::MatchRoutes(std::span<const PlayerPath> routes, std::span<const int
         const auto index = static_cast<unsigned>(cell);
         safeCells_[index / 64] |= std::uint64_t{1} << (index % 64);
     }
+    // The cell of each slot so far, searched once per step while the routes are made.
+    std::array<std::int32_t, MAX_SLOTS> slotCells{};
+    int slots = 0;
     for (int player = 0; player < players_; ++player) {
         const std::vector<std::int32_t>& route = routes[player].movablePositionIndex;
         assert(route.size() >= ROUTE_LENGTH);
         for (int local = 0; local < ROUTE_LENGTH; ++local) {
-            cells_[player][local] = route[local];
-            safe_[player][local] = IsSafeCell(route[local]);
+            const std::int32_t cell = route[local];
+            int slot = 0;
+            while (slot < slots && slotCells[slot] != cell) ++slot;
+            if (slot == slots) slotCells[slots++] = cell;
+            cells_[player][local] = cell;
+            steps_[player][local] = {static_cast<std::uint8_t>(slot), IsSafeCell(cell)};
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/PieceSet.h"
@@ -40,5 +41,8 @@ struct MoveOutcome {
 // captures, earns the mover another turn.
 MoveOutcome ApplyMove(MatchRecord& match, const MatchRoutes& routes, int player, int piece,
                       int value);
+// The same, keeping `cells`, which must be in step with `match`, in step.
+MoveOutcome ApplyMove(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                      int player, int piece, int value);
 
 }  // namespace ludo::rules
