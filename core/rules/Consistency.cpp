@@ -1,6 +1,8 @@
 #include "core/rules/Consistency.h"
 
+#include <array>
 
+#include "core/rules/PieceSet.h"
 #include "core/rules/TurnRules.h"
 
 namespace ludo::rules {
@@ -69,7 +71,69 @@ std::optional<std::string> RankingBreach(const MatchRecord& match, unsigned fini
     return std::nullopt;
 }
 
+// How far past YARD each piece may stand, piece by piece in PieceSet's order, by the number of
+// players less MIN_PLAYERS: up to FINISH for a player of the match, nowhere but YARD for another.
+constexpr auto REACH = [] {
+    std::array<std::array<unsigned, MAX_PLAYERS * PIECES_PER_PLAYER>,
+               MAX_PLAYERS - MIN_PLAYERS + 1>
+        reach{};
+    for (int players = MIN_PLAYERS; players <= MAX_PLAYERS; ++players)
+        for (int member = 0; member < players * PIECES_PER_PLAYER; ++member)
+            reach[players - MIN_PLAYERS][member] = FINISH - YARD;
+    return reach;
+}();
+
 }  // namespace
+
+bool IsSound(const MatchRecord& match) {
+    const int players = match.players;
+    if (players < MIN_PLAYERS || players > MAX_PLAYERS) return false;
+    // Every piece within reach, all sixteen alike, so that the compiler checks them side by
+    // side.
+    const auto& reach = REACH[static_cast<std::size_t>(players - MIN_PLAYERS)];
+    unsigned outside = 0;
+    for (int member = 0; member < MAX_PLAYERS * PIECES_PER_PLAYER; ++member) {
+        const int local = match.pieces[PieceSet::PlayerOf(member)][PieceSet::PieceOf(member)];
+        outside |= static_cast<unsigned>(local) - static_cast<unsigned>(YARD) >
+                           reach[static_cast<std::size_t>(member)]
+                       ? 1u
+                       : 0u;
+    }
+    const int ranks = match.winnerCount;
+    if (outside != 0 || match.sixRun < 0 || ranks < 0 || ranks > players - 1) return false;
+    // One bit for each player with every piece on the finish: every piece within reach, that
+    // is four pieces adding up to four finishes.
+    unsigned finished = 0;
+    for (int player = 0; player < MAX_PLAYERS; ++player) {
+        int sum = 0;
+        for (const int local : match.pieces[player]) sum += local;
+        finished |= (sum == PIECES_PER_PLAYER * FINISH ? 1u : 0u) << player;
+    }
+    // The ranked players, one bit each, are the finished ones, none twice, none outside.
+    bool stray = false;
+    unsigned ranked = 0;
+    for (int k = 0; k < ranks; ++k) {
+        const int winner = match.winners[static_cast<std::size_t>(k)];
+        const unsigned bit = 1u << (static_cast<unsigned>(winner) % MAX_PLAYERS);
+        stray |= static_cast<unsigned>(winner) >= static_cast<unsigned>(players) ||
+                 (ranked & bit) != 0;
+        ranked |= bit;
+    }
+    if (stray || ranked != finished) return false;
+    if (static_cast<unsigned>(match.turn) >= static_cast<unsigned>(players)) return false;
+    return ranks == players - 1 || (finished & (1u << match.turn)) == 0;
+}
+
+bool IsSound(const MatchRecord& match, const MatchRoutes& routes, const PieceCells& cells) {
+    if (!IsSound(match) || routes.Players() < match.players) return false;
+    bool astray = false;
+    for (int player = 0; player < match.players; ++player)
+        for (int piece = 0; piece < PIECES_PER_PLAYER; ++piece) {
+            const int local = match.pieces[player][piece];
+            astray |= cells[player][piece] != (local == YARD ? YARD : routes.Cell(player, local));
+        }
+    return !astray;
+}
 
 std::string LocalIndexFault(int player, int piece, int local) {
     return PieceName(player, piece) + " has local index " + std::to_string(local) +
@@ -77,7 +141,7 @@ std::string LocalIndexFault(int player, int piece, int local) {
            " (the finish)";
 }
 
-std::optional<std::string> FindRuleBreach(const MatchRecord& match) {
+std::optional<std::string> NameRuleBreach(const MatchRecord& match) {
     if (match.players < MIN_PLAYERS || match.players > MAX_PLAYERS)
         return "a match has " + std::to_string(MIN_PLAYERS) + " to " +
                std::to_string(MAX_PLAYERS) + " players, not " + std::to_string(match.players);
@@ -93,9 +157,9 @@ std::optional<std::string> FindRuleBreach(const MatchRecord& match) {
     return std::nullopt;
 }
 
-std::optional<std::string> FindRuleBreach(const MatchRecord& match, const MatchRoutes& routes,
+std::optional<std::string> NameRuleBreach(const MatchRecord& match, const MatchRoutes& routes,
                                           const PieceCells& cells) {
-    if (auto breach = FindRuleBreach(match)) return breach;
+    if (auto breach = NameRuleBreach(match)) return breach;
     if (routes.Players() < match.players)
         return "the board has routes for " + std::to_string(routes.Players()) + " of the " +
                std::to_string(match.players) + " players";
