@@ -1,8 +1,9 @@
 #include "core/rules/Consistency.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
-#include "core/rules/PieceSet.h"
 #include "core/rules/TurnRules.h"
 
 namespace ludo::rules {
@@ -71,44 +72,46 @@ std::optional<std::string> RankingBreach(const MatchRecord& match, unsigned fini
     return std::nullopt;
 }
 
-// How far past YARD each piece may stand, piece by piece in PieceSet's order, by the number of
-// players less MIN_PLAYERS: up to FINISH for a player of the match, nowhere but YARD for another.
-constexpr auto REACH = [] {
-    std::array<std::array<unsigned, MAX_PLAYERS * PIECES_PER_PLAYER>,
-               MAX_PLAYERS - MIN_PLAYERS + 1>
-        reach{};
-    for (int players = MIN_PLAYERS; players <= MAX_PLAYERS; ++players)
-        for (int member = 0; member < players * PIECES_PER_PLAYER; ++member)
-            reach[players - MIN_PLAYERS][member] = FINISH - YARD;
-    return reach;
-}();
+// A player's four pieces side by side, so that each check takes them at once (the vector
+// extension of GCC and clang; without vector registers, the lanes are taken one by one).
+using PieceRow =
+    std::int32_t __attribute__((vector_size(sizeof(std::int32_t) * PIECES_PER_PLAYER)));
+
+PieceRow RowOf(const std::array<int, PIECES_PER_PLAYER>& pieces) {
+    PieceRow row;
+    std::memcpy(&row, pieces.data(), sizeof row);
+    return row;
+}
+
+// Whether a comparison holds in any lane of a row (its lane all ones), and in every lane.
+using RowWords = std::array<std::uint64_t, sizeof(PieceRow) / sizeof(std::uint64_t)>;
+bool AnyLane(PieceRow holds) {
+    RowWords words;
+    std::memcpy(words.data(), &holds, sizeof words);
+    return (words[0] | words[1]) != 0;
+}
+bool EveryLane(PieceRow holds) {
+    RowWords words;
+    std::memcpy(words.data(), &holds, sizeof words);
+    return (words[0] & words[1]) == ~std::uint64_t{0};
+}
 
 }  // namespace
 
 bool IsSound(const MatchRecord& match) {
     const int players = match.players;
     if (players < MIN_PLAYERS || players > MAX_PLAYERS) return false;
-    // Every piece within reach, all sixteen alike, so that the compiler checks them side by
-    // side.
-    const auto& reach = REACH[static_cast<std::size_t>(players - MIN_PLAYERS)];
-    unsigned outside = 0;
-    for (int member = 0; member < MAX_PLAYERS * PIECES_PER_PLAYER; ++member) {
-        const int local = match.pieces[PieceSet::PlayerOf(member)][PieceSet::PieceOf(member)];
-        outside |= static_cast<unsigned>(local) - static_cast<unsigned>(YARD) >
-                           reach[static_cast<std::size_t>(member)]
-                       ? 1u
-                       : 0u;
-    }
-    const int ranks = match.winnerCount;
-    if (outside != 0 || match.sixRun < 0 || ranks < 0 || ranks > players - 1) return false;
-    // One bit for each player with every piece on the finish: every piece within reach, that
-    // is four pieces adding up to four finishes.
+    // Every piece from YARD to FINISH for a player of the match, in its yard for another; and
+    // one bit for each player with every piece on the finish.
+    PieceRow outside{};
     unsigned finished = 0;
     for (int player = 0; player < MAX_PLAYERS; ++player) {
-        int sum = 0;
-        for (const int local : match.pieces[player]) sum += local;
-        finished |= (sum == PIECES_PER_PLAYER * FINISH ? 1u : 0u) << player;
+        const PieceRow row = RowOf(match.pieces[player]);
+        outside |= (row < YARD) | (row > (player < players ? FINISH : YARD));
+        finished |= (EveryLane(row == FINISH) ? 1u : 0u) << player;
     }
+    const int ranks = match.winnerCount;
+    if (AnyLane(outside) || match.sixRun < 0 || ranks < 0 || ranks > players - 1) return false;
     // The ranked players, one bit each, are the finished ones, none twice, none outside.
     bool stray = false;
     unsigned ranked = 0;
