@@ -77,6 +77,18 @@ std::optional<std::string> RankingBreach(const MatchRecord& match, unsigned fini
 using PieceRow =
     std::int32_t __attribute__((vector_size(sizeof(std::int32_t) * PIECES_PER_PLAYER)));
 
+// The farthest a piece may stand, for each player's row by the number of players less
+// MIN_PLAYERS: the finish for a player of the match, the yard for any other.
+constexpr auto FARTHEST = [] {
+    std::array<std::array<PieceRow, MAX_PLAYERS>, MAX_PLAYERS - MIN_PLAYERS + 1> farthest{};
+    for (int players = MIN_PLAYERS; players <= MAX_PLAYERS; ++players)
+        for (int player = 0; player < MAX_PLAYERS; ++player) {
+            const int limit = player < players ? FINISH : YARD;
+            farthest[players - MIN_PLAYERS][player] = PieceRow{limit, limit, limit, limit};
+        }
+    return farthest;
+}();
+
 PieceRow RowOf(const std::array<int, PIECES_PER_PLAYER>& pieces) {
     PieceRow row;
     std::memcpy(&row, pieces.data(), sizeof row);
@@ -105,9 +117,10 @@ bool IsSound(const MatchRecord& match) {
     // one bit for each player with every piece on the finish.
     PieceRow outside{};
     unsigned finished = 0;
+    const auto& farthest = FARTHEST[static_cast<std::size_t>(players - MIN_PLAYERS)];
     for (int player = 0; player < MAX_PLAYERS; ++player) {
         const PieceRow row = RowOf(match.pieces[player]);
-        outside |= (row < YARD) | (row > (player < players ? FINISH : YARD));
+        outside |= (row < YARD) | (row > farthest[static_cast<std::size_t>(player)]);
         finished |= (EveryLane(row == FINISH) ? 1u : 0u) << player;
     }
     const int ranks = match.winnerCount;
