@@ -108,7 +108,6 @@ void GameBoardSetup::PrepareGameBoard(const MovablePositionsOnBoard& cells) {
     currentPlayerPieces.SetOut(currentGameDice, pictures, currentPlayerHomePositions,
                                GameLogicRef, AudioFXRef);
     if (savedMatch_) {
-        currentPlayerPieces.StandWhere(*savedMatch_, playerPath, cells);
         GameLogicRef->RestoreGameData(currentPlayerPieces.Pieces(), currentUserColor,
                                       currentGameType, currentPlayerCount, cells, playerPath,
                                       currentPlayerPieces.Dice(), currentGameTheme, *savedMatch_);

@@ -7,8 +7,10 @@
 
 namespace ludo {
 
-// What the rules read and write of a piece. The visible piece (GamePiece) implements the
-// operations; the rules tween its two transforms themselves.
+// What the rules engine shows on a piece: where it stands, its size and its offer. The match's
+// own place of every piece is the rules' record; the index fields follow it step by step as a
+// walk shows a move (GameLogic::ShowPieceAt). The visible piece (GamePiece) implements the
+// operations; the engine tweens its two transforms itself.
 class Piece {
 public:
     static constexpr int kYard = rules::YARD;

@@ -11,6 +11,7 @@
 #include "app/cli/Program.h"
 #include "app/game/GameApp.h"
 #include "app/game/LudoOptions.h"
+#include "app/game/UserFiles.h"
 #include "platform/files/FileSaveSlot.h"
 #include "platform/files/FileSettingsStore.h"
 #include "platform/files/FolderResources.h"
@@ -25,11 +26,6 @@
 namespace ludo {
 
 namespace {
-
-// The per-user folder is this game's own: no organisation folder above it.
-constexpr const char* ORGANISATION = "";
-constexpr const char* APPLICATION = "ludo";
-constexpr const char* SAVE_FILE = "match.json";
 
 platform::WindowOptions OptionsOf(const WindowSetup& setup) {
     platform::WindowOptions options;
@@ -68,7 +64,7 @@ int RunWindowGame(const WindowSetup& setup) {
     std::unique_ptr<platform::FileSettingsStore> kept;
     std::filesystem::path settingsFile = setup.settings;
     if (settingsFile.empty()) {
-        const platform::SettingsPlace place = platform::SettingsFilePath(ORGANISATION, APPLICATION);
+        const platform::SettingsPlace place = platform::SettingsFilePath(USER_ORGANISATION, USER_APPLICATION);
         if (place.file.empty()) log.Write("The sound setting is not kept: " + place.error);
         settingsFile = place.file;
     }
@@ -80,12 +76,12 @@ int RunWindowGame(const WindowSetup& setup) {
     std::filesystem::path saveFile = setup.save;
     if (saveFile.empty()) {
         const platform::SettingsPlace place =
-            platform::UserFilePath(ORGANISATION, APPLICATION, SAVE_FILE, "the saved match");
+            platform::UserFilePath(USER_ORGANISATION, USER_APPLICATION, SAVE_FILE, "the saved match");
         if (place.file.empty()) log.Write("No match is kept: " + place.error);
         saveFile = place.file;
     }
-    std::optional<platform::FileSaveSlot> save;
-    if (!saveFile.empty()) save.emplace(saveFile);
+    std::unique_ptr<platform::FileSaveSlot> save;
+    if (!saveFile.empty()) save = platform::FileSaveSlot::Open(saveFile, log);
 
     const std::uint64_t seed = setup.seed ? *setup.seed : std::random_device{}();
     platform::SeededRandom random(seed);
@@ -101,7 +97,7 @@ int RunWindowGame(const WindowSetup& setup) {
     backend.deployment = setup.deployment;
     backend.deployment.ads.mode = SimulatedAdSettings::Mode::Timed;
     backend.adSeed = AdSeedOf(seed);
-    if (save) backend.matchSave = &*save;
+    backend.matchSave = save.get();
     GameApp app(backend);
     std::vector<platform::SoundClip> clips(app.Game().AudioFX().audioFxClips.begin(),
                                            app.Game().AudioFX().audioFxClips.end());

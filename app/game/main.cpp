@@ -130,9 +130,7 @@ int RunScreenshot(const ludo::LudoOptions& options, const fs::path& data, const 
     return cli::EXIT_DONE;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     const auto startedAt = std::chrono::steady_clock::now();
     ludo::LudoOptions options;
     const auto table = ludo::LudoOptionTable(options);
@@ -167,4 +165,10 @@ int main(int argc, char** argv) {
     if (options.authoring) return ludo::RunWindowAuthoring(window);
     window.deployment = ReadConfig(options, dataFolder);
     return ludo::RunWindowGame(window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return cli::RunProgram(ludo::LUDO_PROGRAM, [argc, argv] { return Main(argc, argv); });
 }

@@ -15,17 +15,18 @@ std::unique_ptr<platform::SettingsStore> SettingsFor(const HeadlessSetup& setup,
     return std::make_unique<platform::FileSettingsStore>(setup.settings, log);
 }
 
-std::unique_ptr<platform::SaveSlot> SaveFor(const HeadlessSetup& setup) {
+// None when another running copy of the game keeps the match of that file.
+std::unique_ptr<platform::SaveSlot> SaveFor(const HeadlessSetup& setup, platform::Log& log) {
     if (setup.save.empty()) return std::make_unique<platform::MemorySaveSlot>();
-    return std::make_unique<platform::FileSaveSlot>(setup.save);
+    return platform::FileSaveSlot::Open(setup.save, log);
 }
 
 GameBackend BackendFor(const HeadlessSetup& setup, platform::Log& log, platform::Random& random,
                        platform::SettingsStore& settings, platform::Resources& resources,
                        platform::System& system, platform::Sound& sound,
-                       platform::SaveSlot& save) {
+                       platform::SaveSlot* save) {
     GameBackend backend{log, random, settings, resources, system, sound, setup.width, setup.height};
-    backend.matchSave = &save;
+    backend.matchSave = save;
     backend.deployment = setup.deployment;
     backend.deployment.ads.mode = SimulatedAdSettings::Mode::Scripted;
     backend.adSeed = AdSeedOf(setup.seed);
@@ -39,8 +40,8 @@ ScriptedGame::ScriptedGame(const HeadlessSetup& setup, platform::Log& log)
       resources_(setup.data),
       system_(log),
       settings_(SettingsFor(setup, log)),
-      save_(SaveFor(setup)),
-      app_(BackendFor(setup, log, random_, *settings_, resources_, system_, sound_, *save_)),
+      save_(SaveFor(setup, log)),
+      app_(BackendFor(setup, log, random_, *settings_, resources_, system_, sound_, save_.get())),
       target_(app_, sound_, *settings_, system_.quitRequested) {
     app_.Start();
 }

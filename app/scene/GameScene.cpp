@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/scene/Screens.h"
 #include "board/BoardShape.h"
 #include "board/DieObject.h"
 #include "board/GameDice.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "board/SeatColors.h"
+#include "ui/screens/Screens.h"
 
 namespace ludo {
 

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <random>
 
+#include "app/game/UserFiles.h"
 #include "app/headless/ScriptReader.h"
+#include "platform/files/FileSaveSlot.h"
+#include "platform/headless/MemorySaveSlot.h"
 #include "platform/headless/MemorySettingsStore.h"
+#include "platform/sdl/SettingsPath.h"
 #include "platform/web/LocalStorageSettings.h"
 #include "platform/web/PageEvents.h"
 
@@ -17,6 +22,18 @@ std::unique_ptr<platform::SettingsStore> PageGame::SettingsFor(const PageSetup& 
     return std::make_unique<platform::LocalStorageSettings>(log);
 }
 
+std::unique_ptr<platform::SaveSlot> PageGame::SaveFor(const PageSetup& setup,
+                                                     platform::Log& log) {
+    if (setup.scripted) return std::make_unique<platform::MemorySaveSlot>();
+    const platform::SettingsPlace place =
+        platform::UserFilePath(USER_ORGANISATION, USER_APPLICATION, SAVE_FILE, "the saved match");
+    if (place.file.empty()) {
+        log.Write("No match is kept: " + place.error);
+        return nullptr;
+    }
+    return platform::FileSaveSlot::Open(place.file, log);
+}
+
 GameBackend PageGame::BackendFor(const PageSetup& setup) {
     const platform::PixelSize size = window_.OutputSize();
     GameBackend backend{log_, random_, *settings_, resources_, system_, sound_, size.width,
@@ -25,6 +42,7 @@ GameBackend PageGame::BackendFor(const PageSetup& setup) {
     backend.deployment.ads.mode =
         setup.scripted ? SimulatedAdSettings::Mode::Scripted : SimulatedAdSettings::Mode::Timed;
     backend.adSeed = AdSeedOf(seed_);
+    backend.matchSave = save_.get();
     return backend;
 }
 
@@ -32,6 +50,7 @@ PageGame::PageGame(const PageSetup& setup)
     : scripted_(setup.scripted),
       log_(stdout),
       settings_(SettingsFor(setup, log_)),
+      save_(SaveFor(setup, log_)),
       seed_(setup.seed ? *setup.seed : setup.scripted ? 1 : std::random_device{}()),
       random_(seed_),
       resources_(DATA_FOLDER),
@@ -98,6 +117,13 @@ std::optional<int> PageGame::RunScript(std::string_view script) {
         }
     }
     return std::nullopt;
+}
+
+int PageGame::RefuseScript(double bytes) {
+    std::fprintf(stderr, "script: the text holds %.0f bytes, more than the %zu a call takes\n",
+                 bytes, MOST_SCRIPT_BYTES);
+    runner_.reset();
+    return SCRIPT_MALFORMED;
 }
 
 }  // namespace ludo

@@ -21,6 +21,7 @@
 #include "platform/sdl/WindowFrames.h"
 #include "platform/sdl/WindowLoop.h"
 #include "platform/services/Random.h"
+#include "platform/services/SaveSlot.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/web/PageSystem.h"
 
@@ -30,9 +31,10 @@ namespace ludo {
 struct PageSetup {
     // As `ludo --headless` runs it: the dice's seed 1 unless given, the ads answering only
     // when a script says so, the settings kept for the page's life only, and game time
-    // passing only in the script's commands. Otherwise as it is played: new dice each load,
-    // timed test ads, the settings in the browser's storage, game time as the page's frames
-    // come.
+    // passing only in the script's commands, and so is the saved match. Otherwise as it is
+    // played: new dice each load, timed test ads, the settings in the browser's storage, the
+    // saved match in the per-user folder (kept in the browser's storage by the page), game
+    // time as the page's frames come.
     bool scripted = false;
     std::optional<std::uint64_t> seed;
     bool logTimes = false;  // each log line after its game time
@@ -65,6 +67,11 @@ public:
     // same run, numbered on from these. The run's exit status when a line ended it (the next
     // call then starts a new run, counted from line 1); nothing while it goes on.
     std::optional<int> RunScript(std::string_view script);
+    // The most a text handed to RunScript may hold; ten times the recorded bot match.
+    static constexpr std::size_t MOST_SCRIPT_BYTES = 4 * 1024 * 1024;
+    // A text of `bytes` bytes that is not run, being longer than that: said on standard error,
+    // and the run ends as at a malformed line.
+    int RefuseScript(double bytes);
 
     double GameSeconds() const { return app_->Scheduler().Now(); }
     std::uint64_t FramesDrawn() const { return frames_ ? frames_->Run().frames : 0; }
@@ -72,11 +79,13 @@ public:
 private:
     static std::unique_ptr<platform::SettingsStore> SettingsFor(const PageSetup& setup,
                                                                platform::Log& log);
+    static std::unique_ptr<platform::SaveSlot> SaveFor(const PageSetup& setup, platform::Log& log);
     GameBackend BackendFor(const PageSetup& setup);
 
     bool scripted_;
     TranscriptLog log_;
     std::unique_ptr<platform::SettingsStore> settings_;
+    std::unique_ptr<platform::SaveSlot> save_;  // none: no match is kept
     std::uint64_t seed_;
     platform::SeededRandom random_;
     platform::FolderResources resources_;

@@ -38,14 +38,17 @@ int Fail(int status, const std::string& reason) {
 
 }  // namespace
 
-// The lines of a script run on the page's game: the run's exit status when a line ended it,
-// RUN_GOES_ON otherwise.
-extern "C" EMSCRIPTEN_KEEPALIVE int ludo_run_script(const char* script) {
+// The lines of a script run on the page's game, a text of `bytes` bytes on the module's heap
+// (none when it did not fit there): the run's exit status when a line ended it, RUN_GOES_ON
+// otherwise.
+extern "C" EMSCRIPTEN_KEEPALIVE int ludo_run_script(const char* script, double bytes) {
     if (!game) {
         std::fputs("script: no game runs in this page\n", stderr);
         return cli::EXIT_FAILED;
     }
-    return game->RunScript(script).value_or(RUN_GOES_ON);
+    if (script == nullptr || bytes > static_cast<double>(ludo::PageGame::MOST_SCRIPT_BYTES))
+        return game->RefuseScript(bytes);
+    return game->RunScript({script, static_cast<std::size_t>(bytes)}).value_or(RUN_GOES_ON);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double ludo_game_seconds() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game/GameApp.h"
+#include "core/rules/MatchRecord.h"
 #include "platform/files/FolderResources.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/MemoryLog.h"
@@ -89,10 +90,9 @@ public:
     // Brings the player's four pieces to the finish and ends its turn, as its last move would.
     void Finish(int player) {
         GameLogic& logic = Logic();
-        for (Piece* piece : logic.currentPlayerPieces[player]) {
-            piece->currentIndex = Piece::kFinish;
-            piece->currentGlobalIndex = logic.LocalIndexToGlobalIndex(player, Piece::kFinish);
-        }
+        rules::MatchRecord match = logic.Record();
+        match.pieces[player].fill(rules::FINISH);
+        logic.PlaceMatch(match);
         logic.FinishPlayerTurn(player);
     }
 

@@ -21,6 +21,8 @@
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
 #include "core/SoundEffects.h"
+#include "core/rules/MatchRecord.h"
+#include "core/rules/TurnRules.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -242,18 +244,27 @@ protected:
     FakePiece& PieceOf(int player, int piece) { return *pieces[player][piece]; }
     FakeDie& DieOf(int player) { return *dice[player]; }
 
+    // Sets the match up by hand: `change` edits the rules' record of it, which the game then
+    // takes and shows at once.
+    template <typename Change>
+    void SetMatch(Change change) {
+        rules::MatchRecord match = logic.Record();
+        change(match);
+        logic.PlaceMatch(match);
+    }
+    void SetTurn(int player) {
+        SetMatch([&](rules::MatchRecord& match) { match.turn = player; });
+    }
+    // Ranks the player next, as if its last piece had just come home.
+    void Rank(int player) {
+        SetMatch([&](rules::MatchRecord& match) { rules::RecordWinner(match, player); });
+    }
     // Puts a piece at a local index (-1: the yard) as if it had walked there.
     void PutAt(int player, int piece, int localIndex) {
+        SetMatch([&](rules::MatchRecord& match) { match.pieces[player][piece] = localIndex; });
         FakePiece& p = PieceOf(player, piece);
-        p.currentIndex = localIndex;
-        if (localIndex == Piece::kYard) {
-            p.currentGlobalIndex = Piece::kYard;
+        if (localIndex == Piece::kYard)
             p.transformToMove->localPosition = {p.Home().x, p.Home().y, 0.0f};
-            return;
-        }
-        p.currentGlobalIndex = logic.LocalIndexToGlobalIndex(player, localIndex);
-        const platform::Vec2 at = board.Point(p.currentGlobalIndex);
-        p.transformToMove->localPosition = {at.x, at.y, 0.0f};
     }
     // The local index at which the player's route crosses a cell of the track.
     int LocalIndexOf(int player, int cell) const {

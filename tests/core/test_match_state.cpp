@@ -85,11 +85,13 @@ TEST(PieceTest, MovableOnlyWithinTheRouteAndOutOfTheYardOnASix) {
 
 TEST_F(MatchStateTest, ClearEmptiesTheListsAndKeepsTheLastRollAndFlag) {
     StartMatch(3);
-    logic.TURN_INDEX = 2;
+    SetMatch([](rules::MatchRecord& match) {
+        match.turn = 2;
+        match.extraTurn = true;
+        match.sixRun = 2;
+    });
+    Rank(1);
     logic.CURRENT_DICE_COUNT = 4;
-    logic.isApplicableForSequentialTurn = true;
-    logic.continuesSixDiceList = {2, 2};
-    logic.winnerIndexList = {1};
     logic.highlightedPieceGlobalIndexList = {5, 5};
 
     logic.ClearGameData();

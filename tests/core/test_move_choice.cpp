@@ -137,7 +137,7 @@ TEST_F(MoveChoiceTest, InLocalModeEveryPlayerChoosesByClick) {
     StartMatch(4);
     PutAt(2, 0, 20);
     PutAt(2, 1, 30);
-    logic.TURN_INDEX = 2;
+    SetTurn(2);
     Script({2});
     DieOf(2).HandleClick();
     Run(logic.WAITTIME_FOR_ROLLDICE + EPS);
@@ -189,7 +189,7 @@ TEST_F(MoveChoiceTest, BotChoiceTable) {
 
 TEST_F(MoveChoiceTest, ABotWithNothingToMovePassesSilently) {
     StartMatch(2, GameType::WithBot);
-    logic.TURN_INDEX = 1;
+    SetTurn(1);
     logic.FindAndMoveBotPiece(1, 3);
     EXPECT_THAT(log.lines, IsEmpty());
     Run(logic.WAITTIME_FOR_TURNCHANGE + EPS);

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(WinningTest, WithTwoPlayersTheFirstToFinishEndsTheMatch) {
     StartMatch(2);
-    logic.TURN_INDEX = 1;
+    SetTurn(1);
     BringLastPieceHome(1);
 
     EXPECT_THAT(log.lines, ElementsAre("WINNER ADDED TO THE LIST =>1", "GAME OVER"));

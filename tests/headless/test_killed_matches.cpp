@@ -98,11 +98,7 @@ const Scenario SCENARIOS[] = {
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testsupport::TemporaryFolder::ReadIfThere(file);
 }
 
 int EnvironmentNumber(const char* name, int otherwise) {

@@ -1,11 +1,14 @@
 // The dice panel: opened by the dice button beside Home, a row per player of the match with a
-// chart of what its die has done so far.
+// chart of what its die has done so far, kept up to date while it is open.
+
+#include "ui/screens/DicePanel.h"
 
 #include <string>
 
-#include "app/scene/DiceCharts.h"
-#include "app/scene/Screens.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/screens/DiceChart.h"
+#include "ui/screens/RowLayout.h"
+#include "ui/screens/Screens.h"
 
 namespace ludo {
 
@@ -13,10 +16,14 @@ namespace {
 
 constexpr platform::Vec2 BUTTON_BELOW_TOP{1.45f, -0.55f};  // beside Home
 constexpr platform::Vec2 CARD_AT{0.0f, 0.25f};
-// On the card.
-constexpr platform::Vec2 TITLE_AT{0.0f, 2.4f};
-constexpr platform::Vec2 CLOSE_AT{1.95f, 2.45f};
-constexpr float ROWS_Y[4] = {1.4f, 0.23f, -0.94f, -2.11f};
+constexpr float PLAYER_ROW = 1.0f;
+// The card's rows, down from its top edge: the title, then a row per player.
+enum CardRow : std::size_t { TITLE, FIRST_PLAYER };
+constexpr auto ROWS = RowCentres(0.5f * DICE_CARD.y, {{TITLE_HEIGHT, 0.32f},
+                                                      {PLAYER_ROW, 0.32f},
+                                                      {PLAYER_ROW, 0.17f},
+                                                      {PLAYER_ROW, 0.17f},
+                                                      {PLAYER_ROW, 0.17f}});
 // On a row: the colour mark and the texts down the left, the chart at the right.
 constexpr float MARK = 0.22f;
 constexpr float MARK_X = -2.1f;
@@ -48,19 +55,15 @@ void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice) {
     open.AddListener([&dice] { dice.Open(); });
     kit.layout.Anchor(open.Owner(), {0.0f, 1.0f}, BUTTON_BELOW_TOP);
 
-    platform::ObjectRef panel = CreatePanel(kit, "DicePanel", false);
-    AddDimmer(kit, panel);
-    platform::ObjectRef card = CreateCard(kit, panel, DICE_CARD_PICTURE, DICE_CARD, CARD_AT);
-    CreateLabel(kit, card, "Title", "Dice so far", TITLE_AT,
-                {.height = TITLE_HEIGHT, .bold = true, .onAccent = false});
-    platform::Button& close =
-        CreateIconButton(kit, card, "Close", "ui/icon_close", CLOSE_AT, "close");
-    close.AddListener([&ui, &dice] { ui.HideScreen(dice.dicePanelParent); });
+    platform::ObjectRef card = CreateModal(kit, "DicePanel", DICE_CARD_PICTURE, DICE_CARD,
+                                           ui.dicePanelParent, CARD_AT);
+    CreateLabel(kit, card, "Title", "Dice so far", {0.0f, ROWS[TITLE]}, CARD_TITLE);
+    AddClose(kit, card, DICE_CARD, ui, ui.dicePanelParent);
 
     for (int player = 0; player < 4; ++player) {
         const std::string number = std::to_string(player + 1);
         platform::ObjectRef row =
-            CreateHolder(kit, card, "Player" + number, {0.0f, ROWS_Y[player]});
+            CreateHolder(kit, card, "Player" + number, {0.0f, ROWS[FIRST_PLAYER + player]});
         dice.playerRows[player] = row;
         dice.playerMarks[player] =
             CreatePicture(kit, row, "Mark", "ui/badge_background", {MARK, MARK}, {MARK_X, NAME_Y});
@@ -73,8 +76,29 @@ void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice) {
             CreateLeftLabel(kit, row, "Sixes", "0 sixes (0 forced), 0 redrawn", SIXES_Y, caption);
         dice.playerCharts[player] = &chart;
     }
-    dice.dicePanelParent = panel;
-    ui.dicePanelParent = panel;
+}
+
+void DicePanel::Open() {
+    Fill();
+    GameUIRef->SetShown(Panel::Dice, true);
+}
+
+// Only a roll changes the counts, so most frames compare and write nothing.
+void DicePanel::Refresh() {
+    if (!GameUIRef->IsShown(Panel::Dice) || GameLogicRef->DiceCounts() == shown_) return;
+    Fill();
+}
+
+void DicePanel::Fill() {
+    shown_ = GameLogicRef->DiceCounts();
+    for (int player = 0; player < static_cast<int>(playerRows.size()); ++player) {
+        const bool inMatch = player < GameLogicRef->CURRENT_PLAYER_COUNT;
+        playerRows[player]->SetActive(inMatch);
+        if (!inMatch) continue;
+        const platform::Color color = GameUIRef->PlayerColorOf(player);
+        playerMarks[player]->sprite->tint = color;
+        playerCharts[player]->Show(shown_[static_cast<std::size_t>(player)], color);
+    }
 }
 
 }  // namespace ludo

@@ -1,13 +1,10 @@
 // The game screen over the board: Home, which asks before it ends the match, and sound.
 
-#include "app/scene/Screens.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/GameUI.h"
+#include "ui/screens/Screens.h"
 
 namespace ludo {
-
-namespace {
-constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
-}  // namespace
 
 void BuildGameScreen(const ScreenKit& kit, GameUI& ui) {
     platform::ObjectRef panel = CreatePanel(kit, "GameScreen", true);

@@ -2,19 +2,19 @@
 
 #include <array>
 
-#include "app/scene/ScreenParts.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
-#include "ui/DicePanel.h"
 #include "ui/GameUI.h"
 #include "ui/SpeedSetting.h"
+#include "ui/screens/DicePanel.h"
+#include "ui/screens/ScreenParts.h"
 
 namespace ludo {
 
-// The screens of the game as scene data: each builds its panel as the next child of the canvas
-// and fills in the references of GameUI (and of AudioFX) that belong to it. Built in this
-// order, each draws over the ones before.
+// The screens of the game, one file each: the file builds its panel as the next child of the
+// canvas, fills in the references of GameUI (and of AudioFX) that belong to it, and holds what
+// the screen does. Built in this order, each draws over the ones before.
 //
 //   SelectionScreen     logo, settings, the mode toggles, the theme switch, Play, Continue
 //   ColorAndCountPanel  the card over the mode toggles: title, close, colours, 2 / 3 / 4

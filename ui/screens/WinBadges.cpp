@@ -1,11 +1,12 @@
-// The rank badges on the board, one per seat.
+// The rank badges on the board, one per seat: shown as players finish, hidden by the next Play.
 
 #include <string>
 
-#include "app/scene/Screens.h"
 #include "board/SpriteObject.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/GameUI.h"
 #include "ui/GenericWinElement.h"
+#include "ui/screens/Screens.h"
 
 namespace ludo {
 
@@ -30,6 +31,21 @@ void BuildWinBadges(platform::Scene& scene, platform::ObjectRef boardSetup,
         badge->SetActive(false);
         ui.winElements[k] = badge;
     }
+}
+
+void GameUI::EnableWinElementOf(int winIndex, int winRank) {
+    // Player k sits at seat k + 1, but the second of two players at seat 3.
+    const bool secondOfTwo = winIndex == 1 && selectedPlayerCount == PlayerCount::Two;
+    const platform::ObjectRef badge = winElements[secondOfTwo ? 2 : winIndex];
+    SetShown(badge, true);
+    const int colorIndex = GameBoardSetupRef->pieceColorSpritesIndex[winIndex];
+    if (!secondOfTwo) log_.Write("calculatedIndex == " + std::to_string(colorIndex));
+    badge->GetComponent<GenericWinElement>()->SetColorAndSprite((*currentColors)[colorIndex],
+                                                                winRankSprites[winRank]);
+}
+
+void GameUI::DisableAllWinElements() {
+    for (const platform::ObjectRef badge : winElements) SetShown(badge, false);
 }
 
 }  // namespace ludo

@@ -1,4 +1,4 @@
-#include "app/scene/NamedControls.h"
+#include "ui/screens/NamedControls.h"
 
 #include "board/GameDice.h"
 #include "board/GamePiece.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/scene/NamedControls.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
@@ -12,7 +11,9 @@
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/UiLayout.h"
 #include "ui/AudioFX.h"
+#include "ui/GameUI.h"
 #include "ui/ThemeLook.h"
+#include "ui/screens/NamedControls.h"
 
 namespace ludo {
 
@@ -35,6 +36,14 @@ inline constexpr float LABEL_HEIGHT = 0.3f;
 inline constexpr float SMALL_LABEL_HEIGHT = 0.26f;
 inline constexpr float CAPTION_HEIGHT = 0.24f;
 inline constexpr float DIGITS_HEIGHT = 0.21f;  // the smallest: the figures of the dice charts
+// From a corner of the view to the middle of the icon button standing in it.
+inline constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
+
+// For the screens' tweens: a repeat count that never ends, the axis out of the screen, and the
+// scale a control rests at.
+inline constexpr int ENDLESS = -1;
+inline constexpr platform::Vec3 Z_AXIS{0.0f, 0.0f, 1.0f};
+inline constexpr platform::Vec2 NORMAL_SCALE{1.0f, 1.0f};
 
 // What the screens are built with: the scene, the canvas and its layout, the themed look, the
 // sounds of the controls and the registry of named controls.
@@ -79,6 +88,8 @@ struct LabelStyle {
 };
 platform::ObjectRef CreateLabel(const ScreenKit& kit, platform::ObjectRef parent, std::string name,
                                 std::string text, platform::Vec2 at, LabelStyle style);
+// The title or question of a card.
+inline constexpr LabelStyle CARD_TITLE{.height = TITLE_HEIGHT, .bold = true, .onAccent = false};
 
 // How a button or toggle looks: its base picture (themed or not), its size, and an optional
 // themed icon and a label. With both, the icon sits at the left and the label beside it.
@@ -112,5 +123,14 @@ ControlLook AccentLook(std::string_view label);
 
 // The icon object of a control made above.
 platform::ObjectRef IconOf(platform::ObjectRef control);
+
+// A modal panel: the panel, its dimmer and its card of that size at `at`; `panel` is set to
+// the panel, and the card returned.
+platform::ObjectRef CreateModal(const ScreenKit& kit, std::string name, std::string_view picture,
+                                platform::Vec2 card, platform::ObjectRef& panel,
+                                platform::Vec2 at = {});
+// The close button in the top right corner of a card of that size, hiding `panel`.
+void AddClose(const ScreenKit& kit, platform::ObjectRef card, platform::Vec2 size, GameUI& ui,
+              const platform::ObjectRef& panel);
 
 }  // namespace ludo

@@ -1,4 +1,4 @@
-#include "app/scene/ScreenParts.h"
+#include "ui/screens/ScreenParts.h"
 
 #include <memory>
 #include <utility>
@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view UI_LAYER = "UI";
 constexpr float ICON_SHARE = 0.6f;  // of the control's height
+constexpr float CLOSE_INSET = 0.45f;  // from the card's corner to the close button's middle
 
 // Plays the selection tick on every tap of its toggle, whether or not the tap changes it, so
 // a choice that resets others still sounds once.
@@ -176,5 +177,20 @@ ControlLook AccentLook(std::string_view label) {
 }
 
 platform::ObjectRef IconOf(platform::ObjectRef control) { return control->Find("Icon"); }
+
+platform::ObjectRef CreateModal(const ScreenKit& kit, std::string name, std::string_view picture,
+                                platform::Vec2 card, platform::ObjectRef& panel,
+                                platform::Vec2 at) {
+    panel = CreatePanel(kit, std::move(name), false);
+    AddDimmer(kit, panel);
+    return CreateCard(kit, panel, picture, card, at);
+}
+
+void AddClose(const ScreenKit& kit, platform::ObjectRef card, platform::Vec2 size, GameUI& ui,
+              const platform::ObjectRef& panel) {
+    const platform::Vec2 at{0.5f * size.x - CLOSE_INSET, 0.5f * size.y - CLOSE_INSET};
+    platform::Button& close = CreateIconButton(kit, card, "Close", "ui/icon_close", at, "close");
+    close.AddListener([&ui, &panel] { ui.HideScreen(panel); });
+}
 
 }  // namespace ludo
