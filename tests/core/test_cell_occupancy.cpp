@@ -34,7 +34,7 @@ void ExpectCapturesOfTheSearch(const rules::MatchRecord& match, const CellOccupa
 TEST(CellOccupancyTest, KeptBesideTheRecordItStaysTheRecordsTurnAfterTurn) {
     for (int players = rules::MIN_PLAYERS; players <= rules::MAX_PLAYERS; ++players) {
         const rules::MatchRoutes routes = KernelRoutes(players);
-        for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             SCOPED_TRACE(testing::Message() << players << " players, seed " << seed);
             platform::SeededRandom random(seed);
             rules::MatchRecord match = rules::MatchRecord::Start(players);

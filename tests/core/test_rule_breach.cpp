@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -148,7 +147,8 @@ std::vector<std::function<void(MatchRecord&, int draw)>> Mutants() {
         if (m.winnerCount >= 0 && m.winnerCount < rules::MAX_PLAYERS)
             m.winners[m.winnerCount++] = draw % 4;
     });
-    mutants.push_back([](MatchRecord& m, int) { m.winnerCount = std::max(0, m.winnerCount - 1); });
+    mutants.push_back(
+        [](MatchRecord& m, int) { m.winnerCount = m.winnerCount > 0 ? m.winnerCount - 1 : 0; });
     mutants.push_back(
         [](MatchRecord& m, int draw) { m.pieces[draw % 4] = {FINISH, FINISH, FINISH, FINISH}; });
     mutants.push_back([](MatchRecord& m, int draw) { m.pieces[draw % 4][draw / 4 % 4] = 50; });
