@@ -5,13 +5,6 @@
 
 namespace ludo {
 
-namespace {
-
-// From the last finisher to the game-over screen at Normal pace; not a tuning value.
-constexpr double GAME_OVER_SCREEN_DELAY = 1.0;
-
-}  // namespace
-
 bool GameLogic::IsUserWin(int playerid) const { return rules::HasFinished(match_, playerid); }
 
 void GameLogic::FinishPlayerTurn(int player_id) {
@@ -31,7 +24,7 @@ void GameLogic::FinishPlayerTurn(int player_id) {
 platform::Sequence GameLogic::GameOver() {
     log_.Write("GAME OVER");
     CheckRules();
-    co_await platform::Wait(GAME_OVER_SCREEN_DELAY * PaceOf(gameSpeed_));
+    co_await platform::Wait(gameOverPause_);
     if (GameUIRef != nullptr) GameUIRef->ShowGameOverScreen(winnerIndexList);
 }
 

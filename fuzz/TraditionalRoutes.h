@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/PositionRecords.h"
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "tests/support/TraditionalBoard.h"
@@ -18,14 +18,14 @@ inline constexpr int TURNS_PLAYED = 20;
 inline const rules::MatchRoutes& TraditionalRoutes(int players) {
     static const auto all = [] {
         MovablePositionsOnBoard cells;
-        std::array<PlayerPath, 4> bySeat;
-        testsupport::BuildTraditionalBoard(cells, bySeat, 0.36f);
+        std::array<PlayerPath, rules::SEATS> bySeat;
+        testsupport::BuildTraditionalBoard(cells, bySeat, 0.1f);
         std::array<rules::MatchRoutes, rules::MAX_PLAYERS + 1> routes;
         for (int count = rules::MIN_PLAYERS; count <= rules::MAX_PLAYERS; ++count) {
             std::vector<PlayerPath> seated;
             for (int player = 0; player < count; ++player)
                 seated.push_back(bySeat[count == 2 ? 2 * player : player]);
-            routes[count] = rules::MatchRoutes(seated, SAFE_CELLS);
+            routes[count] = rules::MatchRoutes(seated, rules::SAFE_CELLS);
         }
         return routes;
     }();

@@ -4,7 +4,7 @@
 
 #include "board/BoardCheck.h"
 #include "board/BoardData.h"
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/TurnStart.h"
 
 namespace ludo {
@@ -18,7 +18,7 @@ std::optional<std::string> TurnStartBreachOnBoard(const platform::Resources& dat
     if (const auto* error = std::get_if<PositionFileError>(&read))
         return "the data folder: " + error->Message();
     const std::vector<PlayerPath>& routes = std::get<BoardData>(read).routes;
-    return rules::FindTurnStartBreach(match, rules::MatchRoutes(routes, SAFE_CELLS));
+    return rules::FindTurnStartBreach(match, rules::MatchRoutes(routes, rules::SAFE_CELLS));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/authoring/AuthoringApp.h"
 #include "app/authoring/FolderPositionFiles.h"
+#include "app/authoring/GridCell.h"
 #include "app/scene/GameScene.h"
 #include "board/PositionFiles.h"
 #include "platform/files/FolderResources.h"
@@ -19,7 +20,6 @@
 #include "tests/support/TempFolder.h"
 #include "tools/BoardGeometry.h"
 #include "tools/GeneratedFiles.h"
-#include "tools/GridCell.h"
 
 namespace ludo {
 namespace {

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SafeCells.h"
 #include "core/SavedMatch.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/BotTurn.h"
 #include "core/rules/RecordJson.h"
 #include "core/rules/TurnRules.h"
@@ -376,7 +376,7 @@ std::string SaveWith(const std::string& from, const std::string& to) {
 // comes to one.
 std::string SaveWithAThirdSixAtATurnsStart() {
     std::vector<PlayerPath> routes = testsupport::ShippedBoard(2).routes;
-    const rules::MatchRoutes board(routes, SAFE_CELLS);
+    const rules::MatchRoutes board(routes, rules::SAFE_CELLS);
     for (std::uint64_t seed = 1; seed < 1000; ++seed) {
         platform::SeededRandom dice(seed);
         rules::MatchRecord match = rules::MatchRecord::Start(2);

@@ -13,11 +13,16 @@ set(MAY_INCLUDE_ads ads core platform)
 
 # Headers a layer never includes, quoted or in angle brackets. core/ gets no file and no
 # window; SDL belongs to platform/sdl/ alone; core/, board/ and ui/ see the platform's
-# interfaces, never a backend.
+# interfaces, never a backend. tools/ writes files from the board's geometry at build time:
+# nothing of a running scene (objects, components, sequences, tweens, input, widgets), which
+# is the authoring program's (app/authoring/).
 set(BACKENDS "^platform/(files|headless|sdl|web)/")
+string(CONCAT RUNNING_SCENE "^platform/(frame|input|sequence|tween|widgets)/|^platform/scene/"
+       "(ClickArea|Component|ObjectRef|Scene|SceneObject|SpriteRenderer|TextRenderer|View)\\.h$")
 set(NEVER_platform "^SDL")
 set(NEVER_core "^(filesystem|fstream|cstdio|stdio\\.h)$|^SDL|${BACKENDS}")
 set(NEVER_board "${BACKENDS}")
+set(NEVER_tools "${BACKENDS}|^SDL|${RUNNING_SCENE}")
 set(NEVER_ui "${BACKENDS}|^SDL")
 
 if(NOT IS_DIRECTORY "${ROOT}")
