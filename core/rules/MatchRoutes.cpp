@@ -1,8 +1,20 @@
 #include "core/rules/MatchRoutes.h"
 
+#include <algorithm>
 #include <cassert>
 
+#include "core/rules/BoardCells.h"
+
 namespace ludo::rules {
+
+namespace {
+
+constexpr bool FitsTheTable(int cell) { return cell >= 0 && cell < MatchRoutes::SAFE_CELL_LIMIT; }
+
+}  // namespace
+
+static_assert(std::all_of(SAFE_CELLS.begin(), SAFE_CELLS.end(), FitsTheTable),
+              "the board's safe cells fit the table of safe cells");
 
 MatchRoutes::MatchRoutes(std::span<const PlayerPath> routes, std::span<const int> safeCells)
     : players_(static_cast<int>(routes.size())) {

@@ -19,8 +19,8 @@ class MatchRoutes {
 public:
     static constexpr int MAX_SLOTS = MAX_PLAYERS * ROUTE_LENGTH;
 
-    // Safe cells are the board's first cells, global indices below this (the traditional
-    // board's reach 47).
+    // Safe cells are among the board's first cells, global indices below this (the traditional
+    // board's, SAFE_CELLS, reach 47).
     static constexpr int SAFE_CELL_LIMIT = 256;
 
     MatchRoutes() = default;
