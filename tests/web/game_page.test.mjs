@@ -11,7 +11,7 @@ import { serveFolder } from '../../web/StaticServer.mjs';
 import { launchBrowser, meanDifference, openPage, screenshot, waitUntilReady } from './Browser.mjs';
 
 const [site, nativeBuild, source, screens] = process.argv.slice(2);
-const nativeLudo = path.join(nativeBuild, 'app', 'game', 'ludo');
+const nativeLudo = path.join(nativeBuild, 'app', 'ludo', 'ludo');
 if (!existsSync(nativeLudo)) throw new Error(`no ${nativeLudo}: build the release preset first`);
 
 // WebGL in the page and SDL's software renderer natively smooth a few edges differently.
