@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 #include "core/GameTypes.h"
 
@@ -26,10 +25,5 @@ inline constexpr std::array<Rgb, 4> DARK_COLORS{
 constexpr const std::array<Rgb, 4>& ThemeColors(GameTheme theme) {
     return theme == GameTheme::Dark ? DARK_COLORS : BRIGHT_COLORS;
 }
-
-// The names picture files give the colours, by `PlayerColor`, and the themes.
-inline constexpr std::array<const char*, 4> COLOR_NAMES{"red", "green", "yellow", "blue"};
-inline constexpr std::array<std::pair<GameTheme, const char*>, 2> THEME_NAMES{
-    {{GameTheme::Bright, "bright"}, {GameTheme::Dark, "dark"}}};
 
 }  // namespace ludo

@@ -1,10 +1,10 @@
 #include "core/SavedMatch.h"
 
-#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/GameWords.h"
 #include "core/rules/JsonMembers.h"
 #include "core/rules/RecordJson.h"
 #include "core/rules/TurnStart.h"
@@ -17,25 +17,19 @@ using Json = nlohmann::json;
 
 constexpr std::array<std::string_view, 6> MEMBERS = {"version", "mode",  "color",
                                                      "count",   "theme", "match"};
-// By the value of each enumeration, as the selection screen names them.
-constexpr std::array<std::string_view, 2> MODE_WORDS = {"local", "bot"};
-constexpr std::array<std::string_view, 4> COLOR_WORDS = {"red", "green", "yellow", "blue"};
-constexpr std::array<std::string_view, 2> THEME_WORDS = {"bright", "dark"};
 
-// The enumeration `words` names, or why the member is none of them.
-template <class Enum, std::size_t N>
+// The value member `name` names by its word, or why it names none.
+template <class Value, std::size_t N>
 std::optional<std::string> ReadWord(const Json& json, std::string_view name,
-                                    const std::array<std::string_view, N>& words, Enum& target) {
+                                    const WordTable<Value, N>& words, Value& target) {
     const Json& value = json.at(name);
-    if (value.is_string()) {
-        const auto found = std::find(words.begin(), words.end(), value.get<std::string>());
-        if (found != words.end()) {
-            target = static_cast<Enum>(found - words.begin());
+    if (value.is_string())
+        if (const std::optional<Value> found = words.ValueOf(value.get_ref<const std::string&>())) {
+            target = *found;
             return std::nullopt;
         }
-    }
     std::string listed;
-    for (const std::string_view word : words)
+    for (const std::string_view word : words.Words())
         listed.append(listed.empty() ? "" : ", ").append(word);
     return rules::Quoted(name) + " is not one of " + listed;
 }
@@ -74,10 +68,10 @@ std::optional<std::string> ReadMembers(const Json& json, SavedMatch& saved) {
 std::string ToJson(const SavedMatch& saved) {
     const nlohmann::ordered_json json = {
         {"version", SAVED_MATCH_VERSION},
-        {"mode", MODE_WORDS[static_cast<std::size_t>(saved.mode)]},
-        {"color", COLOR_WORDS[static_cast<std::size_t>(saved.color)]},
+        {"mode", MODE_WORDS.WordOf(saved.mode)},
+        {"color", COLOR_WORDS.WordOf(saved.color)},
         {"count", static_cast<int>(saved.count)},
-        {"theme", THEME_WORDS[static_cast<std::size_t>(saved.theme)]},
+        {"theme", THEME_WORDS.WordOf(saved.theme)},
         {"match", nlohmann::ordered_json::parse(rules::ToJson(saved.match))},
     };
     return json.dump();

@@ -1,6 +1,7 @@
 #include "tools/GeneratedFiles.h"
 
 #include "board/PositionFiles.h"
+#include "core/GameWords.h"
 #include "tools/AppIconArt.h"
 #include "tools/BoardArt.h"
 #include "tools/BoardGeometry.h"
@@ -26,16 +27,17 @@ std::vector<GeneratedFile> GenerateArtFiles() {
     std::vector<GeneratedFile> files;
     for (int c = 0; c < 4; ++c) {
         const BoardStyle style = MakeBoardStyle(GameTheme::Bright, static_cast<PlayerColor>(c));
-        files.push_back({std::string("board/board_") + COLOR_NAMES[c] + ".svg", BoardSvg(style)});
+        files.push_back(
+            {std::string("board/board_") + COLOR_WORDS.entries[c].word + ".svg", BoardSvg(style)});
     }
-    files.push_back(
-        {"board/board_bright.svg", BoardSvg(MakeBoardStyle(GameTheme::Bright, PlayerColor::Red))});
-    files.push_back(
-        {"board/board_dark.svg", BoardSvg(MakeBoardStyle(GameTheme::Dark, PlayerColor::Red))});
-    for (const auto& [theme, name] : THEME_NAMES)
+    for (const auto& [theme, name] : THEME_WORDS.entries)
+        files.push_back({std::string("board/board_") + name + ".svg",
+                         BoardSvg(MakeBoardStyle(theme, PlayerColor::Red))});
+    for (const auto& [theme, name] : THEME_WORDS.entries)
         for (int c = 0; c < 4; ++c)
-            files.push_back({std::string("pieces/") + name + "_" + COLOR_NAMES[c] + ".svg",
-                             PieceSvg(ThemeColors(theme)[c])});
+            files.push_back(
+                {std::string("pieces/") + name + "_" + COLOR_WORDS.entries[c].word + ".svg",
+                 PieceSvg(ThemeColors(theme)[c])});
     files.push_back({"pieces/shadow.svg", PieceShadowSvg()});
     files.push_back({"pieces/plus.svg", PlusSignSvg()});
     for (int value = 1; value <= 6; ++value)

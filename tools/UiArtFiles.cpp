@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/GameWords.h"
 #include "tools/AwardArt.h"
 #include "tools/ControlArt.h"
 #include "tools/IconArt.h"
@@ -55,7 +56,7 @@ void AddThemed(std::vector<GeneratedFile>& files, GameTheme theme, const std::st
 
 std::vector<GeneratedFile> UiArtFiles() {
     std::vector<GeneratedFile> files;
-    for (const auto& [theme, name] : THEME_NAMES) AddThemed(files, theme, name);
+    for (const auto& [theme, name] : THEME_WORDS.entries) AddThemed(files, theme, name);
     files.push_back({Path("button_accent"), ButtonSvg(ACCENT, ACCENT_LIP, WIDE_BUTTON_SIZE)});
     files.push_back({Path("button_wide_selected"), SelectedButtonSvg(WIDE_BUTTON_SIZE)});
     files.push_back({Path("button_half_selected"), SelectedButtonSvg(HALF_BUTTON_SIZE)});
@@ -64,10 +65,11 @@ std::vector<GeneratedFile> UiArtFiles() {
     files.push_back({Path("bar"), BarSvg()});
     files.push_back({Path("ring"), RingSvg()});
     files.push_back({Path("ring_square"), SquareRingSvg()});
-    for (const auto& [theme, name] : THEME_NAMES)
+    for (const auto& [theme, name] : THEME_WORDS.entries)
         for (int c = 0; c < 4; ++c)
-            files.push_back({Path(std::string("swatch_") + name + "_" + COLOR_NAMES[c]),
-                             SwatchSvg(ThemeColors(theme)[c])});
+            files.push_back(
+                {Path(std::string("swatch_") + name + "_" + COLOR_WORDS.entries[c].word),
+                 SwatchSvg(ThemeColors(theme)[c])});
     files.push_back({Path("play_background"), PlayBackgroundSvg()});
     files.push_back({Path("play_button"), PlayButtonSvg()});
     files.push_back({Path("badge_background"), BadgeBackgroundSvg()});

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "board/GameDice.h"
+#include "core/GameWords.h"
 #include "board/GamePiece.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/GenericWinElement.h"
@@ -18,10 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* MODE_WORDS[] = {"local", "bot"};
-constexpr const char* COLOR_WORDS[] = {"red", "green", "yellow", "blue"};
-constexpr const char* THEME_WORDS[] = {"bright", "dark"};
-constexpr const char* SPEED_WORDS[] = {"normal", "fast"};
 constexpr std::string_view SOUND_FOLDER = "sounds/";
 
 bool Shown(platform::ObjectRef object) { return object && object->ActiveSelf(); }
@@ -142,10 +139,10 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
     Json state{
         {"screen", std::string(EntryOf(shown.Screen()).word)},
         {"panels", Panels(shown)},
-        {"mode", MODE_WORDS[static_cast<int>(mode)]},
+        {"mode", MODE_WORDS.WordOf(mode)},
         {"players", players},
-        {"color", COLOR_WORDS[static_cast<int>(ui.SelectedUserColor())]},
-        {"theme", THEME_WORDS[static_cast<int>(ui.SelectedGameTheme())]},
+        {"color", COLOR_WORDS.WordOf(ui.SelectedUserColor())},
+        {"theme", THEME_WORDS.WordOf(ui.SelectedGameTheme())},
         {"turn", logic.TURN_INDEX},
         {"dice", logic.CURRENT_DICE_COUNT},
         {"extraTurn", logic.isApplicableForSequentialTurn},
@@ -157,7 +154,7 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
         {"rows", Rows(ui, shown)},
         {"sound", settings.GetInt(AudioFX::SOUND_KEY, AudioFX::SOUND_ON)},
         {"volume", sound.MasterVolume()},
-        {"speed", SPEED_WORDS[static_cast<int>(app.Game().SpeedSetting().Stored())]},
+        {"speed", SPEED_WORDS.WordOf(app.Game().SpeedSetting().Stored())},
         {"sounds", Sounds(sound)},
         {"buttons", Buttons(app)},
         {"ads",

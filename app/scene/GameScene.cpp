@@ -8,6 +8,7 @@
 #include "board/GameDice.h"
 #include "board/PieceTemplate.h"
 #include "board/SpriteObject.h"
+#include "core/GameWords.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "board/SeatColors.h"
@@ -37,10 +38,11 @@ const std::vector<std::string> DRAW_LAYERS{
     "Player5", "Player6", "Player7",      "Player8", "Player9",     "Moving",  "Highlighted",
     "Badges",  "UI",      "Ads"};
 
-std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, const char* theme) {
+std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, GameTheme theme) {
     std::array<const platform::Sprite*, 4> sprites{};
     for (int c = 0; c < 4; ++c)
-        sprites[c] = scene.LoadSprite(std::string("pieces/") + theme + "_" + COLOR_NAMES[c]);
+        sprites[c] = scene.LoadSprite(std::string("pieces/") + THEME_WORDS.WordOf(theme) + "_" +
+                                      COLOR_WORDS.entries[c].word);
     return sprites;
 }
 
@@ -104,12 +106,12 @@ void GameScene::BuildBoard() {
     setup.pieceTemplate = pieceTemplate_;
     setup.boardTransform = boardPicture_;
     for (int k = 0; k < 4; ++k) setup.gameDice[k] = dice_[k]->GetComponent<GameDice>();
-    setup.themeBrightPieceColorSprites = PieceSprites(scene, "bright");
+    setup.themeBrightPieceColorSprites = PieceSprites(scene, GameTheme::Bright);
     setup.themeBrightBoardSprite = scene.LoadSprite("board/board_bright");
     for (int c = 0; c < 4; ++c)
         setup.themeBrightBoardSpriteArrayRef[c] =
-            scene.LoadSprite(std::string("board/board_") + COLOR_NAMES[c]);
-    setup.themeGooglePieceColorSprites = PieceSprites(scene, "dark");
+            scene.LoadSprite(std::string("board/board_") + COLOR_WORDS.entries[c].word);
+    setup.themeGooglePieceColorSprites = PieceSprites(scene, GameTheme::Dark);
     setup.themeGoogletBoardSprite = scene.LoadSprite("board/board_dark");
 }
 

@@ -13,6 +13,7 @@
 #include "board/GameBoardSetup.h"
 #include "board/SeatColors.h"
 #include "board/PositionFiles.h"
+#include "core/GameWords.h"
 #include "core/InterstitialAds.h"
 #include "platform/files/FolderResources.h"
 #include "platform/services/Resources.h"
@@ -66,7 +67,7 @@ protected:
         }
         files.files["PositionsData/MovableBoardPositions"] = ToCompactJson(layout.cells);
         for (int c = 0; c < 4; ++c) {
-            const std::string name = COLOR_NAMES[c];
+            const std::string name = COLOR_WORDS.entries[c].word;
             brightPieces[c] = scene.LoadSprite("pieces/bright_" + name);
             darkPieces[c] = scene.LoadSprite("pieces/dark_" + name);
             boards[c] = scene.LoadSprite("board/board_" + name);
@@ -204,7 +205,7 @@ TEST_F(BoardSetupTest, ColourTablesFollowTheUserColourAndTheSeats) {
     for (PlayerCount count : {PlayerCount::Two, PlayerCount::Three, PlayerCount::Four}) {
         for (int c = 0; c < 4; ++c) {
             SCOPED_TRACE("players " + std::to_string(static_cast<int>(count)) + ", colour " +
-                         COLOR_NAMES[c]);
+                         COLOR_WORDS.entries[c].word);
             ASSERT_TRUE(Setup(static_cast<PlayerColor>(c), count));
             const auto& table = count == PlayerCount::Two ? two[c] : threeOrFour[c];
             EXPECT_TRUE(std::equal(std::begin(table), std::end(table),

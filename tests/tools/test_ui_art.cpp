@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameWords.h"
 #include "tests/tools/RasterisedPicture.h"
 #include "tools/GeneratedFiles.h"
 #include "tools/UiStyle.h"
@@ -52,10 +53,10 @@ std::vector<Probe> Probes() {
         {"badge_background", 0.5, 0.5, Shows::Color, WHITE},
     };
     // A swatch shows its seat's colour on the disc beside the pawn, in `PlayerColor` order.
-    for (const auto& [theme, name] : THEME_NAMES)
+    for (const auto& [theme, name] : THEME_WORDS.entries)
         for (int c = 0; c < 4; ++c)
-            probes.push_back({std::string("swatch_") + name + "_" + COLOR_NAMES[c], 21.0 / 90,
-                              42.5 / 90, Shows::Color, ThemeColors(theme)[c]});
+            probes.push_back({std::string("swatch_") + name + "_" + COLOR_WORDS.entries[c].word,
+                              21.0 / 90, 42.5 / 90, Shows::Color, ThemeColors(theme)[c]});
     return probes;
 }
 
@@ -125,7 +126,7 @@ TEST(UiPictures, KeepTheAspectTheScreensShowThemAt) {
 // The icons are drawn in the theme's text colour: they must stand out from its buttons and
 // panels.
 TEST(UiPictures, IconsReadOnTheirThemesButtonsAndPanels) {
-    for (const auto& [theme, name] : THEME_NAMES) {
+    for (const auto& [theme, name] : THEME_WORDS.entries) {
         const UiStyle style = MakeUiStyle(theme);
         const std::string suffix = std::string("_") + name + ".svg";
         for (const GeneratedFile& file : GenerateArtFiles()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/GameWords.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ToggleGroup.h"
 #include "ui/GameUI.h"
@@ -65,14 +66,14 @@ void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
         GameType type;
         const char* name;
         const char* icon;
-        const char* control;
     };
-    const Mode modes[2] = {{GameType::Local, "Local", "ui/icon_people", "mode local"},
-                           {GameType::WithBot, "Computer", "ui/icon_robot", "mode bot"}};
+    const Mode modes[2] = {{GameType::Local, "Local", "ui/icon_people"},
+                           {GameType::WithBot, "Computer", "ui/icon_robot"}};
     for (int i = 0; i < 2; ++i) {
         platform::Toggle& toggle = CreateToggle(kit, holder, modes[i].name,
                                                 ChoiceLook(modes[i].name, modes[i].icon, false),
-                                                {0.0f, ROWS[FIRST_MODE + i]}, modes[i].control);
+                                                {0.0f, ROWS[FIRST_MODE + i]},
+                                                MODE_WORDS.ControlName(modes[i].type));
         toggle.Owner()->AddComponent<GenericGameModeToggle>(modes[i].type);
         toggle.SetGroup(&group);
         ui.gameModeToggleRefArray[static_cast<std::size_t>(modes[i].type)] = &toggle;
@@ -87,15 +88,14 @@ void BuildThemeSwitch(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
         GameTheme theme;
         const char* name;
         const char* icon;
-        const char* control;
         float x;
     };
-    const Theme themes[2] = {{GameTheme::Bright, "Bright", "ui/icon_sun", "theme bright", -THEME_X},
-                             {GameTheme::Dark, "Dark", "ui/icon_moon", "theme dark", THEME_X}};
+    const Theme themes[2] = {{GameTheme::Bright, "Bright", "ui/icon_sun", -THEME_X},
+                             {GameTheme::Dark, "Dark", "ui/icon_moon", THEME_X}};
     for (const Theme& theme : themes) {
         platform::Toggle& toggle =
             CreateToggle(kit, holder, theme.name, ChoiceLook(theme.name, theme.icon, true),
-                         {theme.x, 0.0f}, theme.control);
+                         {theme.x, 0.0f}, THEME_WORDS.ControlName(theme.theme));
         toggle.Owner()->AddComponent<GenericGameThemeToggle>(theme.theme);
         toggle.SetGroup(&group);
         ui.gameThemeToggleRefArray[static_cast<std::size_t>(theme.theme)] = &toggle;
