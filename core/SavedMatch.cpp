@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core/GameWords.h"
-#include "core/rules/JsonMembers.h"
 #include "core/rules/RecordJson.h"
 #include "core/rules/TurnStart.h"
+#include "platform/json/JsonReading.h"
 
 namespace ludo {
 
@@ -31,11 +31,11 @@ std::optional<std::string> ReadWord(const Json& json, std::string_view name,
     std::string listed;
     for (const std::string_view word : words.Words())
         listed.append(listed.empty() ? "" : ", ").append(word);
-    return rules::Quoted(name) + " is not one of " + listed;
+    return platform::MemberName(name) + " is not one of " + listed;
 }
 
 std::optional<std::string> ReadMembers(const Json& json, SavedMatch& saved) {
-    if (auto fault = rules::ExactMembers(json, MEMBERS, "a saved match")) return fault;
+    if (auto fault = platform::ExactMembers(json, MEMBERS, "a saved match")) return fault;
 
     const Json& version = json.at("version");
     if (!version.is_number_integer()) return "'version' is not a whole number";
@@ -78,22 +78,10 @@ std::string ToJson(const SavedMatch& saved) {
 }
 
 std::variant<SavedMatch, SaveRefusal> ReadSavedMatch(std::string_view text) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The parser stands one past the end when the text stopped before the JSON did.
-        if (text.empty()) return SaveRefusal{"empty"};
-        if (error.byte > text.size())
-            return SaveRefusal{"cut short (the text ends at byte " + std::to_string(text.size()) +
-                               ", inside its JSON)"};
-        return SaveRefusal{"not JSON (at byte " + std::to_string(error.byte) + ")"};
-    } catch (const Json::out_of_range&) {
-        // Well formed, but a number beyond a double.
-        return SaveRefusal{"it holds a number too large to read"};
-    }
+    const std::variant<Json, std::string> json = platform::ParseJson(text);
+    if (const auto* fault = std::get_if<std::string>(&json)) return SaveRefusal{*fault};
     SavedMatch saved;
-    if (auto fault = ReadMembers(json, saved)) return SaveRefusal{*fault};
+    if (auto fault = ReadMembers(std::get<Json>(json), saved)) return SaveRefusal{*fault};
     return saved;
 }
 

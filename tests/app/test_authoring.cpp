@@ -179,7 +179,7 @@ TEST_F(Authoring, TheReadControlsShowAFileOneMarkerEveryHalfSecond) {
     EXPECT_EQ(app->Clock().PendingCount(), 0u);
 
     Tap("Controls/ReadCells");  // a route file holds no cells
-    EXPECT_EQ(Status(), "PositionsData/3.json: missing member \"movablePositions\"");
+    EXPECT_EQ(Status(), "PositionsData/3.json: missing member 'movablePositions'");
     Tap("Controls/Clear");
     EXPECT_EQ(PlacedMarkers(), 0u);
     EXPECT_EQ(Status(), "Cleared 57 markers");

@@ -228,8 +228,8 @@ TEST_F(DamagedSave, IsRefusedWithItsReasonSetAsideAndTheGameStaysUsable) {
     };
     const Case cases[] = {
         {"truncated", whole.substr(0, 70),
-         "cut short (the text ends at byte 70, inside its JSON)"},
-        {"not JSON", "a match, really", "not JSON (at byte 1)"},
+         "cut short at line 1, column 71"},
+        {"not JSON", "a match, really", "not JSON at line 1, column 1"},
         {"a piece index out of range", Edited(twoPlayers, "[5,-1,-1,-1]", "[5,-1,99,-1]"),
          "the match record: piece 2 of player 1 has local index 99, outside -1 (its yard) to "
          "56 (the finish)"},

@@ -67,7 +67,7 @@ TEST(BoardData, TheFirstFileThatCannotBeUsedIsNamed) {
          [](auto& f) {
              f.files["PositionsData/MovableBoardPositions"] = "{\"movablePositions\":[";
          },
-         "PositionsData/MovableBoardPositions.json: not JSON (parse error at byte 22)"},
+         "PositionsData/MovableBoardPositions.json: cut short at line 1, column 22"},
         {"route entry beyond the cells", 2,
          [](auto& f) {
              std::string& route = f.files["PositionsData/3"];

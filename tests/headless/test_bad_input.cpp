@@ -189,19 +189,19 @@ std::string WrongNumbers(const PositionFile& file, const fs::path& path) {
 std::string WrongNumbersNamed(const PositionFile& file) {
     if (file.member == "homePositions") return "yard has 3 spots, needs at least 4";
     if (file.member == "movablePositionIndex") return "route entry 5 is 999, outside the";
-    return "entry 0 of \"movablePositions\": \"x\" is too large for a float";
+    return "entry 0 of 'movablePositions': 'x' is too large for a float";
 }
 
 const Fault FAULTS[] = {
     {"missing", [](const PositionFile&, const fs::path&) { return std::nullopt; },
      [](const PositionFile&) { return "file not found"; }},
     {"empty", [](const PositionFile&, const fs::path&) { return ""; },
-     [](const PositionFile&) { return "not JSON"; }},
+     [](const PositionFile&) { return "empty"; }},
     {"not JSON",
      [](const PositionFile& file, const fs::path&) { return "{\"" + file.member + "\": [{"; },
-     [](const PositionFile&) { return "not JSON"; }},
+     [](const PositionFile&) { return "cut short at line 1"; }},
     {"of the wrong shape", [](const PositionFile&, const fs::path&) { return "[1, 2, 3]"; },
-     [](const PositionFile& file) { return "missing member \"" + file.member + "\""; }},
+     [](const PositionFile& file) { return "missing member '" + file.member + "'"; }},
     {"with wrong numbers", WrongNumbers, WrongNumbersNamed},
 };
 
@@ -293,8 +293,7 @@ std::vector<BadInput> OtherRows() {
          .arguments = {"--config", "@WORK@/config.json"},
          .script = PLAYS_A_MATCH,
          .out = PLAYED,
-         .err = {"ludo: @WORK@/config.json: not valid JSON at line 2, column 16; the links are "
-                 "off\n"}},
+         .err = {"ludo: @WORK@/config.json: not JSON at line 2, column 16; the links are off\n"}},
         {.name = "config of the wrong shape",
          .damage = [](const fs::path& work) { Write(work / "config.json", "[\"https://x.org\"]"); },
          .arguments = {"--config", "@WORK@/config.json"},
@@ -434,7 +433,7 @@ std::vector<BadInput> SaveAndLimitRows() {
                     "pieces of players 0 and 1 stand on cell 5, which is not safe"),
         RefusedSave("save over 1 MB", large, "it is larger than 1 MB"),
         RefusedSave("save with a number beyond a double", SaveWith(sixRun, "\"sixRun\":1e400"),
-                    "it holds a number too large to read"),
+                    "a number too large to read"),
         {.name = "save with a third six at a turn's start, as the rules leave one",
          .damage = [thirdSix](const fs::path& work) { Write(work / "match.json", thirdSix); },
          .arguments = {"--save", SAVE},
