@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -248,11 +249,6 @@ std::string PositionFilePath(std::string_view lookupName) {
 
 std::string PositionFileName(std::string_view lookupName) {
     return PositionFilePath(lookupName) + ".json";
-}
-
-std::optional<std::string> ReadJson(const platform::Resources& resources,
-                                    std::string_view filename) {
-    return resources.LoadText(PositionFilePath(filename));
 }
 
 }  // namespace ludo

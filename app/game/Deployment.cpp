@@ -2,12 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <sstream>
-#include <system_error>
+#include <variant>
 
+#include "platform/files/WholeFile.h"
 #include "platform/json/JsonReading.h"
 #include "platform/services/System.h"
 
@@ -106,21 +105,13 @@ DeploymentRead ParseDeployment(std::string_view text) {
 }
 
 DeploymentRead ReadDeployment(const std::filesystem::path& file) {
-    DeploymentRead unread;
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
-        unread.faults.push_back("is a folder, not a file; the links are off");
+    const std::variant<std::string, platform::FileFault> text = platform::ReadWholeFile(file);
+    if (const auto* fault = std::get_if<platform::FileFault>(&text)) {
+        DeploymentRead unread;
+        unread.faults.push_back(fault->Reason() + "; the links are off");
         return unread;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        const std::error_code why(errno != 0 ? errno : EIO, std::generic_category());
-        unread.faults.push_back("cannot be read (" + why.message() + "); the links are off");
-        return unread;
-    }
-    return ParseDeployment(text.str());
+    return ParseDeployment(std::get<std::string>(text));
 }
 
 }  // namespace ludo

@@ -123,7 +123,8 @@ TEST_F(Authoring, AYardPlacedByTapsIsSavedWhereTheGameReadsIt) {
 
     const std::vector<CustomVector> saved{CustomVector(spots[0]), CustomVector(spots[1]),
                                           CustomVector(Vec2{0.25f, -0.5f}), CustomVector(spots[3])};
-    const auto text = platform::FolderResources(folder).LoadText("PositionsData/03");
+    const auto file = platform::FolderResources(folder).Read("PositionsData/03");
+    const auto* text = std::get_if<std::string>(&file);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, ToCompactJson(HomePositionsOnBoard{saved}));
     const auto read = ParseHomePositions(*text, "PositionsData/03");

@@ -77,7 +77,7 @@ TEST(Deployment, EachFaultIsOneLineAndTheRestStillCounts) {
 TEST(Deployment, AFileThatCannotBeReadLeavesTheLinksOff) {
     const DeploymentRead missing = ReadDeployment("/no/such/config.json");
     EXPECT_THAT(missing.faults,
-                ElementsAre("cannot be read (No such file or directory); the links are off"));
+                ElementsAre("file not found; the links are off"));
     EXPECT_EQ(missing.deployment.storePage, "");
     EXPECT_THAT(ReadDeployment(testsupport::SHIPPED_DATA).faults,
                 ElementsAre("is a folder, not a file; the links are off"));

@@ -30,10 +30,10 @@ using ::testing::StartsWith;
 // Serves position files from memory and remembers what was asked for, in order.
 class FakeResources final : public platform::Resources {
 public:
-    std::optional<std::string> LoadText(std::string_view path) const override {
+    std::variant<std::string, platform::FileFault> Read(std::string_view path) const override {
         asked.emplace_back(path);
         auto found = files.find(std::string(path));
-        if (found == files.end()) return std::nullopt;
+        if (found == files.end()) return platform::FileFault(platform::FileFault::Kind::NotFound);
         return found->second;
     }
     std::map<std::string, std::string> files;

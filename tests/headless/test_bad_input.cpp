@@ -27,7 +27,7 @@
 #include "core/rules/BotTurn.h"
 #include "core/rules/RecordJson.h"
 #include "core/rules/TurnRules.h"
-#include "platform/files/KeptFileText.h"
+#include "platform/files/WholeFile.h"
 #include "platform/services/Random.h"
 #include "tests/support/ShippedData.h"
 #include "tests/support/TemporaryFolder.h"
@@ -305,8 +305,7 @@ std::vector<BadInput> OtherRows() {
          .arguments = {"--config", "@WORK@/none.json"},
          .script = PLAYS_A_MATCH,
          .out = PLAYED,
-         .err = {"ludo: @WORK@/none.json: cannot be read (No such file or directory); the links "
-                 "are off\n"}},
+         .err = {"ludo: @WORK@/none.json: file not found; the links are off\n"}},
         {.name = "unknown flag",
          .damage = nothing,
          .arguments = {"--bogus"},
@@ -341,14 +340,14 @@ std::vector<BadInput> OtherRows() {
          .script = "",
          .status = 1,
          .out = {},
-         .err = {"ludo: cannot read script @WORK@/none.ludo: No such file or directory\n"}},
+         .err = {"ludo: script @WORK@/none.ludo: file not found\n"}},
         {.name = "script a folder",
          .damage = [](const fs::path& work) { fs::create_directories(work / "scripts"); },
          .arguments = {"--script", "@WORK@/scripts"},
          .script = "",
          .status = 1,
          .out = {},
-         .err = {"ludo: cannot read script @WORK@/scripts: it is a folder\n"}},
+         .err = {"ludo: script @WORK@/scripts: is a folder, not a file\n"}},
     };
 }
 
@@ -409,7 +408,7 @@ std::vector<BadInput> SaveAndLimitRows() {
     const std::string nested(80000, '[');
     const std::string closed(80000, ']');
     const std::string thirdSix = SaveWithAThirdSixAtATurnsStart();
-    const std::string large = SaveOf() + std::string(platform::KEPT_FILE_BYTES, ' ');
+    const std::string large = SaveOf() + std::string(platform::KEPT_FILE_LIMIT.bytes, ' ');
     const std::string sixRun = "\"sixRun\":0";
     return {
         RefusedSave("save nested deeply", SaveOf("1", nested + closed),
@@ -445,12 +444,11 @@ std::vector<BadInput> SaveAndLimitRows() {
          .damage =
              [](const fs::path& work) {
                  Write(work / "settings.json",
-                       "{\"sound\": 0" + std::string(platform::KEPT_FILE_BYTES, ' ') + "}");
+                       "{\"sound\": 0" + std::string(platform::KEPT_FILE_LIMIT.bytes, ' ') + "}");
              },
          .arguments = {"--settings", SETTINGS},
          .script = PLAYS_A_MATCH,
-         .out = {"Settings file " + SETTINGS +
-                     " is damaged (larger than 1 MB); using the defaults",
+         .out = {"Settings file " + SETTINGS + " is larger than 1 MB; using the defaults",
                  PLAYED[0], PLAYED[1]},
          .err = {}},
         {.name = "script line over 64 KB",
