@@ -1,6 +1,8 @@
-# Fails when a layer includes a folder above it, or a header it must never see.
+# Fails when a layer includes a folder above it, or a header it must never see, or when a file
+# is opened for reading anywhere but the file layer, platform/files/, whose reader goes through
+# SDL's file functions and so reads a package's assets too.
 #   cmake -DROOT=<repository> -P CheckLayerIncludes.cmake
-# app/ may include anything; tests/ and bench/ are not checked.
+# app/ may include anything but opens no file; tests/ and bench/ are not checked.
 cmake_minimum_required(VERSION 3.25)
 
 # The folders a layer's quoted includes may start with: the arrows point down only.
@@ -27,6 +29,9 @@ set(NEVER_ui "${BACKENDS}|^SDL")
 # The file layer reads through SDL's file functions, and sees no more of SDL than those.
 set(FILE_LAYER "^platform/files/")
 set(SDL_FILE_HEADERS "^SDL_(error|rwops)\\.h$")
+# The ways to open a file for reading: the standard library's, and SDL's and its libraries'.
+string(CONCAT OPENS_A_FILE "std::i?fstream|(^|[^_A-Za-z])"
+       "(fopen|SDL_RWFromFile|SDL_LoadFile|IMG_Load|Mix_LoadWAV|TTF_OpenFont)[ \t]*\\(")
 
 if(NOT IS_DIRECTORY "${ROOT}")
   message(FATAL_ERROR "ROOT must name the repository folder (got '${ROOT}')")
@@ -35,11 +40,22 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 set(faults "")
 set(scanned 0)
-foreach(layer platform core board tools ui ads)
+foreach(layer platform core board tools ui ads app)
   file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
   foreach(source IN LISTS sources)
     math(EXPR scanned "${scanned} + 1")
     file(RELATIVE_PATH name "${ROOT}" "${source}")
+    if(NOT name MATCHES "${FILE_LAYER}")
+      file(STRINGS "${source}" openings REGEX "${OPENS_A_FILE}")
+      foreach(line IN LISTS openings)
+        string(REGEX MATCH "${OPENS_A_FILE}" opening "${line}")
+        string(REGEX REPLACE "^[^A-Za-z]|[ \t]*\\($" "" opening "${opening}")
+        list(APPEND faults "${name}: only platform/files/ opens a file to read (${opening})")
+      endforeach()
+    endif()
+    if(layer STREQUAL "app")
+      continue()
+    endif()
     set(never "${NEVER_${layer}}")
     if(name MATCHES "^platform/sdl/")
       set(never "")
@@ -73,6 +89,6 @@ if(faults)
     message(NOTICE "${fault}")
   endforeach()
   list(LENGTH faults count)
-  message(FATAL_ERROR "${count} includes break the layer rules")
+  message(FATAL_ERROR "${count} breaks of the layer rules")
 endif()
 message(STATUS "${scanned} layer sources keep to the layer rules")
