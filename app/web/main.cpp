@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "app/cli/Program.h"
-#include "app/game/Deployment.h"
 #include "app/game/LudoOptions.h"
+#include "app/game/LudoSetup.h"
 #include "app/web/PageGame.h"
 #include "app/web/PageOptions.h"
 #include "platform/web/AnimationFrames.h"
@@ -20,7 +20,6 @@ namespace {
 
 namespace cli = ludo::cli;
 
-constexpr const char* CONFIG_FILE = "/data/config.json";
 constexpr int RUN_GOES_ON = -1;
 
 // The page has one game, made by main and kept for as long as the page is open.
@@ -72,14 +71,9 @@ int main(int argc, char** argv) {
         return Fail(cli::EXIT_BAD_ARGUMENTS, *refused);
 
     ludo::PageSetup setup;
-    setup.scripted = options.headless;
-    setup.seed = options.seed;
+    setup.game = ludo::GameSetupOf(options, ludo::PageGame::DATA_FOLDER);
     setup.logTimes = options.logTimes;
     setup.startedAt = startedAt;
-    ludo::DeploymentRead read = ludo::ReadDeployment(CONFIG_FILE);
-    for (const std::string& fault : read.faults)
-        cli::Warn(ludo::LUDO_PROGRAM, std::string(CONFIG_FILE) + ": " + fault);
-    setup.deployment = std::move(read.deployment);
 
     game = std::make_unique<ludo::PageGame>(setup);
     if (const std::string error = game->Error(); !error.empty()) {
