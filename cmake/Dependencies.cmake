@@ -2,8 +2,10 @@
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(Threads REQUIRED)
 # The match server: Asio and Beast (headers only) and libcrypto's SHA-256.
-find_package(Boost 1.81 REQUIRED CONFIG)
-find_package(OpenSSL REQUIRED)
+if(LUDO_BUILD_SERVER)
+  find_package(Boost 1.81 REQUIRED CONFIG)
+  find_package(OpenSSL REQUIRED)
+endif()
 if(LUDO_BUILD_TESTS)
   # Debian's GoogleTest library is built against libstdc++; with another standard library
   # (the libcxx preset) it is built here from the sources Debian ships beside it.
