@@ -9,6 +9,12 @@ namespace ludo::rules {
 
 TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
                        MatchDice* dice) {
+    CellOccupancy cells(match, routes);
+    return PlayBotTurn(match, cells, routes, random, dice);
+}
+
+TurnRecord PlayBotTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                       platform::Random& random, MatchDice* dice) {
     TurnRecord turn;
     turn.player = match.turn;
     const DieRoll roll = RollDie(match, turn.player, random);
@@ -18,8 +24,9 @@ TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::
 
     const PieceSet movable = MovablePieces(match, turn.player, roll.value);
     if (!movable.Empty()) {
-        turn.piece = BotChoice(match, routes, turn.player, roll.value, movable);
-        const MoveOutcome move = ApplyMove(match, routes, turn.player, turn.piece, roll.value);
+        turn.piece = BotChoice(match, cells, routes, turn.player, roll.value, movable);
+        const MoveOutcome move =
+            ApplyMove(match, cells, routes, turn.player, turn.piece, roll.value);
         turn.captures = move.captured.Count();
         // A capture ends the turn for a captured player, who has just lost a piece: only a
         // move that captures nothing can rank its mover.

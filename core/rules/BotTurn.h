@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/DiceTally.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
@@ -25,5 +26,9 @@ struct TurnRecord {
 // into the roller's entry of `dice` when given.
 TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
                        MatchDice* dice = nullptr);
+// The same, keeping `cells`, which must be in step with `match`, in step: a driver that plays
+// turn after turn keeps the occupancy beside its record rather than making it every turn.
+TurnRecord PlayBotTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                       platform::Random& random, MatchDice* dice = nullptr);
 
 }  // namespace ludo::rules
