@@ -35,9 +35,9 @@ std::vector<GeneratedFile> GenerateArtFiles() {
     for (const auto& [theme, name] : THEME_NAMES)
         for (int c = 0; c < 4; ++c)
             files.push_back({std::string("pieces/") + name + "_" + COLOR_NAMES[c] + ".svg",
-                             PieceSvg(ThemeColors(theme)[c])});
+                             PieceSvg(ThemeInks(theme)[c], MarkOf(static_cast<PlayerColor>(c)))});
     files.push_back({"pieces/shadow.svg", PieceShadowSvg()});
-    files.push_back({"pieces/plus.svg", PlusSignSvg()});
+    files.push_back({"pieces/halo.svg", OfferHaloSvg()});
     for (int value = 1; value <= 6; ++value)
         files.push_back({"dice/face" + std::to_string(value) + ".svg", DieFaceSvg(value)});
     files.push_back({"dice/blank.svg", BlankDieSvg()});
