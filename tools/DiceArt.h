@@ -4,8 +4,9 @@
 
 namespace ludo {
 
-// The die: six faces and the blank one, all on the same white body, and the crown icon that
-// sits on the blank face.
+// The die: six faces and the blank one, all on the same white body with a grey edge, and the
+// icon that sits on the blank face between rolls: open pips, which the die of a person whose
+// turn it is pulses.
 constexpr int DIE_PICTURE_PIXELS = 100;
 std::string DieFaceSvg(int value);  // 1 to 6
 std::string BlankDieSvg();

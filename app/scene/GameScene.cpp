@@ -47,7 +47,7 @@ std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, cons
 std::array<platform::Color, 4> SeatColors(GameTheme theme) {
     std::array<platform::Color, 4> colors{};
     for (std::size_t c = 0; c < colors.size(); ++c) {
-        const Rgb rgb = ThemeColors(theme)[c];
+        const Rgb rgb = ScreenColors(theme)[c];
         colors[c] = {rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f, 1.0f};
     }
     return colors;

@@ -40,7 +40,7 @@ platform::ObjectRef RingOf(const platform::Toggle& toggle) {
 void AddRing(const ScreenKit& kit, platform::ObjectRef toggle, std::string_view sprite,
              float size) {
     platform::ObjectRef background = CreateHolder(kit, toggle, "Background", {});
-    CreatePicture(kit, background, "Checkmark", sprite, {size, size}, {})->SetActive(false);
+    CreateThemedPicture(kit, background, "Checkmark", sprite, {size, size}, {})->SetActive(false);
 }
 
 void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui) {

@@ -51,7 +51,7 @@ platform::ObjectRef CreateLeftLabel(const ScreenKit& kit, platform::ObjectRef pa
 
 void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice) {
     platform::Button& open =
-        CreateIconButton(kit, ui.gameplayScreen, "Dice", "ui/icon_dice", {}, "dice");
+        CreateIconButton(kit, ui.gameplayScreen, "Dice", "ui/icon_chart", {}, "dice");
     open.AddListener([&dice] { dice.Open(); });
     kit.layout.Anchor(open.Owner(), {0.0f, 1.0f}, BUTTON_BELOW_TOP);
 

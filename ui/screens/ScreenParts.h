@@ -103,7 +103,7 @@ struct ControlLook {
     std::string_view label = {};
     float labelHeight = LABEL_HEIGHT;
     bool onAccent = false;           // the label is white, on an accent base
-    std::string_view selected = {};  // toggles: the picture shown over the base while on
+    std::string_view selected = {};  // toggles: the themed picture shown over the base while on
 };
 
 // A button that plays the click sound when pressed, registered under `control` when named.

@@ -28,6 +28,9 @@ constexpr float FADE_REST_SECONDS = 1.0f;
 
 constexpr float LOGO_HEIGHT = 1.3f;
 constexpr platform::Vec2 LOGO_BELOW_TOP{0.0f, -1.5f};
+// The dark plate the logo stands on, in its picture's aspect.
+constexpr platform::Vec2 LOGO_PLATE{4.2f, 1.4f};
+constexpr float LOGO_PLATE_DROP = 0.04f;  // the picture's shadow takes a little of its foot
 constexpr float THEME_X = 0.95f;
 constexpr float PLAY_BACKGROUND_SIZE = 2.0f;
 constexpr float PLAY_BUTTON_SIZE = 1.7f;
@@ -120,6 +123,8 @@ void BuildPlayButton(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui
     platform::Button& play = CreateButton(kit, panel, "Play", look, PLAY_AT, "play");
     play.AddListener([&ui] { ui.OnClickPlay(); });
     ui.playButtonRect = play.Owner();
+    // Beside the button, not on it: the ring turns and the triangle keeps pointing ahead.
+    CreatePicture(kit, panel, "PlayArrow", "ui/play_arrow", look.size, PLAY_AT);
 }
 
 // Hidden until the game finds a saved match it can take up.
@@ -144,6 +149,8 @@ void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui) {
     platform::ObjectRef panel = CreatePanel(kit, "SelectionScreen", true);
     ui.mainSelectionScreenPanel = panel;
 
+    platform::ObjectRef plate = CreatePicture(kit, panel, "LogoPlate", "ui/logo_plate", LOGO_PLATE, {});
+    kit.layout.Anchor(plate, {0.5f, 1.0f}, {LOGO_BELOW_TOP.x, LOGO_BELOW_TOP.y + LOGO_PLATE_DROP});
     platform::ObjectRef logo =
         CreateLabel(kit, panel, "Logo", GameUI::BRIGHT_LOGO, {},
                     {.height = LOGO_HEIGHT, .bold = true, .onAccent = false});
