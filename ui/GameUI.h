@@ -78,6 +78,8 @@ public:
     std::array<platform::Toggle*, 2> gameModeToggleRefArray{};
     std::array<platform::Toggle*, 2> gameThemeToggleRefArray{};
     MatchSave* MatchSaveRef = nullptr;  // null: no match is kept
+    // Under the mode toggles: the colour and count the chosen mode will play.
+    platform::ObjectRef choiceLineText;
 
     // The links of this deployment; empty when it has none, and then nothing is opened.
     std::string storePageLink;
@@ -105,6 +107,8 @@ public:
     // the save left it. A save the board cannot take is set aside, back to the choices.
     void OnClickContinue();
     void InitializeUserSelection();
+    // The line under the mode toggles, from the current choices.
+    void ShowChoice();
     void PlayMainScreenAnimations();
     void StopMainScreenAnimations();
     void StartPlayButtonTween();

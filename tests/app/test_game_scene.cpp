@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scene/GameScene.h"
@@ -78,6 +79,21 @@ TEST_F(GameAppTest, EachDieSitsBesideItsYardClearOfTheBoardAndTheBanner) {
     }
 }
 
+// Rounded corners and curved edges of a phone's screen would cut the outer cells.
+TEST(GameAppFit, TheBoardKeepsAMarginFromTheScreensEdges) {
+    for (const auto& [width, height] : {std::pair{360, 780}, {412, 915}, {540, 960}, {800, 1280}}) {
+        platform::MemorySettingsStore settings;
+        HeadlessGame game(settings, width, height);
+        game.app.Start();
+        const float boardHalf =
+            GameScene::BOARD_SIZE / 2.0f * game.Game().GameBoard()->localScale.x;
+        const float viewHalf = GameScene::ViewSize(width, height).x / 2.0f;
+        const float margin = (viewHalf - boardHalf) * static_cast<float>(height) /
+                             GameScene::VIEW_HEIGHT;
+        EXPECT_GE(margin, 0.025f * static_cast<float>(width)) << width << " x " << height;
+    }
+}
+
 TEST(GameAppFit, StartAndResizeFitTheBoardFromTheScenesOwnScale) {
     platform::MemorySettingsStore settings;
     HeadlessGame game(settings, 1080, 2340);
@@ -87,7 +103,9 @@ TEST(GameAppFit, StartAndResizeFitTheBoardFromTheScenesOwnScale) {
     EXPECT_FLOAT_EQ(game.Game().GameBoard()->localScale.x, 1.0f);
     game.app.Resize(1080, 2340);
     EXPECT_NEAR(game.Game().GameBoard()->localScale.x, 0.8212f, 1e-4f);
-    EXPECT_NEAR(game.Game().Canvas()->localScale.x, 0.8212f, 1e-3f) << "the screens shrink alike";
+    EXPECT_NEAR(game.Game().Canvas()->localScale.x,
+                GameScene::ViewSize(1080, 2340).x / GameScene::BOARD_SIZE, 1e-3f)
+        << "the screens shrink with the width, as the board does";
 
     // Wider than 9 : 16 the board and the screens keep their size; the corners move out.
     const platform::ObjectRef home = game.Game().Controls().Find("home")->object;

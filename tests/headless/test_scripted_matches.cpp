@@ -138,7 +138,7 @@ TEST(ScriptedMatches, ALocalTwoPlayerMatchPlaysToItsGameOverScreenByRollsAndTaps
         if (piece["player"] == first) {
             EXPECT_EQ(piece["index"], FINISH);
         }
-    EXPECT_EQ(state["buttons"], json::parse(R"([{"name":"home","x":270,"y":810}])"));
+    EXPECT_EQ(state["buttons"], json::parse(R"([{"name":"home","x":270,"y":791}])"));
 
     EXPECT_EQ(game.Finish(), 0);
     ExpectTheRecordingReplays(game, "local-match",

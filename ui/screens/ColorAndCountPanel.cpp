@@ -109,11 +109,13 @@ void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui) {
 void GameUI::OnValueChangedPlayerColorToggle(platform::Toggle& toggle) {
     ShowOnlyRingOf(colorSelectionToggleRefArray, toggle, true);
     selectedUserColor = PayloadOf<GenericPlayerColorToggle>(toggle).playerColor;
+    ShowChoice();
 }
 
 void GameUI::OnValueChangedPlayerCountToggle(platform::Toggle& toggle) {
     ShowOnlyRingOf(playerCountSelectionToggleRefArray, toggle, false);
     selectedPlayerCount = PayloadOf<GenericPlayerCountToggle>(toggle).playerCount;
+    ShowChoice();
 }
 
 template <std::size_t N>

@@ -35,12 +35,14 @@ constexpr float THEME_X = 0.95f;
 constexpr float PLAY_BACKGROUND_SIZE = 2.0f;
 constexpr float PLAY_BUTTON_SIZE = 1.7f;
 // The rows down the middle of the screen, from 1.8 units above its centre: the two modes, the
-// theme switch and Play.
-enum ScreenRow : std::size_t { FIRST_MODE, THEME = FIRST_MODE + 2, PLAY };
+// line that says what they will play, the theme switch and Play.
+enum ScreenRow : std::size_t { FIRST_MODE, CHOICE = FIRST_MODE + 2, THEME, PLAY };
 constexpr auto ROWS = RowCentres(1.8f, {{WIDE_BUTTON.y, 0.0f},
                                         {WIDE_BUTTON.y, 0.2f},
-                                        {HALF_BUTTON.y, 0.85f},
+                                        {SMALL_LABEL_HEIGHT, 0.2f},
+                                        {HALF_BUTTON.y, 0.4f},
                                         {PLAY_BACKGROUND_SIZE, 0.35f}});
+constexpr const char* COLOR_WORDS[] = {"Red", "Green", "Yellow", "Blue"};
 constexpr platform::Vec2 PLAY_AT{0.0f, ROWS[PLAY]};
 // Continue sits to the right of Play, clear of its background, its label under it.
 constexpr platform::Vec2 CONTINUE_AT{1.85f, ROWS[PLAY]};
@@ -61,7 +63,7 @@ ControlLook ChoiceLook(std::string_view label, std::string_view icon, bool half)
 
 void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
     platform::ObjectRef holder = CreateHolder(kit, panel, "ModeToggles", {});
-    // None is on at first, and picking the one that is on opens the panel again.
+    // The chosen mode is on, Local at first; picking the one that is on opens the panel again.
     auto& group = holder->AddComponent<platform::ToggleGroup>();
     group.reportsRepeatedChoice = true;
     struct Mode {
@@ -78,9 +80,12 @@ void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
                                                 {0.0f, ROWS[FIRST_MODE + i]}, modes[i].control);
         toggle.Owner()->AddComponent<GenericGameModeToggle>(modes[i].type);
         toggle.SetGroup(&group);
+        toggle.SetIsOnWithoutNotify(modes[i].type == GameType::Local);
         ui.gameModeToggleRefArray[static_cast<std::size_t>(modes[i].type)] = &toggle;
         toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedGameModeToggle(t); });
     }
+    ui.choiceLineText = CreateLabel(kit, panel, "Choice", "", {0.0f, ROWS[CHOICE]},
+                                    {.height = SMALL_LABEL_HEIGHT, .bold = false, .onAccent = false});
 }
 
 void BuildThemeSwitch(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
@@ -174,6 +179,17 @@ void GameUI::InitializeUserSelection() {
     selectedPlayerCount = PlayerCount::Two;
     selectedGameTheme = GameTheme::Bright;
     currentColors = &brightColors;
+    ShowChoice();
+}
+
+// "Red · 2 players", and in computer mode the colour is the person's own.
+void GameUI::ShowChoice() {
+    const std::string color = COLOR_WORDS[static_cast<int>(selectedUserColor)];
+    const std::string count =
+        std::to_string(static_cast<int>(selectedPlayerCount)) + " players";
+    SetText(choiceLineText, selectedGameType == GameType::WithBot
+                                ? "You play " + color + " · " + count
+                                : color + " · " + count);
 }
 
 void GameUI::OnValueChangedGameModeToggle(platform::Toggle& toggle) {
@@ -191,6 +207,7 @@ void GameUI::OnValueChangedGameModeToggle(platform::Toggle& toggle) {
         log_.Write("Local Mode");
         SetText(localOrComputerGamePlaySelectionPanelTitleText, "Local");
     }
+    ShowChoice();
     SetShown(Panel::ColorAndCount, true);
 }
 
@@ -279,6 +296,7 @@ void GameUI::TakeSelections(const SavedMatch& saved) {
     for (std::size_t i = 0; i < gameModeToggleRefArray.size(); ++i)
         gameModeToggleRefArray[i]->SetIsOnWithoutNotify(i == static_cast<std::size_t>(saved.mode));
     gameThemeToggleRefArray[static_cast<std::size_t>(saved.theme)]->SetIsOn(true);
+    ShowChoice();
 }
 
 void GameUI::ShowMatchScreens() {
