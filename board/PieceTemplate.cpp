@@ -21,7 +21,9 @@ platform::ObjectRef BuildPieceTemplate(platform::Scene& scene, platform::TweenSy
     platform::ObjectRef root = scene.Create("Piece", parent);
     platform::ClickArea& area = root->clickArea.emplace();
     area.shape = platform::ClickArea::Shape::Circle;
-    area.radius = CLICK_RADIUS;
+    area.radius = CLICK_RADIUS;  // until the screen sets a finger's reach
+    // Reaching past the cell, the areas of neighbours overlap: the nearest piece is meant.
+    area.nearestCentreWins = true;
 
     platform::ObjectRef scale = scene.Create("Scale", root);
     const platform::Vec2 pieceSize{PIECE_SIZE, PIECE_SIZE};

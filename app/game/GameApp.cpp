@@ -6,7 +6,7 @@ namespace ludo {
 
 GameApp::GameApp(const GameBackend& backend)
     : loop_(scene_, scheduler_, tweens_, input_),
-      screen_(backend.width, backend.height),
+      screen_(backend.width, backend.height, backend.pixelsPerPoint),
       adRandom_(backend.adSeed),
       game_(platform::Services{scene_, scheduler_, tweens_, backend.log, backend.random,
                                backend.settings, backend.resources, screen_, backend.system,
@@ -39,8 +39,8 @@ void GameApp::Start() {
 
 void GameApp::Frame(double seconds) { loop_.Frame(seconds); }
 
-void GameApp::Resize(int width, int height) {
-    screen_ = platform::FixedScreen(width, height);
+void GameApp::Resize(int width, int height, float pixelsPerPoint) {
+    screen_ = platform::FixedScreen(width, height, pixelsPerPoint);
     game_.FitToScreen();
     ads_.Display().Fit(game_.CanvasSize());
 }

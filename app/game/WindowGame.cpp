@@ -31,6 +31,13 @@ constexpr const char* ORGANISATION = "";
 constexpr const char* APPLICATION = "ludo";
 constexpr const char* SAVE_FILE = "match.json";
 
+// The window draws at the display's density: its pixels to a point of its size.
+float PixelsPerPoint(const platform::SdlWindow& window) {
+    const platform::WindowGeometry geometry = window.Geometry();
+    if (geometry.pointsWide <= 0 || geometry.pixelsWide <= 0) return 1.0f;
+    return static_cast<float>(geometry.pixelsWide) / static_cast<float>(geometry.pointsWide);
+}
+
 platform::WindowOptions OptionsOf(const WindowSetup& setup) {
     platform::WindowOptions options;
     options.width = setup.width;
@@ -98,6 +105,7 @@ int RunWindowGame(const WindowSetup& setup) {
 
     const platform::PixelSize size = window.OutputSize();
     GameBackend backend{log, random, settings, resources, system, sound, size.width, size.height};
+    backend.pixelsPerPoint = PixelsPerPoint(window);
     backend.deployment = setup.deployment;
     backend.deployment.ads.mode = SimulatedAdSettings::Mode::Timed;
     backend.adSeed = AdSeedOf(seed);
@@ -115,7 +123,10 @@ int RunWindowGame(const WindowSetup& setup) {
                  .scene = app.Scene(),
                  .view = view,
                  .clearColor = [&app] { return app.ClearColor(); },
-                 .onResize = [&app](int width, int height) { app.Resize(width, height); },
+                 .onResize =
+                     [&app, &window](int width, int height) {
+                         app.Resize(width, height, PixelsPerPoint(window));
+                     },
                  .quitRequested = system.quitRequested,
                  .startedAt = setup.startedAt});
     LogRun(log, run);

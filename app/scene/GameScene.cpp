@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "board/GameDice.h"
 #include "board/PieceTemplate.h"
 #include "board/SpriteObject.h"
+#include "board/YardTap.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "board/SeatColors.h"
@@ -17,9 +19,10 @@ namespace ludo {
 
 namespace {
 
-// Dice sit above and below the board, centred under their yards (six cells from the board's
-// edge), clear of the board and of the banner strip.
-constexpr float YARD_CENTRE = GameScene::BOARD_SIZE / 2.0f - 3.0f * static_cast<float>(CELL_PITCH);
+// A yard fills the 6 x 6 corner of its seat. Dice sit above and below the board, centred under
+// their yards, clear of the board and of the banner strip.
+constexpr float YARD_SIDE = 6.0f * static_cast<float>(CELL_PITCH);
+constexpr float YARD_CENTRE = GameScene::BOARD_SIZE / 2.0f - YARD_SIDE / 2.0f;
 constexpr float DICE_ROW = 3.3f;
 // Seat 1 bottom left, then clockwise: top left, top right, bottom right.
 constexpr platform::Vec3 DICE_PLACES[4] = {{-YARD_CENTRE, -DICE_ROW, 0.0f},
@@ -104,6 +107,7 @@ void GameScene::BuildBoard() {
     setup.pieceTemplate = pieceTemplate_;
     setup.boardTransform = boardPicture_;
     for (int k = 0; k < 4; ++k) setup.gameDice[k] = dice_[k]->GetComponent<GameDice>();
+    BuildYardTaps(scene, boardSetupObject_, YARD_CENTRES, YARD_SIDE, setup);
     setup.themeBrightPieceColorSprites = PieceSprites(scene, "bright");
     setup.themeBrightBoardSprite = scene.LoadSprite("board/board_bright");
     for (int c = 0; c < 4; ++c)
@@ -157,7 +161,12 @@ void GameScene::FitToScreen() {
     // A new size is ours, not the rules': the fit starts again from the scene's own scale.
     gameBoard_->localScale = {1.0f, 1.0f};
     screenFit_->Start(services_.screen);
-    layout_->Apply(ViewSize(services_.screen.Width(), services_.screen.Height()));
+    const platform::Screen& screen = services_.screen;
+    layout_->Apply(ViewSize(screen.Width(), screen.Height()));
+    const float pixelsPerBoardUnit = ViewOf().PixelsPerUnit(screen.Height()) *
+                                     gameBoard_->localScale.x;
+    const float reach = PIECE_TAP_POINTS * screen.PixelsPerPoint() / pixelsPerBoardUnit;
+    boardSetup_->SetPieceTapReach(std::max(reach, static_cast<float>(CELL_PITCH) / 2.0f));
 }
 
 void GameScene::SetLinks(std::string storePage, std::string privacyPolicy) {

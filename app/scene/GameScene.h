@@ -48,6 +48,9 @@ public:
     static constexpr float VIEW_HEIGHT =
         BOARD_SIZE * (1.0f + 2.0f * BOARD_MARGIN) / ScreenResolutionManager::REFERENCE_RATIO;
     static constexpr float BANNER_HEIGHT = 0.75f;
+    // A tap this far from an offered piece's centre, in points, still takes it (the cell's half
+    // where that is more): a finger's 24 points, and one to spare for where a tap lands.
+    static constexpr float PIECE_TAP_POINTS = 25.0f;
 
     GameScene(const platform::Services& services, platform::Input& input);
     ~GameScene();

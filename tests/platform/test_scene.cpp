@@ -372,6 +372,25 @@ TEST_F(HitTest, TiesGoToWhatDrawsLaterNotToWhatWasMadeLater) {
     EXPECT_EQ(scene.HitTest({0, 0}), label) << "a text draws on its own layer";
 }
 
+TEST_F(HitTest, OverlappingAreasThatAskForItGoToTheNearestCentre) {
+    const ObjectRef left = Target("left", nullptr, 0);
+    const ObjectRef right = Target("right", nullptr, 0);
+    right->localPosition = {1.2f, 0.0f, 0.0f};
+    EXPECT_EQ(scene.HitTest({0.5f, 0.0f}), right) << "by draw order while they do not ask";
+    left->clickArea->nearestCentreWins = true;
+    right->clickArea->nearestCentreWins = true;
+    EXPECT_EQ(scene.HitTest({0.5f, 0.0f}), left);
+    EXPECT_EQ(scene.HitTest({0.7f, 0.3f}), right);
+    EXPECT_EQ(scene.HitTest({0.6f, 0.0f}), right) << "halfway: the later drawn";
+    const ObjectRef stacked = Target("stacked", nullptr, 0);
+    stacked->clickArea->nearestCentreWins = true;
+    EXPECT_EQ(scene.HitTest({0.0f, 0.1f}), stacked) << "on one centre: the one on top";
+    const ObjectRef above = Target("above", "Board", 0);
+    above->localPosition = {1.2f, 0.0f, 0.0f};
+    above->clickArea->nearestCentreWins = true;
+    EXPECT_EQ(scene.HitTest({0.3f, 0.0f}), above) << "a higher rank wins, however far";
+}
+
 TEST_F(HitTest, OnlyObjectsActiveInTheHierarchyAnswer) {
     const ObjectRef panel = scene.Create("Panel");
     const ObjectRef button = Target("button", "Board", 0, panel);
