@@ -78,6 +78,8 @@ public:
     std::array<platform::Toggle*, 2> gameModeToggleRefArray{};
     std::array<platform::Toggle*, 2> gameThemeToggleRefArray{};
     MatchSave* MatchSaveRef = nullptr;  // null: no match is kept
+    // What Play asks while Continue is offered: a new match, or the saved one.
+    platform::ObjectRef newMatchPanel;
     // Under the mode toggles: the colour and count the chosen mode will play.
     platform::ObjectRef choiceLineText;
 
@@ -102,7 +104,10 @@ public:
     // --- the selection screen (screens/SelectionScreen.cpp) ---
     void OnValueChangedGameModeToggle(platform::Toggle& toggle);
     void OnValueChangedGameThemeToggle(platform::Toggle& toggle);
+    // Starts a new match; while a saved match is offered, asks first (the new-match panel).
     void OnClickPlay();
+    // The new-match panel's answer: a new match, and the saved one forgotten.
+    void OnClickNewMatch();
     // Takes up the saved match: its choices become the screen's, and the board is set up as
     // the save left it. A save the board cannot take is set aside, back to the choices.
     void OnClickContinue();
@@ -171,6 +176,9 @@ private:
     void FadePlayButtonBackground(std::size_t step);
     // Home's way back, also taken when a match cannot start: the selection screen, animated.
     void ShowSelectionScreen();
+    // Play's way into a match, also Play again's: the save dropped, the board set up from the
+    // choices.
+    void StartNewMatch();
     // What Play and Continue show before the board is set up, and undo when it cannot be.
     void ShowMatchScreens();
     void ReturnFromUnstartedMatch();

@@ -146,6 +146,7 @@ void GameScene::BuildScreens() {
     BuildDicePanel(kit, gameUI_, dicePanel_);
     BuildGameOverScreen(kit, gameUI_);
     BuildSettingsPanel(kit, gameUI_, speedSetting_);
+    BuildNewMatchPanel(kit, gameUI_);
     BuildExitPanel(kit, gameUI_);
     BuildLeavePanel(kit, gameUI_);
 }

@@ -266,6 +266,20 @@ void GameUI::StopMainScreenAnimations() {
 }
 
 void GameUI::OnClickPlay() {
+    // A mis-tap must not lose a match: with one to continue, Play asks.
+    if (CanContinue()) {
+        SetShown(Panel::NewMatch, true);
+        return;
+    }
+    StartNewMatch();
+}
+
+void GameUI::OnClickNewMatch() {
+    SetShown(Panel::NewMatch, false);
+    StartNewMatch();
+}
+
+void GameUI::StartNewMatch() {
     DropSavedMatch();
     ShowMatchScreens();
     if (GameBoardSetupRef->SetupGameBoard(selectedUserColor, selectedGameType, selectedPlayerCount,
@@ -277,6 +291,7 @@ void GameUI::OnClickPlay() {
 void GameUI::OnClickContinue() {
     if (MatchSaveRef == nullptr || !MatchSaveRef->Found()) return;
     const SavedMatch saved = *MatchSaveRef->Found();
+    SetShown(Panel::NewMatch, false);
     SetShown(continueButton, false);
     TakeSelections(saved);
     ShowMatchScreens();
