@@ -57,7 +57,8 @@ public:
     platform::ObjectRef gameOverScreenPanel;
     std::array<platform::ObjectRef, 4> winnerListArray;
     platform::ObjectRef gameOverTitielImageRect;
-    platform::ObjectRef winnerListText;
+    platform::ObjectRef winnerListText;  // kept as the rules write it, not drawn
+    platform::ObjectRef gameOverResultText;  // where the person finished
     platform::ObjectRef gameplayBoard;
     platform::ObjectRef gameplayScreen;
     platform::ObjectRef leaveGamePlayPanelScreen;
@@ -131,6 +132,8 @@ public:
 
     // --- the game-over screen (screens/GameOverScreen.cpp) ---
     void ShowGameOverScreen(std::vector<int>& winnerList) override;
+    // Another match of the same kind (mode, colour, count, theme), the way Play starts one.
+    void OnClickPlayAgain();
     void PlayGameOverTitleImageTween();
     void StopGameOverTitileImageTween();
 
@@ -184,6 +187,11 @@ private:
     void ReturnFromUnstartedMatch();
     // A new match, Home and the game-over screen leave nothing to continue.
     void DropSavedMatch();
+    // What Home and Play again share: every tween stopped, the board and the match cleared.
+    void LeaveMatch();
+    std::string ResultLine(const std::vector<int>& winnerList) const;
+    // The player's colour in its mark's shape, as the swatches show it.
+    const platform::Sprite* MarkOf(int player) const;
     void TakeSelections(const SavedMatch& saved);
     static void SetText(platform::ObjectRef label, std::string text);
     static void SetShown(platform::ObjectRef panel, bool shown);

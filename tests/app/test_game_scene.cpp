@@ -179,7 +179,7 @@ TEST(ScreenLayout, EveryReachableControlIsLargeEnoughAndClearOfTheBannerInEveryS
         {"match", {"play"}, {"home", "sound", "dice"}},
         {"dice", {"play", "dice"}, {"close"}},
         {"leave", {"play", "home"}, {"leave", "stay"}},
-        {"game over", {"play", "finish"}, {"home"}},
+        {"game over", {"play", "finish"}, {"again", "home"}},
     };
     const float bannerTop = -GameScene::VIEW_HEIGHT / 2.0f + GameScene::BANNER_HEIGHT;
     for (const Row& row : rows) {

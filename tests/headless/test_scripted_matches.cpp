@@ -138,7 +138,8 @@ TEST(ScriptedMatches, ALocalTwoPlayerMatchPlaysToItsGameOverScreenByRollsAndTaps
         if (piece["player"] == first) {
             EXPECT_EQ(piece["index"], FINISH);
         }
-    EXPECT_EQ(state["buttons"], json::parse(R"([{"name":"home","x":270,"y":791}])"));
+    EXPECT_EQ(state["buttons"], json::parse(R"([{"name":"again","x":270,"y":702},
+                                                {"name":"home","x":270,"y":788}])"));
 
     EXPECT_EQ(game.Finish(), 0);
     ExpectTheRecordingReplays(game, "local-match",
