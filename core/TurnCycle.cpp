@@ -25,6 +25,7 @@ void GameLogic::GenerateDiceCount(int diceindex) {
     CURRENT_DICE_COUNT = roll.value;
     diceCounts_[static_cast<std::size_t>(diceindex)].Count(roll);
     rules::ApplyRoll(match_, roll);
+    rollAwaitsMove_ = true;
     ShowTurn();
     StartSequence(RollDice(diceindex, CURRENT_DICE_COUNT));
 }

@@ -62,6 +62,7 @@ std::vector<GeneratedFile> UiArtFiles() {
     std::vector<GeneratedFile> files;
     for (const auto& [theme, name] : THEME_NAMES) AddThemed(files, theme, name);
     files.push_back({Path("button_accent"), ButtonSvg(ACCENT, ACCENT_LIP, WIDE_BUTTON_SIZE)});
+    files.push_back({Path("button_accent_half"), ButtonSvg(ACCENT, ACCENT_LIP, HALF_BUTTON_SIZE)});
     files.push_back({Path("dim"), DimSvg()});
     files.push_back({Path("bar"), BarSvg()});
     for (const auto& [theme, name] : THEME_NAMES)

@@ -42,6 +42,7 @@ void GameUI::OnClickHome() {
 }
 
 void GameUI::LeaveMatch() {
+    SetShown(finishButton, false);
     tweens_.CancelAll(false);
     // Nothing runs any more: the game-over title keeps its angle for the next spin.
     StopGameOverTitileImageTween();

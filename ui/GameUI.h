@@ -81,6 +81,8 @@ public:
     MatchSave* MatchSaveRef = nullptr;  // null: no match is kept
     // What Play asks while Continue is offered: a new match, or the saved one.
     platform::ObjectRef newMatchPanel;
+    // On the game screen once no person is left to play: the rest decided at once.
+    platform::ObjectRef finishButton;
     // Under the mode toggles: the colour and count the chosen mode will play.
     platform::ObjectRef choiceLineText;
 
@@ -125,6 +127,12 @@ public:
     void OnValueChangedPlayerCountToggle(platform::Toggle& toggle);
     void DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring);
     void DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring);
+
+    // --- the game screen (screens/GameScreen.cpp) ---
+    // Finish: the rules decide the rest of the match at once, the way it would play out.
+    void OnClickFinish();
+    // Finish is offered while only bots are left to play a match that is not over.
+    void OfferFinish();
 
     // --- the badges on the board (screens/WinBadges.cpp) ---
     void EnableWinElementOf(int winIndex, int winRank) override;

@@ -18,7 +18,7 @@ constexpr double LONGEST_WAIT_SECONDS = 86400.0;  // a day of game time
 constexpr std::uint64_t MOST_FRAMES = 86400 * 60;
 
 const std::vector<std::string> GAME_CONTROLS = {
-    "play", "continue", "new", "again", "home", "sound", "rate", "privacy", "quit",
+    "play", "continue", "new", "again", "finish", "home", "sound", "rate", "privacy", "quit",
     "settings", "close", "leave", "stay", "die", "dice"};
 
 const std::vector<ToggleGroupWords> TOGGLE_GROUPS = {{"mode", {"local", "bot"}},

@@ -246,5 +246,41 @@ TEST_F(GameAppTest, TheButtonsFollowTheLastRowShown) {
     }
 }
 
+// Once the person has finished in computer mode, Finish decides the rest at once; a local
+// match, whose players are all people, never offers it.
+TEST_F(GameAppTest, FinishIsOfferedOnceOnlyBotsAreLeftAndEndsTheMatchAtOnce) {
+    ASSERT_TRUE(StartMatch(game, PlayerCount::Three, PlayerColor::Red));
+    game.Finish(0);
+    EXPECT_FALSE(game.CanTap("finish")) << "local: the others are people";
+    ASSERT_TRUE(game.Tap("home"));
+    ASSERT_TRUE(game.Tap("leave"));
+
+    ASSERT_TRUE(game.Tap("mode bot"));
+    ASSERT_TRUE(game.Tap("count 4"));
+    ASSERT_TRUE(game.Tap("close"));
+    ASSERT_TRUE(game.Tap("play"));
+    EXPECT_FALSE(game.CanTap("finish")) << "the person still plays";
+    game.Finish(0);
+    ASSERT_TRUE(game.CanTap("finish"));
+    game.TakeLog();
+    ASSERT_TRUE(game.Tap("finish"));
+    EXPECT_FALSE(game.CanTap("finish"));
+    const std::vector<int> winners = game.Logic().winnerIndexList;
+    ASSERT_EQ(winners.size(), 3u) << "decided at once";
+    EXPECT_EQ(winners[0], 0);
+    std::vector<std::string> lines;
+    // As the badge of every finish logs its colour: player k of four has colour k.
+    for (std::size_t rank = 1; rank < 3; ++rank) {
+        lines.push_back("WINNER ADDED TO THE LIST =>" + std::to_string(winners[rank]));
+        lines.push_back("calculatedIndex == " + std::to_string(winners[rank]));
+    }
+    lines.emplace_back("GAME OVER");
+    EXPECT_EQ(game.TakeLog(), lines);
+    game.Wait(1.1);
+    EXPECT_TRUE(game.Ui().IsShown(Panel::GameOver));
+    EXPECT_EQ(ShownRows(game.Ui()).size(), 4u);
+    EXPECT_EQ(game.Ui().gameOverResultText->text->text, "You won!");
+}
+
 }  // namespace
 }  // namespace ludo

@@ -161,7 +161,8 @@ namespace {
 TEST(ScreenLayout, EveryReachableControlIsLargeEnoughAndClearOfTheBannerInEveryState) {
     struct Row {
         const char* state;
-        std::vector<const char*> taps;  // and the back key, and player 1 finishing
+        // and the back key, player 1 finishing, and the person finishing ("done")
+        std::vector<const char*> taps;
         std::vector<std::string> reachable;  // named controls, dice and pieces left out
     };
     const Row rows[] = {
@@ -180,6 +181,9 @@ TEST(ScreenLayout, EveryReachableControlIsLargeEnoughAndClearOfTheBannerInEveryS
         {"dice", {"play", "dice"}, {"close"}},
         {"leave", {"play", "home"}, {"leave", "stay"}},
         {"game over", {"play", "finish"}, {"again", "home"}},
+        {"only bots left",
+         {"mode bot", "count 3", "close", "play", "done"},
+         {"home", "sound", "dice", "finish"}},
     };
     const float bannerTop = -GameScene::VIEW_HEIGHT / 2.0f + GameScene::BANNER_HEIGHT;
     for (const Row& row : rows) {
@@ -193,6 +197,8 @@ TEST(ScreenLayout, EveryReachableControlIsLargeEnoughAndClearOfTheBannerInEveryS
             } else if (std::string_view(tap) == "finish") {
                 game.Finish(1);
                 game.Wait(1.1);
+            } else if (std::string_view(tap) == "done") {
+                game.Finish(0);
             } else {
                 ASSERT_TRUE(game.Tap(tap)) << tap;
             }

@@ -101,6 +101,7 @@ const std::map<std::string, double> ASPECTS{
     {"button_accent", 4.75},
     {"button_wide_selected", 4.75},
     {"button_half", 1.7 / 0.7},
+    {"button_accent_half", 1.7 / 0.7},
     {"button_half_selected", 1.7 / 0.7},
     {"button_pair", 2.0},
     {"button_pair_selected", 2.0},

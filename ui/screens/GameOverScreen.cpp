@@ -133,6 +133,7 @@ void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui) {
 }
 
 void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
+    SetShown(finishButton, false);
     SetShown(Panel::Game, false);
     SetShown(Panel::Dice, false);
     for (const platform::ObjectRef row : winnerListArray) SetShown(row, false);

@@ -1,10 +1,17 @@
-// The game screen over the board: Home, which asks before it ends the match, and sound.
+// The game screen over the board: Home, which asks before it ends the match, sound, and
+// Finish once only bots are left to play.
 
+#include "core/rules/TurnRules.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/GameUI.h"
 #include "ui/screens/Screens.h"
 
 namespace ludo {
+
+namespace {
+// In the top bar, between the dice panel's button and the sound button.
+constexpr platform::Vec2 FINISH_BELOW_TOP{0.45f, -CORNER_INSET.y};
+}  // namespace
 
 void BuildGameScreen(const ScreenKit& kit, GameUI& ui) {
     platform::ObjectRef panel = CreatePanel(kit, "GameScreen", true);
@@ -19,6 +26,26 @@ void BuildGameScreen(const ScreenKit& kit, GameUI& ui) {
     sound.AddListener([&audio = kit.audio] { audio.SoundOnOff(); });
     kit.layout.Anchor(sound.Owner(), {1.0f, 1.0f}, {-CORNER_INSET.x, -CORNER_INSET.y});
     kit.audio.buttonImages[1] = IconOf(sound.Owner());
+
+    ControlLook look = AccentLook("Finish");
+    look.base = "ui/button_accent_half";
+    look.size = HALF_BUTTON;
+    look.labelHeight = SMALL_LABEL_HEIGHT;
+    platform::Button& finish = CreateButton(kit, panel, "Finish", look, {}, "finish");
+    finish.AddListener([&ui] { ui.OnClickFinish(); });
+    kit.layout.Anchor(finish.Owner(), {0.5f, 1.0f}, FINISH_BELOW_TOP);
+    finish.Owner()->SetActive(false);
+    ui.finishButton = finish.Owner();
+}
+
+void GameUI::OnClickFinish() {
+    SetShown(finishButton, false);
+    GameLogicRef->PlayOutAtOnce();
+}
+
+void GameUI::OfferFinish() {
+    SetShown(finishButton,
+             GameLogicRef->IsOnlyBotsLeft() && !rules::IsGameOver(GameLogicRef->Record()));
 }
 
 }  // namespace ludo

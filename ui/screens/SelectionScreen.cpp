@@ -315,6 +315,7 @@ void GameUI::TakeSelections(const SavedMatch& saved) {
 }
 
 void GameUI::ShowMatchScreens() {
+    SetShown(finishButton, false);
     SetShown(Panel::Game, true);
     SetShown(Panel::Selection, false);
     SetShown(Panel::GameOver, false);
