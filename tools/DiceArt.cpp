@@ -68,6 +68,13 @@ std::string DieFaceSvg(int value) {
 
 std::string BlankDieSvg() { return Body().Text(); }
 
+std::string TurnGlowSvg() {
+    Svg svg(SIZE);
+    svg.Rect(4, 4, 92, 92, 24, Paint::Fill(WHITE, 0.3));
+    svg.Rect(9, 9, 82, 82, 21, Paint::Fill(WHITE));
+    return svg.Text();
+}
+
 std::string DieIconSvg() {
     // Three open pips across the face: plainly a die, and plainly not a face rolled.
     Svg svg(SIZE);

@@ -11,5 +11,8 @@ constexpr int DIE_PICTURE_PIXELS = 100;
 std::string DieFaceSvg(int value);  // 1 to 6
 std::string BlankDieSvg();
 std::string DieIconSvg();
+// The frame behind the die whose turn it is: white, for the screen to tint in the player's
+// colour, reaching a little past the die on every side with a soft edge.
+std::string TurnGlowSvg();
 
 }  // namespace ludo

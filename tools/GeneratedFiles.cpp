@@ -42,6 +42,7 @@ std::vector<GeneratedFile> GenerateArtFiles() {
         files.push_back({"dice/face" + std::to_string(value) + ".svg", DieFaceSvg(value)});
     files.push_back({"dice/blank.svg", BlankDieSvg()});
     files.push_back({"dice/icon.svg", DieIconSvg()});
+    files.push_back({"dice/glow.svg", TurnGlowSvg()});
     for (const std::vector<GeneratedFile>& more : {UiArtFiles(), EffectSoundFiles()})
         files.insert(files.end(), more.begin(), more.end());
     files.push_back({"icon/ludo.svg", AppIconSvg()});

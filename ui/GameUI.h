@@ -173,6 +173,8 @@ public:
     const std::array<platform::Color, 4>& CurrentColors() const { return *currentColors; }
     // The colour of the match's player, in the selected theme.
     platform::Color PlayerColorOf(int player) const;
+    // The player's colour in its mark's shape, as the swatches show it.
+    const platform::Sprite* MarkOf(int player) const;
     // The selection screen offers Continue.
     bool CanContinue() const { return IsShown(continueButton); }
 
@@ -190,6 +192,9 @@ private:
     // Play's way into a match, also Play again's: the save dropped, the board set up from the
     // choices.
     void StartNewMatch();
+    // Each die of the match set up shows its player's name and colour while it is that
+    // player's turn: "You" for the person in computer mode, "Player 2" and so on otherwise.
+    void NameTheDice();
     // What Play and Continue show before the board is set up, and undo when it cannot be.
     void ShowMatchScreens();
     void ReturnFromUnstartedMatch();
@@ -198,8 +203,7 @@ private:
     // What Home and Play again share: every tween stopped, the board and the match cleared.
     void LeaveMatch();
     std::string ResultLine(const std::vector<int>& winnerList) const;
-    // The player's colour in its mark's shape, as the swatches show it.
-    const platform::Sprite* MarkOf(int player) const;
+
     void TakeSelections(const SavedMatch& saved);
     static void SetText(platform::ObjectRef label, std::string text);
     static void SetShown(platform::ObjectRef panel, bool shown);

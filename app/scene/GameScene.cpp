@@ -88,9 +88,11 @@ void GameScene::BuildBoard() {
         CreateSpriteObject(scene, boardSetupObject_, "Board",
                            {"board/board_bright", "Board", 0, {BOARD_SIZE, BOARD_SIZE}});
 
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
         dice_[k] = BuildDie(scene, services_.tweens, gameBoard_, "Dice" + std::to_string(k + 1),
                             DICE_PLACES[k]);
+        themeLook_.AddText(dice_[k]->GetComponent<GameDice>()->turnName, TEXT_BRIGHT, TEXT_DARK);
+    }
 
     templates_ = scene.Create("Templates");
     templates_->SetActive(false);

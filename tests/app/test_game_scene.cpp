@@ -79,6 +79,29 @@ TEST_F(GameAppTest, EachDieSitsBesideItsYardClearOfTheBoardAndTheBanner) {
     }
 }
 
+// The seat whose turn it is shows from arm's length: its die framed in its colour, its
+// player's name beside it; the waiting dice show neither.
+TEST_F(GameAppTest, TheDieOfThePlayerToMoveIsFramedInItsColourAndNamed) {
+    for (const bool bots : {true, false}) {
+        SCOPED_TRACE(bots ? "computer" : "local");
+        ASSERT_TRUE(game.Tap(bots ? "mode bot" : "mode local"));
+        ASSERT_TRUE(game.Tap("count 3"));
+        ASSERT_TRUE(game.Tap("close"));
+        ASSERT_TRUE(game.Tap("play"));
+        const std::vector<GameDice*>& dice = game.Game().BoardSetup().CurrentGameDice();
+        for (int player = 0; player < 3; ++player) {
+            const GameDice& die = *dice[player];
+            EXPECT_EQ(HeadlessGame::Shown(die.turnGlow), player == 0);
+            EXPECT_EQ(HeadlessGame::Shown(die.turnName), player == 0);
+            EXPECT_EQ(die.turnName->text->text,
+                      player == 0 && bots ? "You" : "Player " + std::to_string(player + 1));
+            EXPECT_EQ(die.turnGlow->sprite->tint, game.Ui().PlayerColorOf(player));
+        }
+        ASSERT_TRUE(game.Tap("home"));
+        ASSERT_TRUE(game.Tap("leave"));
+    }
+}
+
 // Rounded corners and curved edges of a phone's screen would cut the outer cells.
 TEST(GameAppFit, TheBoardKeepsAMarginFromTheScreensEdges) {
     for (const auto& [width, height] : {std::pair{360, 780}, {412, 915}, {540, 960}, {800, 1280}}) {

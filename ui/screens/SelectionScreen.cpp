@@ -283,9 +283,21 @@ void GameUI::StartNewMatch() {
     DropSavedMatch();
     ShowMatchScreens();
     if (GameBoardSetupRef->SetupGameBoard(selectedUserColor, selectedGameType, selectedPlayerCount,
-                                          selectedGameTheme))
+                                          selectedGameTheme)) {
+        NameTheDice();
         return;
+    }
     ReturnFromUnstartedMatch();
+}
+
+void GameUI::NameTheDice() {
+    const std::vector<GameDice*>& dice = GameBoardSetupRef->CurrentGameDice();
+    for (int player = 0; player < static_cast<int>(dice.size()); ++player) {
+        const GameDice& die = *dice[static_cast<std::size_t>(player)];
+        const bool you = player == 0 && selectedGameType == GameType::WithBot;
+        SetText(die.turnName, you ? "You" : "Player " + std::to_string(player + 1));
+        if (platform::SceneObject* glow = die.turnGlow.Get()) glow->sprite->tint = PlayerColorOf(player);
+    }
 }
 
 void GameUI::OnClickContinue() {
@@ -296,8 +308,10 @@ void GameUI::OnClickContinue() {
     TakeSelections(saved);
     ShowMatchScreens();
     if (GameBoardSetupRef->SetupGameBoard(saved.color, saved.mode, saved.count, saved.theme,
-                                          saved.match))
+                                          saved.match)) {
+        NameTheDice();
         return;
+    }
     MatchSaveRef->SetAside(GameBoardSetupRef->LastError());
     ReturnFromUnstartedMatch();
 }
