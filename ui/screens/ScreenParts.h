@@ -35,7 +35,7 @@ inline constexpr float TITLE_HEIGHT = 0.36f;
 inline constexpr float LABEL_HEIGHT = 0.3f;
 inline constexpr float SMALL_LABEL_HEIGHT = 0.26f;
 inline constexpr float CAPTION_HEIGHT = 0.24f;
-inline constexpr float DIGITS_HEIGHT = 0.21f;  // the smallest: the figures of the dice charts
+inline constexpr float DIGITS_HEIGHT = 0.24f;  // the smallest: the figures of the dice charts
 // From a corner of the view to the middle of the icon button standing in it.
 inline constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
 
