@@ -27,6 +27,7 @@ void GameLogic::GenerateDiceCount(int diceindex) {
     rules::ApplyRoll(match_, roll);
     rollAwaitsMove_ = true;
     ShowTurn();
+    if (GameUIRef != nullptr) GameUIRef->DiceRolled(diceindex, roll.value);
     StartSequence(RollDice(diceindex, CURRENT_DICE_COUNT));
 }
 

@@ -83,6 +83,8 @@ public:
     platform::ObjectRef newMatchPanel;
     // On the game screen once no person is left to play: the rest decided at once.
     platform::ObjectRef finishButton;
+    // On the game screen in the first match the game starts, until a six is rolled.
+    platform::ObjectRef firstMatchHint;
     // Under the mode toggles: the colour and count the chosen mode will play.
     platform::ObjectRef choiceLineText;
 
@@ -133,6 +135,8 @@ public:
     void OnClickFinish();
     // Finish is offered while only bots are left to play a match that is not over.
     void OfferFinish();
+    // The first six ends the hint of the first match.
+    void DiceRolled(int player, int value) override;
 
     // --- the badges on the board (screens/WinBadges.cpp) ---
     void EnableWinElementOf(int winIndex, int winRank) override;
@@ -222,6 +226,8 @@ private:
     GameTheme selectedGameTheme = GameTheme::Bright;
     // Refers to brightColors or darkColor: a theme change is seen by every later read.
     const std::array<platform::Color, 4>* currentColors = &brightColors;
+    // A six has been rolled since the game started: the first-match hint has done its work.
+    bool sixSeen_ = false;
 };
 
 }  // namespace ludo

@@ -102,6 +102,24 @@ TEST_F(GameAppTest, TheDieOfThePlayerToMoveIsFramedInItsColourAndNamed) {
     }
 }
 
+// A new player learns the first rule from the first match; the first six ends the lesson.
+TEST_F(GameAppTest, TheFirstMatchShowsAHintUntilTheFirstSix) {
+    const platform::ObjectRef hint = game.Ui().firstMatchHint;
+    ASSERT_TRUE(game.Tap("play"));
+    ASSERT_TRUE(HeadlessGame::Shown(hint));
+    EXPECT_EQ(hint->text->text, "Roll a 6 to bring a piece out");
+    game.Ui().RollDiceWith(3);
+    ASSERT_TRUE(game.Tap("die"));
+    EXPECT_TRUE(HeadlessGame::Shown(hint)) << "a three: still to learn";
+    game.Wait(1.6);
+    ASSERT_TRUE(game.Tap("die"));  // player 1's full yard rolls a six
+    EXPECT_FALSE(HeadlessGame::Shown(hint));
+    ASSERT_TRUE(game.Tap("home"));
+    ASSERT_TRUE(game.Tap("leave"));
+    ASSERT_TRUE(game.Tap("play"));
+    EXPECT_FALSE(HeadlessGame::Shown(hint)) << "learnt";
+}
+
 // Rounded corners and curved edges of a phone's screen would cut the outer cells.
 TEST(GameAppFit, TheBoardKeepsAMarginFromTheScreensEdges) {
     for (const auto& [width, height] : {std::pair{360, 780}, {412, 915}, {540, 960}, {800, 1280}}) {

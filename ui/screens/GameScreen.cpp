@@ -11,6 +11,8 @@ namespace ludo {
 namespace {
 // In the top bar, between the dice panel's button and the sound button.
 constexpr platform::Vec2 FINISH_BELOW_TOP{0.45f, -CORNER_INSET.y};
+// Under the lower dice, just above the banner strip.
+constexpr platform::Vec2 HINT_ABOVE_BOTTOM{0.0f, 1.1f};
 }  // namespace
 
 void BuildGameScreen(const ScreenKit& kit, GameUI& ui) {
@@ -36,6 +38,17 @@ void BuildGameScreen(const ScreenKit& kit, GameUI& ui) {
     kit.layout.Anchor(finish.Owner(), {0.5f, 1.0f}, FINISH_BELOW_TOP);
     finish.Owner()->SetActive(false);
     ui.finishButton = finish.Owner();
+
+    ui.firstMatchHint = CreateLabel(kit, panel, "Hint", "Roll a 6 to bring a piece out", {},
+                                    {.height = LABEL_HEIGHT, .bold = true, .onAccent = false});
+    kit.layout.Anchor(ui.firstMatchHint, {0.5f, 0.0f}, HINT_ABOVE_BOTTOM);
+    ui.firstMatchHint->SetActive(false);
+}
+
+void GameUI::DiceRolled(int /*player*/, int value) {
+    if (value != 6) return;
+    sixSeen_ = true;
+    SetShown(firstMatchHint, false);
 }
 
 void GameUI::OnClickFinish() {

@@ -282,6 +282,7 @@ void GameUI::OnClickNewMatch() {
 void GameUI::StartNewMatch() {
     DropSavedMatch();
     ShowMatchScreens();
+    SetShown(firstMatchHint, !sixSeen_);
     if (GameBoardSetupRef->SetupGameBoard(selectedUserColor, selectedGameType, selectedPlayerCount,
                                           selectedGameTheme)) {
         NameTheDice();
@@ -330,6 +331,7 @@ void GameUI::TakeSelections(const SavedMatch& saved) {
 
 void GameUI::ShowMatchScreens() {
     SetShown(finishButton, false);
+    SetShown(firstMatchHint, false);
     SetShown(Panel::Game, true);
     SetShown(Panel::Selection, false);
     SetShown(Panel::GameOver, false);
