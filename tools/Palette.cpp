@@ -1,5 +1,6 @@
 #include "tools/Palette.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ludo {
@@ -12,6 +13,20 @@ std::string Hex(Rgb color) {
         out += DIGITS[channel & 0x0F];
     }
     return out;
+}
+
+double RelativeLuminance(Rgb color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double ContrastRatio(Rgb a, Rgb b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 Rgb Mix(Rgb from, Rgb to, double share) {
