@@ -12,10 +12,7 @@ namespace {
 
 constexpr double SIZE = DIE_PICTURE_PIXELS;
 constexpr Rgb EDGE{0xD9, 0xDE, 0xE8};
-constexpr Rgb OUTLINE{0x70, 0x78, 0x88};  // stands out from the light background around a die
-constexpr Rgb PIP{0x2B, 0x2F, 0x3A};
 constexpr Rgb ACE{0xEA, 0x43, 0x35};
-constexpr Rgb RESTING_PIP{0x6C, 0x5C, 0xE7};  // the accent: a die waiting for its roll
 
 constexpr double BODY_X = 8;
 constexpr double BODY_SIZE = 84;
@@ -35,7 +32,7 @@ Svg Body() {
     Svg svg(SIZE);
     svg.Rect(BODY_X, BODY_TOP + 5, BODY_SIZE, BODY_SIZE, RADIUS, Paint::Fill(BLACK, 0.2));
     svg.Rect(BODY_X, BODY_TOP, BODY_SIZE, BODY_SIZE, RADIUS,
-             Paint::Outlined(EDGE, OUTLINE, OUTLINE_WIDTH));
+             Paint::Outlined(EDGE, DIE_OUTLINE, OUTLINE_WIDTH));
     svg.Rect(BODY_X, BODY_TOP, BODY_SIZE, BODY_SIZE - LIP, RADIUS, Paint::Fill(WHITE));
     return svg;
 }
@@ -62,7 +59,7 @@ std::string DieFaceSvg(int value) {
     }
     for (const auto& [col, row] : Pips(value))
         svg.Circle({FACE_CENTRE.x + col * PIP_STEP, FACE_CENTRE.y + row * PIP_STEP}, PIP_RADIUS,
-                   Paint::Fill(PIP));
+                   Paint::Fill(DIE_PIP));
     return svg.Text();
 }
 

@@ -19,7 +19,6 @@ constexpr double SHADOW = 0.16;
 // A pawn glyph on a 40 high box around its middle.
 constexpr const char* PAWN_HEAD_BODY = "M-4.5,-7 C-5,2 -9,9 -13,13 L13,13 C9,9 5,2 4.5,-7 Z";
 constexpr double PAWN_SCALE = 1.0;
-constexpr Rgb LOGO_PLATE{0x0E, 0x10, 0x15};
 
 }  // namespace
 

@@ -22,6 +22,7 @@ std::string PlayArrowSvg();
 
 // The plate under the logo: dark in both themes, so each of the logo's four colours stands
 // out from it. 3 : 1.
+inline constexpr Rgb LOGO_PLATE{0x0E, 0x10, 0x15};
 constexpr double LOGO_PLATE_WIDTH = 420;
 constexpr double LOGO_PLATE_HEIGHT = 140;
 std::string LogoPlateSvg();
