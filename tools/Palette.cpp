@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/Luminance.h"
+
 namespace ludo {
 
 std::string Hex(Rgb color) {
@@ -16,11 +18,7 @@ std::string Hex(Rgb color) {
 }
 
 double RelativeLuminance(Rgb color) {
-    const auto linear = [](std::uint8_t channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    return platform::RelativeLuminance(color.r, color.g, color.b);
 }
 
 double ContrastRatio(Rgb a, Rgb b) {

@@ -237,9 +237,9 @@ ScriptLine ReadScriptLine(std::string_view line, const ScriptVocabulary& vocabul
         if (more) return ScriptError{"state takes nothing more"};
         return StateCommand{};
     }
-    if (command == "screenshot") {
-        if (!more) return ScriptError{"screenshot needs a file name"};
-        return ScreenshotCommand{std::string(Rest(line))};
+    if (command == "screenshot" || command == "greyscale") {
+        if (!more) return ScriptError{std::string(command) + " needs a file name"};
+        return ScreenshotCommand{std::string(Rest(line)), command == "greyscale"};
     }
     if (vocabulary.game) {
         if (command == "toggle") return Toggle(words);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/ClickArea.h"
+#include "platform/scene/Luminance.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/LayerName.h"
 #include "platform/scene/Scene.h"
@@ -296,6 +297,19 @@ TEST_F(CopyTest, CopyOfADestroyedTemplateIsRefusedByName) {
 }
 
 // ---- Click areas and hit testing ----
+
+// WCAG's relative luminance, and the grey that shows it: a grey is its own grey.
+TEST(LuminanceTest, WeighsTheChannelsAsTheEyeDoesAndGreysKeepTheirLightness) {
+    EXPECT_DOUBLE_EQ(platform::RelativeLuminance(0, 0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(platform::RelativeLuminance(255, 255, 255), 1.0);
+    EXPECT_NEAR(platform::RelativeLuminance(255, 0, 0), 0.2126, 1e-9);
+    EXPECT_NEAR(platform::RelativeLuminance(0, 255, 0), 0.7152, 1e-9);
+    for (int grey = 0; grey < 256; grey += 15) {
+        const auto g = static_cast<std::uint8_t>(grey);
+        EXPECT_EQ(platform::GreyOf(platform::RelativeLuminance(g, g, g)), g);
+    }
+    EXPECT_EQ(platform::GreyOf(platform::RelativeLuminance(0, 0, 255)), 76) << "blue is dark";
+}
 
 TEST(ClickAreaTest, CirclesAndPolygonsOfEitherWindingContainWhatTheyCover) {
     const ClickArea circle = Circle(0.5f, {1.0f, 0.0f});
