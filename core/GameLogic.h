@@ -15,9 +15,9 @@
 #include "core/MatchKeeper.h"
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
-#include "core/SafeCells.h"
 #include "core/SavedMatch.h"
 #include "core/SoundEffects.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/DiceTally.h"
 #include "core/rules/PieceSet.h"
 #include "core/rules/MatchRecord.h"
@@ -52,7 +52,7 @@ public:
     bool isTestingWithWantedDice = false;
     GameScreens* GameUIRef = nullptr;
     SoundEffects* AudioFXRef = nullptr;
-    InterstitialAds* AdManagerRef = nullptr;  // the ad manager's shared instance
+    InterstitialAds* AdManagerRef = nullptr;  // the ads the program hands in; null: none
     MatchKeeper* MatchKeeperRef = nullptr;    // keeps the match at every turn's end; null: none
     PlayerColor currentUserColor = PlayerColor::Red;
     GameType currentGameType = GameType::Local;
@@ -69,7 +69,8 @@ public:
     // The six run, one entry (the player) per six; read only, ShowTurn writes it.
     const std::vector<int>& continuesSixDiceList = sixRunShown_;
     std::vector<int> highlightedPieceGlobalIndexList;
-    std::vector<int> globalSafePositionindexlist{SAFE_CELLS.begin(), SAFE_CELLS.end()};
+    std::vector<int> globalSafePositionindexlist{rules::SAFE_CELLS.begin(),
+                                                 rules::SAFE_CELLS.end()};
     int CURRENT_PLAYER_COUNT = 0;
     const int& TURN_INDEX = turnShown_;  // read only, ShowTurn writes it
     int CURRENT_DICE_COUNT = 0;
@@ -126,7 +127,7 @@ public:
     void ClearGameData();
     int LocalIndexToGlobalIndex(int playerid, int localIndex) const {
         assert(playerid >= 0 && playerid < static_cast<int>(playerPath.size()));
-        assert(localIndex >= 0 && localIndex <= Piece::kFinish);
+        assert(localIndex >= 0 && localIndex <= rules::FINISH);
         return playerPath[playerid].movablePositionIndex[localIndex];
     }
     bool IsAllPiecesAtHome(int playerid) const;
@@ -219,15 +220,20 @@ private:
     platform::Sequence BackwardMove(int player_id, int piece_id);
     platform::Sequence BackwardMoveWhenKillCountMoreThenOne(int player_id, int piece_id);
 
-    void PieceArrangmentOnGrid(int movableGlobalPositionIndex);
-    void PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged);
-    void PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged);
-    void PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged);
+    // How a placement shows: the glide of SPEED_FOR_SCALEUPDOWN that play shows, or at once,
+    // as a match taken up finds its pieces.
+    enum class Placing { Glide, AtOnce };
+    void PieceArrangmentOnGrid(int movableGlobalPositionIndex, Placing placing = Placing::Glide);
+    void PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged,
+                                   Placing placing = Placing::Glide);
+    void PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged,
+                                   Placing placing = Placing::Glide);
+    void PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged,
+                                     Placing placing = Placing::Glide);
     void PieceArrangmentOfHighlightedPieces(int globalIndexToRemove);
 
+    // The wanted speed applied to every timed value of a match.
     void ApplyGameSpeed();
-    // How much of a Normal wait a wait takes at that speed.
-    static float PaceOf(GameSpeed speed);
 
     // Starts a sequence in the match's scope, so leaving the match cancels it.
     void StartSequence(platform::Sequence sequence);
@@ -247,7 +253,7 @@ private:
     void TweenPieceTo(const Piece& piece, int globalIndex, float duration, platform::Ease ease);
     // Puts the piece's inner visual at `at` with `scale` on `layer`; half size marks it shrunk.
     void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
-               const platform::LayerName& layer);
+               const platform::LayerName& layer, Placing placing = Placing::Glide);
     // candidates_ = the player's pieces in `movable`, in piece order.
     void CollectCandidates(rules::PieceSet movable);
     // The player's entries of globalPieces (4p to 4p + 3); none once the match is cleared.
@@ -270,13 +276,14 @@ private:
     rules::MatchRoutes routes_;
     GameSpeed gameSpeed_ = GameSpeed::Normal;
     GameSpeed wantedSpeed_ = GameSpeed::Normal;
+    // From the last finisher to the game-over screen: fixed, not a tuning value, but paced as
+    // the timing values are.
+    float gameOverPause_ = 1.0f;
     rules::MatchDice diceCounts_{};
     // Walks back of the running capture still under way; the last one to end ends the turn.
     int walksBackRunning_ = 0;
     // A roll is made and its move not yet: the roll's pause runs, or a person is to choose.
     bool rollAwaitsMove_ = false;
-    // Place puts pieces where they go without a tween (a match being taken up).
-    bool placeAtOnce_ = false;
     // Scratch lists, reused every turn so a turn allocates nothing.
     std::vector<Piece*> candidates_;
     std::vector<Piece*> cellPieces_;

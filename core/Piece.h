@@ -13,22 +13,19 @@ namespace ludo {
 // operations; the engine tweens its two transforms itself.
 class Piece {
 public:
-    static constexpr int kYard = rules::YARD;
-    static constexpr int kFinish = rules::FINISH;
-
     virtual ~Piece() = default;
 
     int playerID = 0;
     int pieceID = 0;
-    int currentIndex = kYard;        // -1 in the yard, 0..56 along the route, 56 = finished
-    int currentGlobalIndex = kYard;  // the cell, -1 in the yard
-    bool isScaleDown = false;        // drawn at half size in a slot of a shared cell
+    int currentIndex = rules::YARD;        // rules::YARD, or 0 to rules::FINISH along the route
+    int currentGlobalIndex = rules::YARD;  // the cell, rules::YARD in the yard
+    bool isScaleDown = false;              // drawn at half size in a slot of a shared cell
 
     platform::ObjectRef transformToMove;   // the piece's place on the board
     platform::ObjectRef transformToScale;  // the inner visual, offset and scaled on shared cells
 
-    bool IsOnHome() const { return currentIndex == kYard; }
-    bool IsReachedOnDestination() const { return currentIndex == kFinish; }
+    bool IsOnHome() const { return currentIndex == rules::YARD; }
+    bool IsReachedOnDestination() const { return currentIndex == rules::FINISH; }
     bool IsMovable(int diceCount) const { return rules::IsMovable(currentIndex, diceCount); }
 
     // The offer of a piece: the spinning plus sign and the click area.

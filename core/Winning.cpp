@@ -6,13 +6,6 @@
 
 namespace ludo {
 
-namespace {
-
-// From the last finisher to the game-over screen at Normal pace; not a tuning value.
-constexpr double GAME_OVER_SCREEN_DELAY = 1.0;
-
-}  // namespace
-
 bool GameLogic::IsUserWin(int playerid) const { return rules::HasFinished(match_, playerid); }
 
 void GameLogic::FinishPlayerTurn(int player_id) {
@@ -58,9 +51,8 @@ void GameLogic::PlayOutAtOnce() {
     isTestingWithWantedDice = false;
     PlaceMatch(match);
     // Every piece where the match ends, whole and on its own layer, shared cells arranged.
-    placeAtOnce_ = true;
     for (Piece* piece : globalPieces) {
-        Place(*piece, normalPos, noramlScale, normalPieceSortingLayerName);
+        Place(*piece, normalPos, noramlScale, normalPieceSortingLayerName, Placing::AtOnce);
         if (piece->IsOnHome()) {
             piece->ResetPiecePropertiesOnKill();
             continue;
@@ -68,7 +60,6 @@ void GameLogic::PlayOutAtOnce() {
         const platform::Vec2 point = CellPoint(piece->currentGlobalIndex);
         piece->transformToMove->localPosition = {point.x, point.y, 0.0f};
     }
-    placeAtOnce_ = false;
     highlightedPieceGlobalIndexList.clear();
     ArrangeEveryCellAtOnce();
     for (int rank = ranked; rank < match_.winnerCount; ++rank) {
@@ -82,7 +73,7 @@ void GameLogic::PlayOutAtOnce() {
 platform::Sequence GameLogic::GameOver() {
     log_.Write("GAME OVER");
     CheckRules();
-    co_await platform::Wait(GAME_OVER_SCREEN_DELAY * PaceOf(gameSpeed_));
+    co_await platform::Wait(gameOverPause_);
     if (GameUIRef != nullptr) GameUIRef->ShowGameOverScreen(winnerIndexList);
 }
 

@@ -68,7 +68,7 @@ std::vector<SvgPoint> Arrow(int seat, SvgPoint centre) {
 
 void DrawYard(Svg& svg, const BoardStyle& style, int seat) {
     const SvgPoint centre = ToPicture(geo::YardCentre(seat));
-    const double half = geo::YARD_SIZE * CELL / 2.0 - YARD_INSET;
+    const double half = YARD_SIZE * CELL / 2.0 - YARD_INSET;
     svg.Rect(centre.x - half, centre.y - half, 2 * half, 2 * half, YARD_RADIUS,
              Paint::Fill(style.seatColors[seat - 1]));
     svg.Rect(centre.x - PANEL_HALF, centre.y - PANEL_HALF + SHADOW_DROP, 2 * PANEL_HALF,
@@ -101,7 +101,7 @@ void DrawCell(Svg& svg, const BoardStyle& style, int global) {
     if (role.kind == Kind::HomeColumn)
         svg.Path(MarkPath(style.marks[role.seat - 1], centre, HOME_MARK),
                  Paint::Fill(style.inks[role.seat - 1]));
-    for (int seat = 1; seat <= SEATS; ++seat)
+    for (int seat = 1; seat <= rules::SEATS; ++seat)
         if (global == geo::LastTrackCell(seat))
             svg.Polygon(Arrow(seat, centre),
                         Paint::Outlined(style.inks[seat - 1], style.inks[seat - 1], 3.0));
@@ -111,7 +111,7 @@ void DrawCentre(Svg& svg, const BoardStyle& style) {
     const SvgPoint middle{PIXELS / 2.0, PIXELS / 2.0};
     const double reach = 1.5 * CELL - GAP;  // to the corners of the centre's 3 x 3 square
     const auto corner = static_cast<float>(reach * CELL_PITCH / CELL);
-    for (int seat = 1; seat <= SEATS; ++seat) {
+    for (int seat = 1; seat <= rules::SEATS; ++seat) {
         std::vector<SvgPoint> triangle;
         for (platform::Vec2 point : {platform::Vec2{-corner, -corner},
                                      platform::Vec2{corner, -corner}, platform::Vec2{0.0f, 0.0f}})
@@ -137,7 +137,7 @@ BoardStyle MakeBoardStyle(GameTheme theme, PlayerColor userColor) {
     style.star = dark ? Rgb{0x8A, 0x93, 0xA8} : Rgb{0x7D, 0x85, 0x96};
     style.panel = dark ? Rgb{0x22, 0x27, 0x35} : WHITE;
     style.shadowOpacity = dark ? 0.35 : 0.14;
-    for (int k = 0; k < SEATS; ++k) {
+    for (int k = 0; k < rules::SEATS; ++k) {
         const int color = (static_cast<int>(userColor) + k) % 4;
         style.seatColors[k] = ThemeColors(theme)[color];
         style.pathColors[k] = Mix(style.seatColors[k], style.tile, PATH_TINT);
@@ -151,8 +151,8 @@ BoardStyle MakeBoardStyle(GameTheme theme, PlayerColor userColor) {
 std::string BoardSvg(const BoardStyle& style) {
     Svg svg(PIXELS);
     svg.Rect(0, 0, PIXELS, PIXELS, RIM_RADIUS, Paint::Fill(style.base));
-    for (int seat = 1; seat <= SEATS; ++seat) DrawYard(svg, style, seat);
-    for (int global = 0; global < geo::CELL_COUNT; ++global)
+    for (int seat = 1; seat <= rules::SEATS; ++seat) DrawYard(svg, style, seat);
+    for (int global = 0; global < rules::CELL_COUNT; ++global)
         if (geo::RoleOfCell(global).kind != Kind::Final) DrawCell(svg, style, global);
     DrawCentre(svg, style);
     return svg.Text();

@@ -42,7 +42,7 @@ public:
     // --- scene data, in declaration order ---
     GameBoardSetup* GameBoardSetupRef = nullptr;
     GameLogic* GameLogicRef = nullptr;
-    InterstitialAds* AdManagerRef = nullptr;  // the ad manager's shared instance; null: no ads
+    InterstitialAds* AdManagerRef = nullptr;  // the ads the program hands in; null: no ads
     platform::ObjectRef mainSelectionScreenPanel;
     platform::ObjectRef playButtonRect;
     platform::ObjectRef playButtonBackground;

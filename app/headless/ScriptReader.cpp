@@ -211,6 +211,9 @@ ScriptVocabulary AuthoringVocabulary(std::vector<std::string> controls) {
 }
 
 ScriptLine ReadScriptLine(std::string_view line, const ScriptVocabulary& vocabulary) {
+    if (line.size() > MOST_LINE_BYTES)
+        return ScriptError{"the line is longer than " + std::to_string(MOST_LINE_BYTES) +
+                           " bytes"};
     if (line.ends_with('\r')) line.remove_suffix(1);
     line = Trimmed(line);
     if (line.empty() || line.starts_with('#')) return NoCommand{};

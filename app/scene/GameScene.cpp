@@ -19,20 +19,19 @@ namespace ludo {
 
 namespace {
 
-// A yard fills the 6 x 6 corner of its seat. Dice sit above and below the board, centred under
-// their yards, clear of the board and of the banner strip.
-constexpr float YARD_SIDE = 6.0f * static_cast<float>(CELL_PITCH);
-constexpr float YARD_CENTRE = GameScene::BOARD_SIZE / 2.0f - YARD_SIDE / 2.0f;
+// Dice sit above and below the board, centred under their yards, clear of the board and of
+// the banner strip.
+constexpr auto YARD_AT = static_cast<float>(YARD_CENTRE);
 constexpr float DICE_ROW = 3.3f;
 // Seat 1 bottom left, then clockwise: top left, top right, bottom right.
-constexpr platform::Vec3 DICE_PLACES[4] = {{-YARD_CENTRE, -DICE_ROW, 0.0f},
-                                           {-YARD_CENTRE, DICE_ROW, 0.0f},
-                                           {YARD_CENTRE, DICE_ROW, 0.0f},
-                                           {YARD_CENTRE, -DICE_ROW, 0.0f}};
-constexpr std::array<platform::Vec2, 4> YARD_CENTRES{{{-YARD_CENTRE, -YARD_CENTRE},
-                                                      {-YARD_CENTRE, YARD_CENTRE},
-                                                      {YARD_CENTRE, YARD_CENTRE},
-                                                      {YARD_CENTRE, -YARD_CENTRE}}};
+constexpr platform::Vec3 DICE_PLACES[4] = {{-YARD_AT, -DICE_ROW, 0.0f},
+                                           {-YARD_AT, DICE_ROW, 0.0f},
+                                           {YARD_AT, DICE_ROW, 0.0f},
+                                           {YARD_AT, -DICE_ROW, 0.0f}};
+constexpr std::array<platform::Vec2, 4> YARD_CENTRES{{{-YARD_AT, -YARD_AT},
+                                                      {-YARD_AT, YARD_AT},
+                                                      {YARD_AT, YARD_AT},
+                                                      {YARD_AT, -YARD_AT}}};
 
 // Back to front; the pieces' layers are the rules' own names.
 const std::vector<std::string> DRAW_LAYERS{
@@ -109,7 +108,8 @@ void GameScene::BuildBoard() {
     setup.pieceTemplate = pieceTemplate_;
     setup.boardTransform = boardPicture_;
     for (int k = 0; k < 4; ++k) setup.gameDice[k] = dice_[k]->GetComponent<GameDice>();
-    BuildYardTaps(scene, boardSetupObject_, YARD_CENTRES, YARD_SIDE, setup);
+    BuildYardTaps(scene, boardSetupObject_, YARD_CENTRES,
+                  static_cast<float>(YARD_SIZE * CELL_PITCH), setup);
     setup.themeBrightPieceColorSprites = PieceSprites(scene, "bright");
     setup.themeBrightBoardSprite = scene.LoadSprite("board/board_bright");
     for (int c = 0; c < 4; ++c)

@@ -3,14 +3,14 @@
 #include <array>
 
 #include "app/sim/MatchSeed.h"
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/Consistency.h"
 #include "core/rules/TurnRules.h"
 
 namespace ludo {
 
 KernelTable::KernelTable(const BoardData& board, std::uint64_t runSeed)
-    : routes_(board.routes, SAFE_CELLS), players_(board.playerCount), runSeed_(runSeed) {}
+    : routes_(board.routes, rules::SAFE_CELLS), players_(board.playerCount), runSeed_(runSeed) {}
 
 const PlayedMatch& KernelTable::Play(std::uint64_t matchIndex) {
     random_.Seed(MatchSeed(runSeed_, matchIndex));

@@ -37,7 +37,7 @@ public:
                           platform::SaveSlot* save = nullptr)
         : resources(std::move(data)),
           matchSave(save),
-          app(Backend(settings, width, height)) {}
+          app(Services(settings, width, height)) {}
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app.Frame(FRAME);
@@ -96,11 +96,11 @@ public:
         logic.FinishPlayerTurn(player);
     }
 
-    GameBackend Backend(platform::SettingsStore& settings, int width, int height) {
-        GameBackend backend{log, random, settings, resources, system, sound, width, height};
-        backend.deployment.ads.mode = SimulatedAdSettings::Mode::Scripted;
-        backend.matchSave = matchSave;
-        return backend;
+    GameServices Services(platform::SettingsStore& settings, int width, int height) {
+        GameServices services{log, random, settings, resources, system, sound, width, height};
+        services.deployment.ads.mode = SimulatedAdSettings::Mode::Scripted;
+        services.matchSave = matchSave;
+        return services;
     }
 
     GameScene& Game() { return app.Game(); }

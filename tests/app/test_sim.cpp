@@ -329,7 +329,7 @@ public:
         SetMatch([&](rules::MatchRecord& match) { match.turn = player; });
     }
     void FinishAll(int player) {
-        for (int i = 0; i < 4; ++i) PutAt(player, i, Piece::kFinish);
+        for (int i = 0; i < 4; ++i) PutAt(player, i, rules::FINISH);
     }
     void Rank(int player) {
         FinishAll(player);

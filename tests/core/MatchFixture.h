@@ -55,8 +55,8 @@ public:
     void DisableCollider() override { clickable = false; }
     void ResetPiecePropertiesOnKill() override {
         ++kills;
-        currentIndex = kYard;
-        currentGlobalIndex = kYard;
+        currentIndex = rules::YARD;
+        currentGlobalIndex = rules::YARD;
         transformToMove->localPosition = {home_.x, home_.y, 0.0f};
     }
     void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) override {
@@ -172,7 +172,7 @@ public:
 
 // The traditional test board, seats by index.
 struct TestBoard {
-    static constexpr int TRACK = testsupport::TRACK_CELLS;
+    static constexpr int TRACK = rules::TRACK_CELLS;
 
     MovablePositionsOnBoard cells;
     std::array<PlayerPath, 4> routes;  // by seat
@@ -263,7 +263,7 @@ protected:
     void PutAt(int player, int piece, int localIndex) {
         SetMatch([&](rules::MatchRecord& match) { match.pieces[player][piece] = localIndex; });
         FakePiece& p = PieceOf(player, piece);
-        if (localIndex == Piece::kYard)
+        if (localIndex == rules::YARD)
             p.transformToMove->localPosition = {p.Home().x, p.Home().y, 0.0f};
     }
     // The local index at which the player's route crosses a cell of the track.
@@ -278,7 +278,7 @@ protected:
     }
     // Finished pieces never move again: a handy way to take pieces out of the choice.
     void Finish(int player, std::initializer_list<int> which) {
-        for (int piece : which) PutAt(player, piece, Piece::kFinish);
+        for (int piece : which) PutAt(player, piece, rules::FINISH);
     }
     // Draws the pieces shrunk in slots as the arrangement would have left them.
     void Shrink(int player, int piece, int slot) {

@@ -40,7 +40,7 @@ TEST_F(CaptureTest, ACapturedPieceRetracesItsRouteToTheYard) {
     RunUntil(capture + 20 * hop + EPS);
     EXPECT_EQ(victim.kills, 1);
     EXPECT_TRUE(victim.IsOnHome());
-    EXPECT_EQ(victim.currentGlobalIndex, Piece::kYard);
+    EXPECT_EQ(victim.currentGlobalIndex, rules::YARD);
     EXPECT_TRUE(Near(victim.Drawn(), victim.Home()));
     EXPECT_FALSE(logic.isApplicableForSequentialTurn);
 

@@ -44,7 +44,7 @@ TEST_F(MatchStateTest, SetupRunsWithoutScreensSoundsOrAds) {
     PutAt(0, 0, 50);
     MoveBy(0, 0, 6);
     Run(2.0);
-    EXPECT_EQ(PieceOf(0, 0).currentIndex, Piece::kFinish);
+    EXPECT_EQ(PieceOf(0, 0).currentIndex, rules::FINISH);
 }
 
 TEST_F(MatchStateTest, RoutesMapLocalToGlobalIndices) {
@@ -63,7 +63,7 @@ TEST_F(MatchStateTest, AllPiecesAtHomeMeansAllFourInTheYard) {
     EXPECT_FALSE(logic.IsAllPiecesAtHome(0)) << "two finished and two in the yard";
     PutAt(1, 3, 0);
     EXPECT_FALSE(logic.IsAllPiecesAtHome(1));
-    PutAt(1, 3, Piece::kYard);
+    PutAt(1, 3, rules::YARD);
     EXPECT_TRUE(logic.IsAllPiecesAtHome(1));
 }
 

@@ -149,8 +149,8 @@ TEST_F(MoveChoiceTest, InLocalModeEveryPlayerChoosesByClick) {
 // Each row: the bot's (player 1's) pieces by local index, opponents (player 0) by local
 // index, the value, and the piece the bot moves.
 TEST_F(MoveChoiceTest, BotChoiceTable) {
-    constexpr int YARD = Piece::kYard;
-    constexpr int DONE = Piece::kFinish;
+    constexpr int YARD = rules::YARD;
+    constexpr int DONE = rules::FINISH;
     struct Case {
         const char* name;
         std::array<int, 4> bot;

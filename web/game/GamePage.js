@@ -103,12 +103,17 @@
   // ludoScript(lines) runs lines of the script language of `ludo --headless` on the page's
   // game and returns { status, output }: what they printed, standard output and error in the
   // order written, and the run's exit status once a line ended it (null while it goes on).
+  // The text goes on the module's heap: the stack holds far less than a long script.
   window.ludoScript = (lines) => {
     captured = [];
+    const bytes = lengthBytesUTF8(lines);
+    const text = Module['_malloc'](bytes + 1);
     try {
-      const status = Module.ccall('ludo_run_script', 'number', ['string'], [lines]);
+      if (text) stringToUTF8(lines, text, bytes + 1);
+      const status = Module['_ludo_run_script'](text, bytes);
       return { status: status < 0 ? null : status, output: decoder.decode(new Uint8Array(captured)) };
     } finally {
+      Module['_free'](text);
       captured = null;
     }
   };

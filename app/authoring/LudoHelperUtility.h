@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/BoardShape.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
@@ -12,11 +13,11 @@
 namespace ludo {
 
 // The grid overlay: a square of numbered cells laid over the board, so that every cell's
-// position can be read off by its number. With 15 a side the cells stand 0.36 apart from
+// position can be read off by its number. The board's grid (15 a side, 0.36 apart): from
 // (-2.52, 2.52) at the top left to (2.52, -2.52), numbered row by row.
 class LudoHelperUtility final : public platform::Component {
 public:
-    static constexpr float GRID_GAP = 0.36f;
+    static constexpr auto GRID_GAP = static_cast<float>(CELL_PITCH);
     // Taken onto the last column and the last row, whose accumulated coordinate lands a little
     // beyond the grid's edge.
     static constexpr float LAST_LINE_TOLERANCE = 0.1f;
@@ -27,7 +28,7 @@ public:
     platform::ObjectRef gridCellTemplate;  // has a GridCell
     platform::ObjectRef gridParent;        // the grid is centred on its origin
     // Cells per row and per column; not scene data.
-    std::int32_t gridSize = 15;
+    std::int32_t gridSize = GRID_SIZE;
 
     // Lays the grid, once, when the scene starts. A second run goes on counting from where
     // the first stopped.

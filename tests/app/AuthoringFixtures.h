@@ -6,12 +6,12 @@
 #include <string_view>
 #include <variant>
 
+#include "app/authoring/GridCell.h"
+#include "app/authoring/PositionFileStore.h"
 #include "board/PositionFiles.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "tools/GeneratedFiles.h"
-#include "tools/GridCell.h"
-#include "tools/PositionFileStore.h"
 
 namespace ludo::authoringtest {
 

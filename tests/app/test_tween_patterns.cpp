@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/authoring/TweenPatterns.h"
 #include "board/GameDice.h"
 #include "platform/frame/FrameLoop.h"
 #include "platform/input/Input.h"
@@ -11,7 +12,6 @@
 #include "platform/sequence/Scheduler.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenSystem.h"
-#include "tools/TweenPatterns.h"
 
 namespace ludo {
 namespace {

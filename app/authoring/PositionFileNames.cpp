@@ -1,4 +1,4 @@
-#include "tools/PositionFileNames.h"
+#include "app/authoring/PositionFileNames.h"
 
 #include <algorithm>
 
@@ -7,16 +7,16 @@
 
 namespace ludo {
 
-static_assert(2 * SEATS + 1 == 9, "four yards, four routes and the cells");
+static_assert(2 * rules::SEATS + 1 == 9, "four yards, four routes and the cells");
 
 const std::array<std::string, 9>& PositionFileNames() {
     static const std::array<std::string, 9> names = [] {
         std::array<std::string, 9> all;
-        for (int seat = 1; seat <= SEATS; ++seat) {
+        for (int seat = 1; seat <= rules::SEATS; ++seat) {
             all[seat - 1] = YardFileName(seat);
-            all[SEATS + seat - 1] = RouteFileName(seat);
+            all[rules::SEATS + seat - 1] = RouteFileName(seat);
         }
-        all[2 * SEATS] = std::string(CELL_FILE_NAME);
+        all[2 * rules::SEATS] = std::string(CELL_FILE_NAME);
         return all;
     }();
     return names;
@@ -28,7 +28,7 @@ bool IsPositionFileName(std::string_view name) {
 }
 
 int YardFileSeat(std::string_view name) {
-    for (int seat = 1; seat <= SEATS; ++seat)
+    for (int seat = 1; seat <= rules::SEATS; ++seat)
         if (name == YardFileName(seat)) return seat;
     return 0;
 }

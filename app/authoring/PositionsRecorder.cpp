@@ -1,12 +1,12 @@
-#include "tools/PositionsRecorder.h"
+#include "app/authoring/PositionsRecorder.h"
 
 #include <cstdint>
 #include <variant>
 
+#include "app/authoring/GridCell.h"
+#include "app/authoring/PositionFileNames.h"
 #include "board/PositionFiles.h"
 #include "platform/scene/SceneObject.h"
-#include "tools/GridCell.h"
-#include "tools/PositionFileNames.h"
 
 namespace ludo {
 
@@ -17,13 +17,13 @@ bool PositionsRecorder::SaveHomePositions() {
         return false;
     }
     const std::string yard = "Cannot record the yard of " + fileName + ": ";
-    if (pathTransforms.size() != static_cast<std::size_t>(YARD_SPOTS)) {
+    if (pathTransforms.size() != static_cast<std::size_t>(rules::YARD_SPOTS)) {
         log_.Write(yard + std::to_string(pathTransforms.size()) + " markers placed, a yard has " +
-                   std::to_string(YARD_SPOTS));
+                   std::to_string(rules::YARD_SPOTS));
         return false;
     }
     HomePositionsOnBoard record;
-    record.homePositions.resize(static_cast<std::size_t>(YARD_SPOTS));
+    record.homePositions.resize(static_cast<std::size_t>(rules::YARD_SPOTS));
     for (std::size_t k = 0; k < pathTransforms.size(); ++k) {
         const platform::SceneObject* marker = pathTransforms[k].Get();
         if (marker == nullptr) {

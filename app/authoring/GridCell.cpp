@@ -1,4 +1,4 @@
-#include "tools/GridCell.h"
+#include "app/authoring/GridCell.h"
 
 #include <string>
 

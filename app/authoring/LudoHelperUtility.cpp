@@ -1,9 +1,9 @@
-#include "tools/LudoHelperUtility.h"
+#include "app/authoring/LudoHelperUtility.h"
 
 #include <string>
 
+#include "app/authoring/GridCell.h"
 #include "platform/scene/SceneObject.h"
-#include "tools/GridCell.h"
 
 namespace ludo {
 

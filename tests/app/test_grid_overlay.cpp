@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/authoring/LudoHelperUtility.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/tools/AuthoringFixtures.h"
-#include "tools/LudoHelperUtility.h"
+#include "tests/app/AuthoringFixtures.h"
 
 namespace ludo {
 namespace {

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "app/authoring/PositionsRecorder.h"
 #include "board/PositionFiles.h"
 #include "core/PositionRecords.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sequence/Scheduler.h"
-#include "tests/tools/AuthoringFixtures.h"
+#include "tests/app/AuthoringFixtures.h"
 #include "tools/BoardGeometry.h"
-#include "tools/PositionsRecorder.h"
 
 namespace ludo {
 namespace {
@@ -208,8 +208,8 @@ TEST_F(Recorder, SeatThreesRouteRunsFromItsEntryCellToItsFinalCellInTwentyEightA
     EXPECT_DOUBLE_EQ(scheduler.RunUntilIdle(), 28.5);
     const std::vector<ObjectRef> placed = PlacedMarkers();
     ASSERT_EQ(placed.size(), 57u);
-    const Vec2 entry = geometry::CellPosition(geometry::EntryCell(3));
-    const Vec2 final = geometry::CellPosition(geometry::HomeCell(3, 5));
+    const Vec2 entry = geometry::CellPosition(rules::EntryCell(3));
+    const Vec2 final = geometry::CellPosition(rules::HomeCell(3, 5));
     EXPECT_EQ(placed.front()->localPosition, (platform::Vec3{entry.x, entry.y, 0.0f}));
     EXPECT_EQ(placed.back()->localPosition, (platform::Vec3{final.x, final.y, 0.0f}));
     EXPECT_EQ(LabelOf(placed.back()), "56");

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/authoring/PositionFileStore.h"
 #include "core/PositionRecords.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
@@ -15,7 +16,6 @@
 #include "platform/sequence/Sequence.h"
 #include "platform/services/Log.h"
 #include "tools/BoardGeometry.h"
-#include "tools/PositionFileStore.h"
 
 namespace ludo {
 

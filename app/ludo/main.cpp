@@ -15,14 +15,15 @@
 
 #include "app/cli/GameFolder.h"
 #include "app/cli/Program.h"
-#include "app/game/Deployment.h"
 #include "app/game/LudoOptions.h"
-#include "app/game/WindowGame.h"
+#include "app/game/LudoSetup.h"
 #include "app/headless/FrameCapture.h"
+#include "app/headless/HeadlessScreen.h"
 #include "app/headless/ScriptRunner.h"
 #include "app/headless/ScriptedAuthoring.h"
 #include "app/headless/ScriptedGame.h"
 #include "app/headless/TranscriptLog.h"
+#include "app/ludo/WindowGame.h"
 #include "board/BoardData.h"
 #include "platform/files/FolderResources.h"
 #include "platform/headless/MemoryLog.h"
@@ -32,19 +33,8 @@ namespace {
 namespace cli = ludo::cli;
 namespace fs = std::filesystem;
 
-constexpr const char* CONFIG_FILE = "config.json";
-
 int Fail(const std::string& reason) {
     return cli::Fail(ludo::LUDO_PROGRAM, cli::EXIT_FAILED, reason);
-}
-
-// The config read, each fault one line on standard error; the game starts whatever they are.
-ludo::Deployment ReadConfig(const ludo::LudoOptions& options, const fs::path& data) {
-    const fs::path file = options.config.empty() ? data / CONFIG_FILE : options.config;
-    ludo::DeploymentRead read = ludo::ReadDeployment(file);
-    for (const std::string& fault : read.faults)
-        cli::Warn(ludo::LUDO_PROGRAM, file.string() + ": " + fault);
-    return std::move(read.deployment);
 }
 
 // The position files read as every player count reads them, so a file that keeps matches from
@@ -71,16 +61,8 @@ void WarnOfPositionFiles(const fs::path& data) {
                   " players cannot start");
 }
 
-ludo::HeadlessSetup HeadlessOf(const ludo::LudoOptions& options, const fs::path& data) {
-    ludo::HeadlessSetup setup;
-    setup.data = data;
-    setup.settings = options.settings;
-    setup.save = options.save;
-    if (!options.authoring) setup.deployment = ReadConfig(options, data);
-    setup.seed = options.seed.value_or(1);
-    setup.width = options.width;
-    setup.height = options.height;
-    return setup;
+ludo::HeadlessScreen ScreenOf(const ludo::LudoOptions& options) {
+    return {options.width, options.height};
 }
 
 int RunHeadless(const ludo::LudoOptions& options, const fs::path& data,
@@ -106,16 +88,15 @@ int RunHeadless(const ludo::LudoOptions& options, const fs::path& data,
     const ludo::ScriptTarget* timed = nullptr;
     if (options.logTimes) log.ShowTimes([&timed] { return timed ? timed->Now() : 0.0; });
     ludo::FrameCapture capture(folder ? *folder : fs::path(), none ? none->reason : "", log);
-    const ludo::HeadlessSetup setup = HeadlessOf(options, data);
     if (options.authoring) {
-        ludo::ScriptedAuthoring authoring(setup, log);
+        ludo::ScriptedAuthoring authoring(data, ScreenOf(options), log);
         timed = &authoring.Target();
         return ludo::ScriptRunner(authoring.Target(), log, capture,
                                   ludo::AuthoringVocabulary(ludo::AuthoringTarget::ControlNames()),
                                   stdout, stderr)
             .Run(script);
     }
-    ludo::ScriptedGame game(setup, log);
+    ludo::ScriptedGame game(ludo::GameSetupOf(options, data), log, ScreenOf(options));
     timed = &game.Target();
     return ludo::ScriptRunner(game.Target(), log, capture, ludo::GameVocabulary(), stdout, stderr)
         .Run(script);
@@ -123,16 +104,14 @@ int RunHeadless(const ludo::LudoOptions& options, const fs::path& data,
 
 int RunScreenshot(const ludo::LudoOptions& options, const fs::path& data, const fs::path& assets) {
     platform::NullLog log;
-    ludo::ScriptedGame game(HeadlessOf(options, data), log);
+    ludo::ScriptedGame game(ludo::GameSetupOf(options, data), log, ScreenOf(options));
     for (long i = 0; i < options.frames.value_or(1); ++i) game.Target().Frame();
     ludo::FrameCapture capture(assets, "", log);
     if (const auto fault = capture.Save(game.Target(), options.screenshot)) return Fail(*fault);
     return cli::EXIT_DONE;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     const auto startedAt = std::chrono::steady_clock::now();
     ludo::LudoOptions options;
     const auto table = ludo::LudoOptionTable(options);
@@ -155,16 +134,17 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) return RunScreenshot(options, dataFolder, assetFolder);
 
     ludo::WindowSetup window;
-    window.data = dataFolder;
     window.assets = assetFolder;
-    window.settings = options.settings;
-    window.save = options.save;
-    window.seed = options.seed;
-    window.width = options.width;
-    window.height = options.height;
-    window.fullscreen = options.fullscreen;
+    window.window.width = options.width;
+    window.window.height = options.height;
+    window.window.fullscreen = options.fullscreen;
     window.startedAt = startedAt;
-    if (options.authoring) return ludo::RunWindowAuthoring(window);
-    window.deployment = ReadConfig(options, dataFolder);
-    return ludo::RunWindowGame(window);
+    if (options.authoring) return ludo::RunWindowAuthoring(dataFolder, window);
+    return ludo::RunWindowGame(ludo::GameSetupOf(options, dataFolder), window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return cli::RunProgram(ludo::LUDO_PROGRAM, [argc, argv] { return Main(argc, argv); });
 }

@@ -1,4 +1,4 @@
-#include "tools/TweenPatterns.h"
+#include "app/authoring/TweenPatterns.h"
 
 #include "platform/scene/SceneObject.h"
 
