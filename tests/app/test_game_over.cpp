@@ -21,11 +21,13 @@ using testsupport::HeadlessGame;
 const char* COUNT_WORDS[5] = {"", "", "count 2", "count 3", "count 4"};
 const char* COLOR_WORDS[4] = {"color red", "color green", "color yellow", "color blue"};
 
-// Starts a local match with these choices, by taps.
+// Starts a match with these choices, by taps.
 ::testing::AssertionResult StartMatch(HeadlessGame& game, PlayerCount count, PlayerColor color,
-                                      GameTheme theme = GameTheme::Bright) {
+                                      GameTheme theme = GameTheme::Bright,
+                                      GameType mode = GameType::Local) {
     for (const char* control :
-         {theme == GameTheme::Dark ? "theme dark" : "theme bright", "mode local",
+         {theme == GameTheme::Dark ? "theme dark" : "theme bright",
+          mode == GameType::WithBot ? "mode bot" : "mode local",
           COLOR_WORDS[static_cast<int>(color)], COUNT_WORDS[static_cast<int>(count)], "play"})
         if (auto tapped = game.Tap(control); !tapped) return tapped;
     return ::testing::AssertionSuccess();
@@ -147,11 +149,8 @@ TEST_F(GameAppTest, AFullListGainsNoOneAndEmptyRowsStayHidden) {
 // The order shows by the rows, each with the player's mark in its colour; the rules' digits are
 // kept out of sight. In computer mode the screen says where the person finished.
 TEST_F(GameAppTest, TheScreenSaysWhereThePersonFinishedAndShowsNoDigits) {
-    ASSERT_TRUE(game.Tap("mode bot"));
-    ASSERT_TRUE(game.Tap("color green"));
-    ASSERT_TRUE(game.Tap("count 4"));
-    ASSERT_TRUE(game.Tap("close"));
-    ASSERT_TRUE(game.Tap("play"));
+    ASSERT_TRUE(StartMatch(game, PlayerCount::Four, PlayerColor::Green, GameTheme::Bright,
+                           GameType::WithBot));
     for (int player : {2, 0, 3}) game.Finish(player);
     game.Wait(1.1);
     GameUI& ui = game.Ui();
@@ -175,10 +174,8 @@ TEST_F(GameAppTest, TheResultLineNamesTheWinnerOrThePersonsPlace) {
                         {GameType::WithBot, {1, 2, 0}, "You finished 3rd"},
                         {GameType::Local, {2, 0, 1}, "Player 3 won!"}};
     for (const Row& row : rows) {
-        ASSERT_TRUE(game.Tap(row.mode == GameType::WithBot ? "mode bot" : "mode local"));
-        ASSERT_TRUE(game.Tap("count 3"));
-        ASSERT_TRUE(game.Tap("close"));
-        ASSERT_TRUE(game.Tap("play"));
+        ASSERT_TRUE(
+            StartMatch(game, PlayerCount::Three, PlayerColor::Red, GameTheme::Bright, row.mode));
         std::vector<int> order = row.order;
         game.Ui().ShowGameOverScreen(order);
         EXPECT_EQ(game.Ui().gameOverResultText->text->text, row.line);
@@ -189,13 +186,9 @@ TEST_F(GameAppTest, TheResultLineNamesTheWinnerOrThePersonsPlace) {
 // Play again starts what Play would: the same mode, colour, count and theme, with the
 // interstitial Play asks for, and no sign of the match before.
 TEST_F(GameAppTest, PlayAgainStartsTheSameKindOfMatchAsPlay) {
-    ASSERT_TRUE(game.Tap("theme dark"));
-    ASSERT_TRUE(game.Tap("mode bot"));
-    ASSERT_TRUE(game.Tap("color yellow"));
-    ASSERT_TRUE(game.Tap("count 3"));
-    ASSERT_TRUE(game.Tap("close"));
     const long before = game.InterstitialsAsked();
-    ASSERT_TRUE(game.Tap("play"));
+    ASSERT_TRUE(StartMatch(game, PlayerCount::Three, PlayerColor::Yellow, GameTheme::Dark,
+                           GameType::WithBot));
     const long byPlay = game.InterstitialsAsked() - before;
     for (int player : {1, 0}) game.Finish(player);
     game.Wait(1.1);
@@ -255,10 +248,8 @@ TEST_F(GameAppTest, FinishIsOfferedOnceOnlyBotsAreLeftAndEndsTheMatchAtOnce) {
     ASSERT_TRUE(game.Tap("home"));
     ASSERT_TRUE(game.Tap("leave"));
 
-    ASSERT_TRUE(game.Tap("mode bot"));
-    ASSERT_TRUE(game.Tap("count 4"));
-    ASSERT_TRUE(game.Tap("close"));
-    ASSERT_TRUE(game.Tap("play"));
+    ASSERT_TRUE(StartMatch(game, PlayerCount::Four, PlayerColor::Red, GameTheme::Bright,
+                           GameType::WithBot));
     EXPECT_FALSE(game.CanTap("finish")) << "the person still plays";
     game.Finish(0);
     ASSERT_TRUE(game.CanTap("finish"));

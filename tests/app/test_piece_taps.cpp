@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -39,6 +40,21 @@ struct Screen {
 };
 
 void PrintTo(const Landing& landing, std::ostream* out) { *out << landing.what; }
+
+// A local match in which player 0's pieces stand at `pieces` and it has rolled `value`; the
+// choice it offers waits for a tap.
+::testing::AssertionResult OfferAfterRolling(HeadlessGame& game, std::array<int, 4> pieces,
+                                             int value) {
+    game.app.Start();
+    if (auto tapped = game.Tap("play"); !tapped) return tapped;
+    rules::MatchRecord match = game.Logic().Record();
+    match.pieces[0] = pieces;
+    game.Logic().PlaceMatch(match);
+    game.Ui().RollDiceWith(value);
+    if (auto tapped = game.Tap("die"); !tapped) return tapped;
+    game.Wait(1.1);
+    return ::testing::AssertionSuccess();
+}
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << " wide"; }
 
 // A local match at that screen size in which player 0 rolled a six with pieces 0 and 1 on
@@ -48,14 +64,7 @@ protected:
     PieceTaps() : game(settings, Size().width, Size().height) {}
 
     void SetUp() override {
-        game.app.Start();
-        ASSERT_TRUE(game.Tap("play"));
-        rules::MatchRecord match = game.Logic().Record();
-        match.pieces[0] = {2, 3, rules::YARD, rules::YARD};
-        game.Logic().PlaceMatch(match);
-        game.Ui().RollDiceWith(6);
-        ASSERT_TRUE(game.Tap("die"));
-        game.Wait(1.1);
+        ASSERT_TRUE(OfferAfterRolling(game, {2, 3, rules::YARD, rules::YARD}, 6));
         for (int i = 0; i < 4; ++i) ASSERT_TRUE(Piece(i).pieceCollider->clickArea->enabled);
     }
 
@@ -136,14 +145,7 @@ INSTANTIATE_TEST_SUITE_P(, PieceTaps,
 TEST(PieceTapsStacked, ATapOnPiecesStackedOnOneCellTakesTheOneOnTop) {
     platform::MemorySettingsStore settings;
     HeadlessGame game(settings, 360, 780);
-    game.app.Start();
-    ASSERT_TRUE(game.Tap("play"));
-    rules::MatchRecord match = game.Logic().Record();
-    match.pieces[0] = {5, 5, rules::FINISH, rules::FINISH};
-    game.Logic().PlaceMatch(match);
-    game.Ui().RollDiceWith(3);
-    ASSERT_TRUE(game.Tap("die"));
-    game.Wait(1.1);
+    ASSERT_TRUE(OfferAfterRolling(game, {5, 5, rules::FINISH, rules::FINISH}, 3));
     const auto* top = dynamic_cast<GamePiece*>(game.Logic().currentPlayerPieces[0][1]);
     game.app.Input().Tap(top->transformToMove->WorldPosition());
     game.Frames(1);
