@@ -114,6 +114,14 @@ void ExpectTheRecordingReplays(const PipedGame& game, const std::string& name,
     std::filesystem::remove(script);
 }
 
+// A four-player bot match started by the script: its first state.
+json StartBotMatchOfFour(PipedGame& game) {
+    game.Send("toggle mode bot");
+    game.Send("toggle count 4");
+    game.Send("tap play");
+    return game.Send("frames 1");
+}
+
 int Count(const std::string& text, const std::string& what) {
     int count = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -161,10 +169,7 @@ TEST(ScriptedMatches, ALocalTwoPlayerMatchPlaysToItsGameOverScreenByRollsAndTaps
 TEST(ScriptedMatches, ABotMatchOfFourPlaysToItsGameOverScreenWithTheScriptPlayingPlayerZero) {
     PipedGame game(Arguments(3));
     ASSERT_TRUE(game.Running());
-    game.Send("toggle mode bot");
-    game.Send("toggle count 4");
-    game.Send("tap play");
-    json state = game.Send("frames 1");
+    json state = StartBotMatchOfFour(game);
     ASSERT_EQ(state["screen"], "game");
     ASSERT_EQ(state["mode"], "bot");
     state = PlayToGameOver(game, state, false, false);
@@ -196,11 +201,7 @@ TEST(ScriptedMatches, ABotMatchOfFourPlaysToItsGameOverScreenWithTheScriptPlayin
 TEST(ScriptedMatches, ABotMatchOfFourEndsAtOnceByFinishOncePlayerZeroIsHome) {
     PipedGame game(Arguments(4));
     ASSERT_TRUE(game.Running());
-    game.Send("toggle mode bot");
-    game.Send("toggle count 4");
-    game.Send("tap play");
-    json state = game.Send("frames 1");
-    state = PlayToGameOver(game, state, false, false, true);
+    const json state = PlayToGameOver(game, StartBotMatchOfFour(game), false, false, true);
     ASSERT_EQ(state["screen"], "gameover");
     const std::string& log = game.Transcript();
     ASSERT_EQ(Count(game.Sent(), "tap finish"), 1);
