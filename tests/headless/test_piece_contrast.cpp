@@ -40,14 +40,14 @@ constexpr int Y = rules::YARD;
 constexpr int F = rules::FINISH;
 
 // Every kind of cell player `p` (colour p, at seat p + 1 of four) can stand on, alone and with
-// another piece; the others wait in their yards or at the finish.
+// another piece; the others wait in their yards.
 std::vector<Placing> PlacingsOf(int p) {
     const int next = (p + 1) % 4;
     std::vector<Placing> placings;
     const auto alone = [&](const char* what, int local) {
         Placing placing{what, p, {}, false};
         for (auto& player : placing.pieces) player = {Y, Y, Y, Y};
-        placing.pieces[p] = {local, F, F, F};
+        placing.pieces[p] = {local, Y, Y, Y};
         placings.push_back(placing);
     };
     alone("a track cell", 2);
@@ -59,17 +59,17 @@ std::vector<Placing> PlacingsOf(int p) {
     alone("its yard", Y);
     Placing own{"a track cell with another of its own", p, {}, true};
     for (auto& player : own.pieces) player = {Y, Y, Y, Y};
-    own.pieces[p] = {2, 2, F, F};
+    own.pieces[p] = {2, 2, Y, Y};
     placings.push_back(own);
     // Local 8 of player p and local 47 of the next player are the same star.
     Placing other{"a safe star with another seat's piece", p, {}, false};
     for (auto& player : other.pieces) player = {Y, Y, Y, Y};
-    other.pieces[p] = {8, F, F, F};
+    other.pieces[p] = {8, Y, Y, Y};
     other.pieces[next] = {47, Y, Y, Y};
     placings.push_back(other);
     Placing home{"its home column with another of its own", p, {}, true};
     for (auto& player : home.pieces) player = {Y, Y, Y, Y};
-    home.pieces[p] = {52, 52, F, F};
+    home.pieces[p] = {52, 52, Y, Y};
     placings.push_back(home);
     return placings;
 }
