@@ -43,6 +43,19 @@ constexpr std::array<const char*, 4> DIGITS{
     "M6,19 L6,-19 L-13,8 L14,8",
 };
 
+// A crown about `middle`, 46 pixels wide: three points with a ball on each, on a band.
+void Crown(Svg& svg, SvgPoint middle, Rgb ink) {
+    constexpr double SCALE = 0.62;
+    const SvgPoint origin{middle.x - 50 * SCALE, middle.y - 52 * SCALE};
+    const auto at = [&](double x, double y) { return SvgPoint{origin.x + x * SCALE, origin.y + y * SCALE}; };
+    svg.Path(PlacedPath("M18,72 L13,36 L34,52 L50,26 L66,52 L87,36 L82,72 Z", origin, SCALE),
+             Paint::Outlined(ink, ink, 4 * SCALE));
+    const SvgPoint band = at(17, 68);
+    svg.Rect(band.x, band.y, 66 * SCALE, 13 * SCALE, 3 * SCALE, Paint::Fill(ink));
+    for (const SvgPoint tip : {at(13, 34), at(50, 23), at(87, 34)})
+        svg.Circle(tip, 6.5 * SCALE, Paint::Fill(ink));
+}
+
 }  // namespace
 
 std::string BadgeBackgroundSvg() {
@@ -71,6 +84,11 @@ std::string RankMedalSvg(int rank) {
     svg.Circle(centre, 36, Paint::Fill(metal.face));
     svg.Circle(centre, 30, Paint::Line(metal.light, 3));
     svg.Ellipse({centre.x - 14, centre.y - 20}, 10, 5.5, Paint::Fill(WHITE, 0.35));
+    if (rank == 1) {
+        // The winner's medal carries the crown: the only crown of the game.
+        Crown(svg, centre, metal.digit);
+        return svg.Text();
+    }
     const std::string digit = PlacedPath(DIGITS[static_cast<std::size_t>(rank - 1)], centre, 0.95);
     svg.Path(digit, Paint::Line(metal.digit, 9));
     return svg.Text();
