@@ -11,6 +11,7 @@ namespace ludo {
 
 namespace {
 constexpr float DIE_SIZE = 0.8f;
+constexpr float ICON_SIZE = 0.85f;  // at its resting scale, pips a little bolder than a face's
 constexpr float GLOW_SIZE = 1.2f;
 constexpr float NAME_HEIGHT = 0.3f;
 constexpr float NAME_BESIDE = 0.56f;  // from the die's middle to the near end of its name
@@ -36,7 +37,7 @@ platform::ObjectRef BuildDie(platform::Scene& scene, platform::TweenSystem& twee
     platform::ObjectRef image =
         CreateSpriteObject(scene, root, "Image", {"dice/blank", DICE_LAYER, 0, size});
     platform::ObjectRef icon =
-        CreateSpriteObject(scene, root, "Icon", {"dice/icon", DICE_LAYER, 1, size});
+        CreateSpriteObject(scene, root, "Icon", {"dice/icon", DICE_LAYER, 1, {ICON_SIZE, ICON_SIZE}});
     icon->localScale = {ICON_RESTING_SCALE, ICON_RESTING_SCALE};
     platform::ObjectRef glow = CreateSpriteObject(scene, root, "Glow",
                                                   {"dice/glow", DICE_LAYER, -1, {GLOW_SIZE, GLOW_SIZE}});

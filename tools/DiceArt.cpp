@@ -75,10 +75,13 @@ std::string TurnGlowSvg() {
 std::string DieIconSvg() {
     // Three open pips across the face: plainly a die, and plainly not a face rolled.
     Svg svg(SIZE);
-    for (const int step : {-1, 0, 1})
-        svg.Circle({50 + step * RESTING_PIP_STEP, 50 + step * RESTING_PIP_STEP},
-                   RESTING_PIP_RADIUS - RESTING_PIP_RING / 2,
-                   Paint::Outlined(WHITE, RESTING_PIP, RESTING_PIP_RING));
+    // Each a disc with a white one inside, not a stroke: a stroke's round ends are drawn with
+    // sines that differ between C libraries, and at a die's size they show.
+    for (const int step : {-1, 0, 1}) {
+        const SvgPoint pip{50.0 + step * RESTING_PIP_STEP, 50.0 + step * RESTING_PIP_STEP};
+        svg.Circle(pip, RESTING_PIP_RADIUS, Paint::Fill(RESTING_PIP));
+        svg.Circle(pip, RESTING_PIP_RADIUS - RESTING_PIP_RING, Paint::Fill(WHITE));
+    }
     return svg.Text();
 }
 
