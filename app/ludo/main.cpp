@@ -1,6 +1,8 @@
 // ludo: the game in a window, headless under a script, or offscreen into a screenshot; and the
 // board's authoring scene.
 
+#include <SDL_main.h>  // on Android, names main SDL_main, which SDL's activity calls
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>

@@ -9,7 +9,7 @@ namespace ludo {
 namespace {
 
 constexpr std::array<cli::ExitMeaning, 1> MORE_STATUSES = {
-    {{EXIT_RULE_BROKEN, "a match broke a rule of the game"}}};
+    {{EXIT_RULE_BROKEN, "a match broke a rule of the game, or a room's log does not replay"}}};
 
 }  // namespace
 
@@ -52,6 +52,13 @@ std::vector<cli::Option> SimOptionTable(SimOptions& options) {
                     "the data folder holding PositionsData/ (default: found next to the\n"
                     "program or in a folder above it)",
                     options.dataDir),
+#ifdef LUDO_SIM_VERIFY
+        cli::File("--verify", "FILE",
+                  "replays a finished room's log (the server's finished/CODE-HASH.json)\n"
+                  "with the rules kernel instead of playing matches: every roll must come\n"
+                  "out of the revealed seed as logged, or it names the first that does not",
+                  options.verifyFile, ".json"),
+#endif
     };
 }
 

@@ -25,6 +25,7 @@ struct SimOptions {
     bool json = false;
     SimEngine engine = SimEngine::Kernel;
     std::filesystem::path dataDir;  // the folder holding PositionsData/; empty: found
+    std::filesystem::path verifyFile;  // a finished room's log to replay instead; empty: none
 
     // One per core.
     static int DefaultThreads();

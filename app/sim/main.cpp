@@ -18,6 +18,9 @@
 #include "app/sim/SimReport.h"
 #include "app/sim/Simulation.h"
 #include "platform/files/FolderResources.h"
+#ifdef LUDO_SIM_VERIFY
+#include "app/sim/VerifyRoomLog.h"
+#endif
 
 namespace {
 
@@ -58,6 +61,10 @@ int main(int argc, char** argv) {
     const platform::FolderResources resources(dataDir);
     if (const auto refusal = ludo::BoardFolderRefusal(resources))
         return Fail(cli::EXIT_FAILED, cli::DataFault(*refusal, dataDir));
+#ifdef LUDO_SIM_VERIFY
+    if (!options.verifyFile.empty())
+        return ludo::VerifyRoomLog(options.verifyFile, resources, dataDir);
+#endif
     const auto board = ludo::LoadBoardData(resources, options.players);
     if (const auto* error = std::get_if<ludo::PositionFileError>(&board))
         return Fail(cli::EXIT_FAILED, cli::DataFault(error->Message(), dataDir));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/DiceRules.h"
 #include "core/rules/DiceTally.h"
 #include "core/rules/MatchRecord.h"
@@ -26,10 +27,16 @@ struct TurnRecord {
 // testing hook gives it), and counts the roll into the roller's entry of `dice` when given.
 TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
                        MatchDice* dice = nullptr, WantedFace wanted = {});
+// The same, keeping `cells`, which must be in step with `match`, in step: a driver that plays
+// turn after turn keeps the occupancy beside its record rather than making it every turn.
+TurnRecord PlayBotTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                       platform::Random& random, MatchDice* dice = nullptr,
+                       WantedFace wanted = {});
 
 // The rest of a bot's turn once its roll of `value` is made: the bot's choice and the move,
 // then the end of the turn.
-TurnRecord FinishBotTurn(MatchRecord& match, const MatchRoutes& routes, int value);
+TurnRecord FinishBotTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                         int value);
 
 // The end of the turn of the player to move, its move made or passed: the player ranked if it
 // has just brought its last piece home, then the next turn unless the match is over. Returns

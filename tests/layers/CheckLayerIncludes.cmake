@@ -11,6 +11,9 @@ set(MAY_INCLUDE_board board core platform)
 set(MAY_INCLUDE_tools tools board core platform)
 set(MAY_INCLUDE_ui ui board core platform)
 set(MAY_INCLUDE_ads ads core platform)
+# The match server stands beside the game: the rules, the position readers, the platform's
+# services and the command line every program shares (app/cli/), nothing of the game itself.
+set(MAY_INCLUDE_server server board core platform app)
 
 # Headers a layer never includes, quoted or in angle brackets. core/ gets no file and no
 # window; SDL belongs to platform/sdl/ alone; core/, board/ and ui/ see the platform's
@@ -25,6 +28,7 @@ set(NEVER_core "^(filesystem|fstream|cstdio|stdio\\.h)$|^SDL|${BACKENDS}")
 set(NEVER_board "${BACKENDS}")
 set(NEVER_tools "${BACKENDS}|^SDL|${RUNNING_SCENE}")
 set(NEVER_ui "${BACKENDS}|^SDL")
+set(NEVER_server "^app/[^c]|^app/c[^l]|^platform/(headless|sdl|web)/|^SDL")
 
 # Inside app/: the libraries the programs share, each of which may include only the folders
 # named for it, and the programs (every other folder), each of which may include itself and
@@ -76,7 +80,7 @@ function(check_sources folder prefix may never)
   set(scanned "${scanned}" PARENT_SCOPE)
 endfunction()
 
-foreach(layer platform core board tools ui ads)
+foreach(layer platform core board tools ui ads server)
   check_sources(${layer} "" MAY_INCLUDE_${layer} "${NEVER_${layer}}")
 endforeach()
 

@@ -8,7 +8,10 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { serveFolder } from '../../web/StaticServer.mjs';
-import { launchBrowser, meanDifference, openPage, screenshot, waitUntilReady } from './Browser.mjs';
+import {
+  gameState as state, launchBrowser, meanDifference, openPage, playFirstTurn, pointAt,
+  runScript as run, screenshot, waitUntilReady,
+} from './Browser.mjs';
 
 const [site, nativeBuild, source, screens] = process.argv.slice(2);
 const nativeLudo = path.join(nativeBuild, 'app', 'ludo', 'ludo');
@@ -50,23 +53,6 @@ async function openGame(query, size) {
   const page = await openPage(browser, `${server.url}index.html${query}`, size);
   await waitUntilReady(page);
   return page;
-}
-
-const run = (page, lines) => page.evaluate((lines) => window.ludoScript(lines), lines);
-
-async function state(page) {
-  const { output } = await run(page, 'state');
-  return JSON.parse(output.trim().split('\n').pop());
-}
-
-// Where a control a tap reaches now lies on the page, in CSS pixels.
-async function pointAt(page, name) {
-  const button = (await state(page)).buttons.find((b) => b.name === name);
-  assert.ok(button, `${name} cannot be tapped now`);
-  return page.$eval('#canvas', (canvas, x, y) => {
-    const box = canvas.getBoundingClientRect();
-    return [box.x + (x + 0.5) * box.width / canvas.width, box.y + (y + 0.5) * box.height / canvas.height];
-  }, button.x, button.y);
 }
 
 async function until(page, holds, what) {
@@ -168,14 +154,7 @@ test('as played: a match kept in the browser is offered after a reload, and Cont
   await run(page, 'toggle mode local');
   await page.mouse.click(...await pointAt(page, 'play'));
   await until(page, (s) => s.screen === 'game', 'the match');
-  // The test ads fill on their own; one may cover the board as the match starts.
-  if ((await state(page)).ads.interstitial) await run(page, 'ad close\nframes 1');
-  // A full yard rolls a six: a piece comes out, and the turn ends with another roll.
-  await run(page, 'tap die\nframes 70\ntap piece 0 0\nframes 90');
-  const played = await state(page);
-  assert.equal(played.pieces[0].index, 0, 'the piece came out');
-  await page.waitForFunction(() => Module.FS.syncFSRequests === 0 &&
-                                   Module.FS.analyzePath('/libsdl/ludo/match.json').exists);
+  const played = await playFirstTurn(page);
   await page.close();
 
   page = await openGame('?seed=10');

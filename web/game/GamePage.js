@@ -87,11 +87,24 @@
     };
   });
 
+  // The service worker (sw.js) keeps this build for play with no network. It is registered
+  // only once the first frame shows, when every file of the build is in the page, and then
+  // asked to look for a newer build: one it finds is kept whole and is the next start's, and
+  // never mixes its files with this one's. With no network the look fails, and the kept build
+  // plays on.
+  const keepForOffline = () => {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js')
+      .then((registration) => registration.update())
+      .catch(() => {});
+  };
+
   Module['ludoEvent'] = (event) => {
     if (event === 'first-frame') {
       window.ludoFirstFrameMs = performance.now();
       message.hidden = true;
       window.ludoReady = true;
+      keepForOffline();
     } else if (event === 'ended') {
       show('Thanks for playing. Reload the page to play again.');
     } else if (event === 'failed') {
