@@ -1,7 +1,6 @@
 #include "tools/SelectionArt.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "tools/ControlArt.h"
 #include "tools/PathShapes.h"
@@ -12,7 +11,6 @@ namespace ludo {
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
 constexpr double SWATCH_RADIUS = 33;
 constexpr double SWATCH_LIP = 5;
 constexpr double SHADOW = 0.16;
