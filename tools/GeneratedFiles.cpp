@@ -37,13 +37,14 @@ std::vector<GeneratedFile> GenerateArtFiles() {
         for (int c = 0; c < 4; ++c)
             files.push_back(
                 {std::string("pieces/") + name + "_" + COLOR_WORDS.entries[c].word + ".svg",
-                 PieceSvg(ThemeColors(theme)[c])});
+                 PieceSvg(ThemeInks(theme)[c], MarkOf(static_cast<PlayerColor>(c)))});
     files.push_back({"pieces/shadow.svg", PieceShadowSvg()});
-    files.push_back({"pieces/plus.svg", PlusSignSvg()});
+    files.push_back({"pieces/halo.svg", OfferHaloSvg()});
     for (int value = 1; value <= 6; ++value)
         files.push_back({"dice/face" + std::to_string(value) + ".svg", DieFaceSvg(value)});
     files.push_back({"dice/blank.svg", BlankDieSvg()});
     files.push_back({"dice/icon.svg", DieIconSvg()});
+    files.push_back({"dice/glow.svg", TurnGlowSvg()});
     for (const std::vector<GeneratedFile>& more : {UiArtFiles(), EffectSoundFiles()})
         files.insert(files.end(), more.begin(), more.end());
     files.push_back({"icon/ludo.svg", AppIconSvg()});

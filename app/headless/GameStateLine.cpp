@@ -71,6 +71,17 @@ Json Dice(const GameLogic& logic) {
     return dice;
 }
 
+// The name shown beside the die of the player to move, or null.
+Json TurnLabel(const GameLogic& logic) {
+    const int turn = logic.TURN_INDEX;
+    if (turn < 0 || turn >= static_cast<int>(logic.currentGameDice.size())) return nullptr;
+    const auto* die = dynamic_cast<const GameDice*>(logic.currentGameDice[turn]);
+    if (die == nullptr) return nullptr;
+    const platform::SceneObject* name = die->turnName.Get();
+    if (name == nullptr || !name->ActiveInHierarchy() || !name->text) return nullptr;
+    return name->text->text;
+}
+
 Json Badges(const GameUI& ui) {
     Json badges = Json::array();
     for (const platform::ObjectRef badge : ui.winElements) {
@@ -150,6 +161,7 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
         {"winners", logic.winnerIndexList},
         {"pieces", Pieces(logic)},
         {"diceObjects", Dice(logic)},
+        {"turnLabel", TurnLabel(logic)},
         {"badges", Badges(ui)},
         {"rows", Rows(ui, shown)},
         {"sound", settings.GetInt(AudioFX::SOUND_KEY, AudioFX::SOUND_ON)},

@@ -50,6 +50,7 @@ struct FramesCommand {
 struct StateCommand {};
 struct ScreenshotCommand {
     std::string file;
+    bool grey = false;  // each pixel as its luminance: the seats without their colours
 };
 // The simulated network answers its pending request in that slot.
 struct AdAnswerCommand {

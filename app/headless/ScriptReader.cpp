@@ -19,7 +19,7 @@ constexpr double LONGEST_WAIT_SECONDS = 86400.0;  // a day of game time
 constexpr std::uint64_t MOST_FRAMES = 86400 * 60;
 
 const std::vector<std::string> GAME_CONTROLS = {
-    "play", "continue", "home", "sound", "rate", "privacy", "quit",
+    "play", "continue", "new", "again", "finish", "home", "sound", "rate", "privacy", "quit",
     "settings", "close", "leave", "stay", "die", "dice"};
 
 template <class Value, std::size_t N>
@@ -244,9 +244,9 @@ ScriptLine ReadScriptLine(std::string_view line, const ScriptVocabulary& vocabul
         if (more) return ScriptError{"state takes nothing more"};
         return StateCommand{};
     }
-    if (command == "screenshot") {
-        if (!more) return ScriptError{"screenshot needs a file name"};
-        return ScreenshotCommand{std::string(Rest(line))};
+    if (command == "screenshot" || command == "greyscale") {
+        if (!more) return ScriptError{std::string(command) + " needs a file name"};
+        return ScreenshotCommand{std::string(Rest(line)), command == "greyscale"};
     }
     if (vocabulary.game) {
         if (command == "toggle") return Toggle(words);

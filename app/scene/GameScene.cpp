@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "board/PieceTemplate.h"
 #include "board/SpriteObject.h"
 #include "core/GameWords.h"
+#include "board/YardTap.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "board/SeatColors.h"
@@ -49,7 +51,7 @@ std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, Game
 std::array<platform::Color, 4> SeatColors(GameTheme theme) {
     std::array<platform::Color, 4> colors{};
     for (std::size_t c = 0; c < colors.size(); ++c) {
-        const Rgb rgb = ThemeColors(theme)[c];
+        const Rgb rgb = ScreenColors(theme)[c];
         colors[c] = {rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f, 1.0f};
     }
     return colors;
@@ -87,9 +89,11 @@ void GameScene::BuildBoard() {
         CreateSpriteObject(scene, boardSetupObject_, "Board",
                            {"board/board_bright", "Board", 0, {BOARD_SIZE, BOARD_SIZE}});
 
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
         dice_[k] = BuildDie(scene, services_.tweens, gameBoard_, "Dice" + std::to_string(k + 1),
                             DICE_PLACES[k]);
+        themeLook_.AddText(dice_[k]->GetComponent<GameDice>()->turnName, TEXT_BRIGHT, TEXT_DARK);
+    }
 
     templates_ = scene.Create("Templates");
     templates_->SetActive(false);
@@ -106,6 +110,8 @@ void GameScene::BuildBoard() {
     setup.pieceTemplate = pieceTemplate_;
     setup.boardTransform = boardPicture_;
     for (int k = 0; k < 4; ++k) setup.gameDice[k] = dice_[k]->GetComponent<GameDice>();
+    BuildYardTaps(scene, boardSetupObject_, YARD_CENTRES,
+                  static_cast<float>(YARD_SIZE * CELL_PITCH), setup);
     setup.themeBrightPieceColorSprites = PieceSprites(scene, GameTheme::Bright);
     setup.themeBrightBoardSprite = scene.LoadSprite("board/board_bright");
     for (int c = 0; c < 4; ++c)
@@ -144,6 +150,7 @@ void GameScene::BuildScreens() {
     BuildDicePanel(kit, gameUI_, dicePanel_);
     BuildGameOverScreen(kit, gameUI_);
     BuildSettingsPanel(kit, gameUI_, speedSetting_);
+    BuildNewMatchPanel(kit, gameUI_);
     BuildExitPanel(kit, gameUI_);
     BuildLeavePanel(kit, gameUI_);
 }
@@ -159,7 +166,12 @@ void GameScene::FitToScreen() {
     // A new size is ours, not the rules': the fit starts again from the scene's own scale.
     gameBoard_->localScale = {1.0f, 1.0f};
     screenFit_->Start(services_.screen);
-    layout_->Apply(ViewSize(services_.screen.Width(), services_.screen.Height()));
+    const platform::Screen& screen = services_.screen;
+    layout_->Apply(ViewSize(screen.Width(), screen.Height()));
+    const float pixelsPerBoardUnit = ViewOf().PixelsPerUnit(screen.Height()) *
+                                     gameBoard_->localScale.x;
+    const float reach = PIECE_TAP_POINTS * screen.PixelsPerPoint() / pixelsPerBoardUnit;
+    boardSetup_->SetPieceTapReach(std::max(reach, static_cast<float>(CELL_PITCH) / 2.0f));
 }
 
 void GameScene::SetLinks(std::string storePage, std::string privacyPolicy) {

@@ -26,7 +26,6 @@ enum CardRow : std::size_t { TITLE, COLORS, COUNTS };
 constexpr auto ROWS = RowCentres(
     0.5f * CARD.y, {{TITLE_HEIGHT, 0.22f}, {SWATCH, 0.22f}, {COUNT_BUTTON, 0.2f}});
 
-constexpr const char* TOGGLE_NAMES[4] = {"Red", "Green", "Yellow", "Blue"};
 constexpr const char* COUNT_NAMES[3] = {"Two", "Three", "Four"};
 
 constexpr platform::Vec2 RING_PULSE_SCALE{1.2f, 1.2f};
@@ -41,7 +40,7 @@ platform::ObjectRef RingOf(const platform::Toggle& toggle) {
 void AddRing(const ScreenKit& kit, platform::ObjectRef toggle, std::string_view sprite,
              float size) {
     platform::ObjectRef background = CreateHolder(kit, toggle, "Background", {});
-    CreatePicture(kit, background, "Checkmark", sprite, {size, size}, {})->SetActive(false);
+    CreateThemedPicture(kit, background, "Checkmark", sprite, {size, size}, {})->SetActive(false);
 }
 
 void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui) {
@@ -58,7 +57,7 @@ void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& u
         look.round = true;
         const float x = (static_cast<float>(c) - 1.5f) * COLOR_PITCH;
         platform::Toggle& toggle =
-            CreateToggle(kit, holder, TOGGLE_NAMES[c], look, {x, 0.0f},
+            CreateToggle(kit, holder, COLOR_LABELS[c], look, {x, 0.0f},
                          COLOR_WORDS.ControlName(static_cast<PlayerColor>(c)));
         toggle.Owner()->AddComponent<GenericPlayerColorToggle>(static_cast<PlayerColor>(c));
         toggle.SetGroup(&group);
@@ -112,11 +111,13 @@ void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui) {
 void GameUI::OnValueChangedPlayerColorToggle(platform::Toggle& toggle) {
     ShowOnlyRingOf(colorSelectionToggleRefArray, toggle, true);
     selectedUserColor = PayloadOf<GenericPlayerColorToggle>(toggle).playerColor;
+    ShowChoice();
 }
 
 void GameUI::OnValueChangedPlayerCountToggle(platform::Toggle& toggle) {
     ShowOnlyRingOf(playerCountSelectionToggleRefArray, toggle, false);
     selectedPlayerCount = PayloadOf<GenericPlayerCountToggle>(toggle).playerCount;
+    ShowChoice();
 }
 
 template <std::size_t N>

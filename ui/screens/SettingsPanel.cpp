@@ -68,6 +68,7 @@ void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui, SpeedSetting& speed) {
                      {0.0f, ROWS[SOUND]}, "sound");
     sound.AddListener([&audio = kit.audio] { audio.SoundOnOff(); });
     kit.audio.buttonImages[0] = IconOf(sound.Owner());
+    kit.audio.buttonLabel = sound.Owner()->Find("Label");
     AddSpeedRow(kit, card, speed);
 
     platform::Button& rate = CreateButton(kit, card, "Rate", WideLook("Rate us", "ui/icon_star"),
