@@ -14,7 +14,7 @@ namespace platform {
 // "<file>.lock" beside it while it lives. Writes and drops are FileChanges, made on a thread of
 // their own: a write replaces the file atomically, making its folder first when it is missing.
 // The last change asked is done before the slot lets go of its lock. A text set aside goes to
-// "<file>.bad". A file larger than KEPT_FILE_BYTES reads as unreadable.
+// "<file>.bad". A file larger than KEPT_FILE_LIMIT reads as unreadable.
 class FileSaveSlot final : public SaveSlot {
 public:
     // The slot of `file` for this program, its folder made and the temporary files of killed

@@ -84,7 +84,7 @@ TEST_F(SaveSlotFile, AFolderInItsPlaceCannotBeReadOrWritten) {
     const auto slot = FileSaveSlot::Open(file, log);
     const SaveSlot::Found found = slot->Read();
     EXPECT_EQ(found.kind, Kind::Unreadable);
-    EXPECT_EQ(found.text, "it is not a file");
+    EXPECT_EQ(found.text, "it is a folder, not a file");
     // Each failure told once: by the write itself or by the call after it.
     std::vector<SaveSlot::Failure> told;
     for (const auto& failure :
