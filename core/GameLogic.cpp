@@ -80,6 +80,7 @@ void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces,
     CancelMatchSequences();
     matchScope_ = scheduler_.NewScope();
     walksBackRunning_ = 0;
+    rollAwaitsMove_ = false;
     diceCounts_ = {};
 
     // A cleared match is every piece in its yard with player 0 to move: the new match only
@@ -91,6 +92,7 @@ void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces,
 void GameLogic::ClearGameData() {
     CancelMatchSequences();
     walksBackRunning_ = 0;
+    rollAwaitsMove_ = false;
     givenRoll_.reset();
     // The source served this match only.
     if (MatchSource* source = std::exchange(MatchSourceRef, nullptr)) source->MatchCleared();
@@ -137,6 +139,28 @@ void GameLogic::PlaceMatch(const rules::MatchRecord& match) {
         piece->transformToMove->localPosition = {point.x, point.y, 0.0f};
     }
     ShowTurn();
+}
+
+void GameLogic::StandAt(const rules::MatchRecord& match) {
+    const int ranked = match_.winnerCount;
+    PlaceMatch(match);
+    // Every piece whole and on its own layer, at its cell or back in its yard.
+    for (Piece* piece : globalPieces) {
+        Place(*piece, normalPos, noramlScale, normalPieceSortingLayerName, Placing::AtOnce);
+        if (piece->IsOnHome()) {
+            piece->ResetPiecePropertiesOnKill();
+            continue;
+        }
+        const platform::Vec2 point = CellPoint(piece->currentGlobalIndex);
+        piece->transformToMove->localPosition = {point.x, point.y, 0.0f};
+    }
+    highlightedPieceGlobalIndexList.clear();
+    ArrangeEveryCellAtOnce();
+    for (int rank = ranked; rank < match_.winnerCount; ++rank) {
+        const int player = match_.winners[static_cast<std::size_t>(rank)];
+        log_.Write("WINNER ADDED TO THE LIST =>" + std::to_string(player));
+        if (GameUIRef != nullptr) GameUIRef->EnableWinElementOf(player, rank);
+    }
 }
 
 void GameLogic::ShowTurn() {

@@ -26,22 +26,11 @@ void GameLogic::TakeUp(const rules::MatchRecord& match, std::optional<int> rolle
     walksBackRunning_ = 0;
     givenRoll_.reset();
     tweens_.CancelAll(true);
+    rollAwaitsMove_ = rolled.has_value();
     DisableClickOfAllDice();
     DisableClickOfAllPiece();
     DisableIndicationOfAllPiece();
-    highlightedPieceGlobalIndexList.clear();
-    // A piece the steps not shown sent home hops into its yard at full size, as a capture's does.
-    for (Piece* piece : globalPieces)
-        if (match.pieces[piece->playerID][piece->pieceID] == rules::YARD && !piece->IsOnHome()) {
-            Place(*piece, normalPos, noramlScale, normalPieceSortingLayerName, Placing::AtOnce);
-            piece->ResetPiecePropertiesOnKill();
-        }
-    const std::size_t ranked = winnerIndexList.size();
-    PlaceMatch(match);
-    ArrangeEveryCellAtOnce();
-    if (GameUIRef != nullptr)
-        for (std::size_t rank = ranked; rank < winnerIndexList.size(); ++rank)
-            GameUIRef->EnableWinElementOf(winnerIndexList[rank], static_cast<int>(rank));
+    StandAt(match);
     if (!rolled) {
         CheckRules();
         OfferDie();

@@ -19,6 +19,7 @@ void GameLogic::MovePiece(int playerId, int pieceId) {
 }
 
 void GameLogic::StartMove(int playerId, int pieceId) {
+    rollAwaitsMove_ = false;
     DisableClickOfAllPiece();
     DisableIndicationOfAllPiece();
     StartSequence(Move(playerId, pieceId, CURRENT_DICE_COUNT));

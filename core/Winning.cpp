@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/GameLogic.h"
+#include "core/rules/BotTurn.h"
 #include "core/rules/TurnRules.h"
 
 namespace ludo {
@@ -19,6 +20,37 @@ void GameLogic::FinishPlayerTurn(int player_id) {
     } else {
         StartSequence(ChangeTurn());
     }
+}
+
+// A match made elsewhere ends there, at the pace of its source.
+bool GameLogic::IsOnlyBotsLeft() const {
+    if (globalPieces.empty() || MatchSourceRef != nullptr) return false;
+    for (int player = 0; player < CURRENT_PLAYER_COUNT; ++player)
+        if (!IsBot(player) && !match_.IsWinner(player)) return false;
+    return true;
+}
+
+void GameLogic::PlayOutAtOnce() {
+    if (!IsOnlyBotsLeft() || rules::IsGameOver(match_)) return;
+    // Nothing of the match acts any more: its steps, its walks and its animations.
+    CancelMatchSequences();
+    tweens_.CancelAll(false);
+    walksBackRunning_ = 0;
+    DisableClickOfAllDice();
+    DisableClickOfAllPiece();
+    DisableIndicationOfAllPiece();
+
+    rules::MatchRecord match = match_;
+    // A bot's turn never waits at its start: it rolls as it is offered the die.
+    using Step = rules::TurnUnderWay::Step;
+    const rules::TurnUnderWay turn{rollAwaitsMove_ ? Step::Rolled : Step::Moved,
+                                   CURRENT_DICE_COUNT};
+    rules::PlayOut(match, routes_, random_, turn, &diceCounts_,
+                   {isTestingWithWantedDice, currentWantedRolledDiceFaceCount});
+    rollAwaitsMove_ = false;
+    isTestingWithWantedDice = false;
+    StandAt(match);
+    StartSequence(GameOver());
 }
 
 platform::Sequence GameLogic::GameOver() {

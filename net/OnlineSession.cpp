@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "board/SeatColors.h"
+#include "core/GameWords.h"
 #include "server/protocol/Protocol.h"
 
 namespace ludo::net {
@@ -20,7 +20,7 @@ constexpr double FIRST_RETRY_SECONDS = 0.25;
 constexpr double LONGEST_RETRY_SECONDS = 4.0;
 
 std::string SeatWords(const protocol::SeatView& seat, int index) {
-    std::string words = std::string(COLOR_NAMES[static_cast<std::size_t>(seat.color)]) +
+    std::string words = std::string(COLOR_WORDS.WordOf(static_cast<PlayerColor>(seat.color))) +
                         " (seat " + std::to_string(index);
     if (seat.kind != protocol::SeatKind::Open) words += ", " + seat.name;
     return words + ", " + std::string(protocol::SeatKindName(seat.kind)) + ")";

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/rules/JsonMembers.h"
+#include "platform/services/Excerpt.h"
 
 namespace ludo::net {
 
@@ -19,7 +19,8 @@ bool IsHostCharacter(char c) {
 }  // namespace
 
 std::variant<ServerAddress, std::string> ReadServerAddress(std::string_view text) {
-    const std::string quoted = rules::Quoted(text);
+    std::string quoted(1, '\'');
+    quoted.append(platform::Excerpt(text)).push_back('\'');
     if (text.starts_with("wss://"))
         return quoted + " is a wss:// address; this game speaks ws:// to the server (TLS is "
                         "a reverse proxy's)";

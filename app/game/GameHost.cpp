@@ -90,6 +90,8 @@ GameApp& GameHost::Start(const GameBackend& backend) {
     services.matchSave = save_.get();
     services.serverLink = serverLink_.get();
     services.serverAddress = serverAddress_;
+    services.pixelsPerPoint = backend.pixelsPerPoint;
+    pixelsPerPoint_ = backend.pixelsPerPoint;
     GameApp& app = app_.emplace(services);
     quitRequested_ = &backend.system.quitRequested;
     view_ = app.View();
@@ -106,7 +108,9 @@ platform::WindowLoop GameHost::WindowLoop(std::chrono::steady_clock::time_point 
             .scene = app.Scene(),
             .view = view_,
             .clearColor = [&app] { return app.ClearColor(); },
-            .onResize = [&app](int width, int height) { app.Resize(width, height); },
+            .onResize = [&app, density = pixelsPerPoint_](int width, int height) {
+                app.Resize(width, height, density);
+            },
             .quitRequested = *quitRequested_,
             .startedAt = startedAt};
 }

@@ -25,7 +25,8 @@ bool OnlineGame::ShowMatch(const protocol::RoomView& room, MatchSource& source) 
     ui.playerCountSelectionToggleRefArray[static_cast<std::size_t>(room.players - 2)]->SetIsOn(
         true);
     logic.MatchSourceRef = &source;
-    ui.OnClickPlay();
+    // A new match: a saved one to continue is let go, as Play's new match lets it go.
+    ui.OnClickNewMatch();
     return !logic.globalPieces.empty();
 }
 

@@ -16,9 +16,11 @@ const PlayedMatch& KernelTable::Play(std::uint64_t matchIndex) {
     random_.Seed(MatchSeed(runSeed_, matchIndex));
     played_.Begin(players_, keepTurns_);
     rules::MatchRecord match = rules::MatchRecord::Start(players_);
+    rules::CellOccupancy cells;  // a match starts with every piece in its yard, on no cell
     dice_ = {};
     while (!rules::IsGameOver(match)) {
-        if (!played_.Add(rules::PlayBotTurn(match, routes_, random_, &dice_))) return played_;
+        if (!played_.Add(rules::PlayBotTurn(match, cells, routes_, random_, &dice_)))
+            return played_;
         if (const auto breach = rules::FindRuleBreach(match)) {
             played_.Fail(*breach);
             return played_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/PieceSet.h"
@@ -27,5 +28,8 @@ Iterator FarthestAhead(Iterator first, Iterator last, LocalIndexOf localIndexOf)
 // the next; else the farthest along.
 int BotChoice(const MatchRecord& match, const MatchRoutes& routes, int player, int value,
               PieceSet movable);
+// The same, asking `cells`, which must be in step with `match`, who stands where.
+int BotChoice(const MatchRecord& match, const CellOccupancy& cells, const MatchRoutes& routes,
+              int player, int value, PieceSet movable);
 
 }  // namespace ludo::rules

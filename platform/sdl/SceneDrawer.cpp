@@ -9,7 +9,9 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "platform/files/WholeFile.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdl/ColorBytes.h"
 #include "platform/sdl/RedrawRegion.h"
@@ -112,13 +114,36 @@ void SceneDrawer::Paint(const SDL_Rect& region, SDL_Color background, bool whole
 }
 
 bool SceneDrawer::Prewarm(const Scene& scene, const View& view) {
+    PlanPrewarm(scene, view);
+    return PrewarmRest();
+}
+
+void SceneDrawer::PlanPrewarm(const Scene& scene, const View& view) {
     SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
     pixelsPerUnit_ = view.PixelsPerUnit(targetHeight_);
+    plannedPictures_.clear();
+    planComplete_ = true;
     texts_.BeginPrewarm();
-    bool complete = true;
     for (const ObjectRef& root : scene.Roots())
-        if (const SceneObject* object = scene.Get(root)) PrewarmTree(*object, complete);
-    return complete;
+        if (const SceneObject* object = scene.Get(root)) PlanTree(*object);
+}
+
+bool SceneDrawer::PrewarmRest() {
+    for (const PlannedPicture& planned : plannedPictures_)
+        planComplete_ &= PictureFor(planned.sprite, planned.size, Fit::Closely) != nullptr;
+    plannedPictures_.clear();
+    planComplete_ &= texts_.MakePlanned();
+    return planComplete_;
+}
+
+void SceneDrawer::MakePlanned(const Sprite* sprite) {
+    const auto ofSprite = [sprite](const PlannedPicture& planned) {
+        return planned.sprite == sprite;
+    };
+    for (const PlannedPicture& planned : plannedPictures_)
+        if (ofSprite(planned))
+            planComplete_ &= PictureFor(sprite, planned.size, Fit::Closely) != nullptr;
+    std::erase_if(plannedPictures_, ofSprite);
 }
 
 void SceneDrawer::Collect(const Scene& scene) {
@@ -137,19 +162,18 @@ void SceneDrawer::Collect(const Scene& scene) {
     });
 }
 
-void SceneDrawer::PrewarmTree(const SceneObject& object, bool& complete) {
+void SceneDrawer::PlanTree(const SceneObject& object) {
     if (object.sprite && object.sprite->sprite) {
         const PixelSize size = SpriteSize(object, pixelsPerUnit_);
         if (size.width >= 1 && size.height >= 1)
-            complete &= PictureFor(object.sprite->sprite, size, Fit::Closely) != nullptr;
+            plannedPictures_.push_back({object.sprite->sprite, size});
     }
     if (object.text && !object.text->text.empty()) {
         const int lineHeight = Rounded(TextLineHeight(object, pixelsPerUnit_));
-        if (lineHeight >= 1)
-            complete &= texts_.For(*object.text, lineHeight, TextTextures::Use::Prewarm) != nullptr;
+        if (lineHeight >= 1) texts_.Plan(*object.text, lineHeight);
     }
     for (const ObjectRef& child : object.Children())
-        if (const SceneObject* c = child.Get()) PrewarmTree(*c, complete);
+        if (const SceneObject* c = child.Get()) PlanTree(*c);
 }
 
 Vec2 SceneDrawer::TargetPoint(Vec2 world, const View& view) const {
@@ -160,6 +184,7 @@ bool SceneDrawer::AddSprite(const SceneObject& object, const View& view) {
     const SpriteRenderer& renderer = *object.sprite;
     const PixelSize need = SpriteSize(object, pixelsPerUnit_);
     if (need.width < 1 || need.height < 1) return true;
+    if (!plannedPictures_.empty()) MakePlanned(renderer.sprite);
     SDL_Texture* texture = PictureFor(renderer.sprite, need, Fit::Any);
     if (!texture) return false;
 
@@ -242,18 +267,23 @@ SDL_Texture* SceneDrawer::TextureFor(const Sprite* sprite, int width, int height
     const auto key = std::make_tuple(sprite, width, height);
     if (auto found = textures_.find(key); found != textures_.end()) return found->second;
 
-    const std::string file = (assetRoot_ / (sprite->path + ".svg")).string();
+    const std::filesystem::path file = assetRoot_ / (sprite->path + ".svg");
     SDL_Texture* texture = nullptr;
-    if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb")) {
-        if (SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height)) {
+    std::string fault;
+    std::variant<FileStream, FileFault> stream = OpenFileStream(file);
+    if (const auto* unread = std::get_if<FileFault>(&stream)) {
+        fault = unread->Reason();
+    } else {
+        if (SDL_Surface* surface =
+                IMG_LoadSizedSVG_RW(std::get<FileStream>(stream).get(), width, height)) {
             texture = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);
             if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
-        SDL_RWclose(stream);
+        if (!texture) fault = SDL_GetError();
     }
     if (!texture) {
-        const std::string picture = file + ": " + SDL_GetError();
+        const std::string picture = file.string() + ": " + fault;
         log_.Write("Cannot draw picture " + picture);
         if (firstFault_.empty()) firstFault_ = "cannot draw picture " + picture;
     }

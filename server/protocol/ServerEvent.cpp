@@ -4,10 +4,10 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "board/SeatColors.h"
+#include "core/GameWords.h"
 #include "core/rules/BoardCells.h"
-#include "core/rules/JsonMembers.h"
 #include "core/rules/RecordJson.h"
+#include "platform/json/JsonReading.h"
 #include "platform/services/Excerpt.h"
 #include "server/protocol/Protocol.h"
 #include "server/protocol/Token.h"
@@ -36,7 +36,7 @@ std::optional<int> Whole(const json& value, int low, int high) {
 }
 
 std::string Bad(std::string_view member, std::string_view what) {
-    return rules::Quoted(member).append(" is ").append(what);
+    return platform::MemberName(member).append(" is ").append(what);
 }
 
 template <std::size_t N>
@@ -50,8 +50,6 @@ std::optional<int> OneOf(const json& value, const std::array<std::string_view, N
 constexpr std::array<std::string_view, 4> KINDS = {"open", "person", "computer", "away"};
 constexpr std::array<std::string_view, 3> PHASES = {"waiting", "playing", "over"};
 constexpr std::array<std::string_view, 2> MODES = {"local", "bot"};
-constexpr std::array<std::string_view, 4> COLORS = {COLOR_NAMES[0], COLOR_NAMES[1], COLOR_NAMES[2],
-                                                    COLOR_NAMES[3]};
 constexpr std::size_t SEED_HEX_DIGITS = 64;
 
 bool IsHex(const json& value, std::size_t digits) {
@@ -79,13 +77,16 @@ std::variant<std::vector<SeatView>, std::string> ReadSeats(const json& list) {
             Whole(Member(entry, "seat"), 0, 3) != static_cast<int>(seats.size()))
             return which + " is not an object of its number";
         SeatView seat;
-        const auto color = OneOf(Member(entry, "color"), COLORS);
+        const json& colorWord = Member(entry, "color");
+        const std::optional<PlayerColor> color =
+            colorWord.is_string() ? COLOR_WORDS.ValueOf(colorWord.get_ref<const std::string&>())
+                                  : std::nullopt;
         const auto kind = OneOf(Member(entry, "kind"), KINDS);
         const json& name = Member(entry, "name");
         const json& connected = Member(entry, "connected");
         if (!color || !kind || !name.is_string() || !connected.is_boolean())
             return which + " lacks its colour, name, kind or connection";
-        seat.color = *color;
+        seat.color = static_cast<int>(*color);
         seat.kind = static_cast<SeatKind>(*kind);
         seat.name = name.get<std::string>();
         seat.connected = connected.get<bool>();

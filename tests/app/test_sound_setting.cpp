@@ -84,8 +84,11 @@ TEST_F(SoundSetting, SurvivesRestartsAndAnyStoredValueButOneIsOff) {
 TEST_F(SoundSetting, EitherButtonFlipsItAndEffectsPlaySilentlyWhileOff) {
     Run run(File());
     ASSERT_TRUE(run.game.Tap("settings"));
+    const platform::ObjectRef words = run.game.Game().AudioFX().buttonLabel;
+    EXPECT_EQ(words->text->text, "Sound: on") << "the settings panel says it in words too";
     ASSERT_TRUE(run.game.Tap("sound"));
     EXPECT_FALSE(run.On());
+    EXPECT_EQ(words->text->text, "Sound: off");
     ASSERT_TRUE(run.game.Tap("close"));
     ASSERT_TRUE(run.game.Tap("play"));
     run.game.sound.played.clear();
