@@ -264,6 +264,7 @@ TEST_F(PlayedHereTest, TakesTheMatchUpWhereTheSourceHasIt) {
     EXPECT_TRUE(Near(PieceOf(1, 0).VisualScale(), logic.noramlScale));
     EXPECT_TRUE(Near(PieceOf(2, 1).Drawn(), board.Point(PieceOf(2, 1).currentGlobalIndex)));
     EXPECT_THAT(screens.badges, ElementsAre(RecordingScreens::Badge{0, 0}));
+    EXPECT_FALSE(logic.IsOnlyBotsLeft()) << "a match made elsewhere is never played out here";
     EXPECT_THAT(DieOf(2).rolledFaces, ElementsAre(5));
     EXPECT_FALSE(DieOf(2).clickable);
     Run(logic.WAITTIME_FOR_ROLLDICE + EPS);

@@ -188,10 +188,11 @@ protected:
                           "--threads", "2", "--computer-seconds", "0"}};
 };
 
-// How many matches each kind of table plays: LUDO_ONLINE_MATCHES for more.
+// How many matches each kind of table plays: LUDO_ONLINE_MATCHES for more (scripts/soak plays
+// 20).
 int MatchesEach() {
     const char* more = std::getenv("LUDO_ONLINE_MATCHES");
-    return more != nullptr && std::atoi(more) > 0 ? std::atoi(more) : 2;
+    return more != nullptr && std::atoi(more) > 0 ? std::atoi(more) : 1;
 }
 
 // Whole matches of 2, 3 and 4 seats, of people only and of people with the computer on the
