@@ -187,7 +187,6 @@ Read ReadTurn(const json& m) {
 }
 
 Read ReadRolled(const json& m) {
-    Rolled rolled;
     const auto player = Whole(Member(m, "player"), 0, rules::MAX_PLAYERS - 1);
     const auto value = Whole(Member(m, "value"), 1, 6);
     const json& redrawn = Member(m, "redrawn");
