@@ -96,6 +96,7 @@ void GameDice::ShowDice() {
     diceImage->sprite->tint = normalColor;
     diceImage->sprite->sprite = zeroFace;
     superKingIcon->sprite->tint = normalColor;
+    ShowTurnMarks(true);
 }
 
 void GameDice::HideDice() {
@@ -103,6 +104,12 @@ void GameDice::HideDice() {
     diceImage->sprite->sprite = zeroFace;
     superKingIcon->sprite->tint = hiddenColor;
     superKingIcon->SetActive(true);
+    ShowTurnMarks(false);
+}
+
+void GameDice::ShowTurnMarks(bool shown) {
+    for (const platform::ObjectRef mark : {turnGlow, turnName})
+        if (platform::SceneObject* object = mark.Get()) object->SetActive(shown);
 }
 
 void GameDice::EnableCollider() { diceCollider->clickArea->enabled = true; }
@@ -114,6 +121,8 @@ std::unique_ptr<platform::Component> GameDice::Clone(const platform::RefMap& map
     copy->diceImage = map.Map(diceImage);
     copy->superKingIcon = map.Map(superKingIcon);
     copy->diceCollider = map.Map(diceCollider);
+    copy->turnGlow = map.Map(turnGlow);
+    copy->turnName = map.Map(turnName);
     return copy;
 }
 

@@ -75,6 +75,7 @@ void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces, Play
     CancelMatchSequences();
     matchScope_ = scheduler_.NewScope();
     walksBackRunning_ = 0;
+    rollAwaitsMove_ = false;
     diceCounts_ = {};
 
     // A cleared match is every piece in its yard with player 0 to move: the new match only
@@ -86,6 +87,7 @@ void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces, Play
 void GameLogic::ClearGameData() {
     CancelMatchSequences();
     walksBackRunning_ = 0;
+    rollAwaitsMove_ = false;
     globalPieces.clear();
     highlightedPieceGlobalIndexList.clear();
     DisableClickOfAllDice();

@@ -9,6 +9,7 @@ void GameLogic::MovePiece(int playerId, int pieceId) {
     assert(playerId >= 0 && playerId < static_cast<int>(currentPlayerPieces.size()));
     assert(pieceId >= 0 && pieceId < 4);
     assert(rules::IsMovable(match_.pieces[playerId][pieceId], CURRENT_DICE_COUNT));
+    rollAwaitsMove_ = false;
     DisableClickOfAllPiece();
     DisableIndicationOfAllPiece();
     StartSequence(Move(playerId, pieceId, CURRENT_DICE_COUNT));

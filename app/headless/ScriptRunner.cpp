@@ -92,7 +92,8 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
                 return Outcome::Done();
             },
             [&](const ScreenshotCommand& screenshot) {
-                if (std::optional<std::string> fault = capture_.Save(target_, screenshot.file))
+                if (std::optional<std::string> fault =
+                        capture_.Save(target_, screenshot.file, screenshot.grey))
                     return Outcome::End(SCRIPT_FAILED, std::move(*fault));
                 return Outcome::Done();
             },

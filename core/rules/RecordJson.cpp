@@ -1,13 +1,11 @@
 #include "core/rules/RecordJson.h"
 
 #include <array>
-#include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "core/rules/Consistency.h"
-#include "core/rules/JsonMembers.h"
+#include "platform/json/JsonReading.h"
 
 namespace ludo::rules {
 
@@ -18,27 +16,13 @@ using Json = nlohmann::json;
 constexpr std::array<std::string_view, 7> MEMBERS = {
     "version", "players", "pieces", "turn", "sixRun", "extraTurn", "winners"};
 
-// The value as an int, when it is a whole number that fits one.
-std::optional<int> WholeNumber(const Json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return {};
-        return static_cast<int>(number);
-    }
-    if (!value.is_number_integer()) return {};
-    const auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return {};
-    return static_cast<int>(number);
-}
-
 // Reads the record's members into `match`; the reason it cannot, or nothing.
 std::optional<std::string> ReadMembers(const Json& json, MatchRecord& match) {
-    if (auto fault = ExactMembers(json, MEMBERS, "a match record")) return fault;
+    if (auto fault = platform::ExactMembers(json, MEMBERS, "a match record")) return fault;
 
     const auto whole = [&](std::string_view name, int& target) -> std::optional<std::string> {
-        const std::optional<int> number = WholeNumber(json.at(name));
-        if (!number) return Quoted(name) + " is not a whole number";
+        const std::optional<int> number = platform::IntOf(json.at(name));
+        if (!number) return platform::MemberName(name) + " is not a whole number";
         target = *number;
         return std::nullopt;
     };
@@ -61,7 +45,7 @@ std::optional<std::string> ReadMembers(const Json& json, MatchRecord& match) {
             return "'pieces' of player " + std::to_string(player) + " is not an array of " +
                    std::to_string(PIECES_PER_PLAYER);
         for (int piece = 0; piece < PIECES_PER_PLAYER; ++piece) {
-            const std::optional<int> local = WholeNumber(own[static_cast<std::size_t>(piece)]);
+            const std::optional<int> local = platform::IntOf(own[static_cast<std::size_t>(piece)]);
             if (!local)
                 return "piece " + std::to_string(piece) + " of player " + std::to_string(player) +
                        " has no whole-number local index";
@@ -81,7 +65,7 @@ std::optional<std::string> ReadMembers(const Json& json, MatchRecord& match) {
         return std::to_string(winners.size()) + " winners in a match of " +
                std::to_string(match.players) + "; it ends with one player left";
     for (const Json& winner : winners) {
-        const std::optional<int> player = WholeNumber(winner);
+        const std::optional<int> player = platform::IntOf(winner);
         if (!player) return "a winner is not a whole number";
         match.winners[match.winnerCount++] = *player;
     }
@@ -106,9 +90,9 @@ std::string ToJson(const MatchRecord& match) {
 }
 
 std::variant<MatchRecord, RecordRefusal> ReadMatchRecord(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return RecordRefusal{"not JSON"};
-    return ReadMatchRecord(json);
+    const std::variant<Json, std::string> json = platform::ParseJson(text);
+    if (const auto* fault = std::get_if<std::string>(&json)) return RecordRefusal{*fault};
+    return ReadMatchRecord(std::get<Json>(json));
 }
 
 std::variant<MatchRecord, RecordRefusal> ReadMatchRecord(const Json& json) {

@@ -12,7 +12,7 @@ namespace platform {
 // A save slot in one file, kept by one running program at a time: it holds a lock on
 // "<file>.lock" beside it while it lives. A write replaces the file atomically
 // (ReplaceFileAtomically), making its folder first when it is missing; a text set aside goes
-// to "<file>.bad". A file larger than KEPT_FILE_BYTES reads as unreadable.
+// to "<file>.bad". A file larger than KEPT_FILE_LIMIT reads as unreadable.
 class FileSaveSlot final : public SaveSlot {
 public:
     // The slot of `file` for this program, its folder made and the temporary files of killed

@@ -132,6 +132,62 @@ TEST_F(GameAppTest, EachDieSitsBesideItsYardClearOfTheBoardAndTheBanner) {
     }
 }
 
+// The seat whose turn it is shows from arm's length: its die framed in its colour, its
+// player's name beside it; the waiting dice show neither.
+TEST_F(GameAppTest, TheDieOfThePlayerToMoveIsFramedInItsColourAndNamed) {
+    for (const bool bots : {true, false}) {
+        SCOPED_TRACE(bots ? "computer" : "local");
+        ASSERT_TRUE(game.Tap(bots ? "mode bot" : "mode local"));
+        ASSERT_TRUE(game.Tap("count 3"));
+        ASSERT_TRUE(game.Tap("close"));
+        ASSERT_TRUE(game.Tap("play"));
+        const std::vector<GameDice*>& dice = game.Game().BoardSetup().CurrentGameDice();
+        for (int player = 0; player < 3; ++player) {
+            const GameDice& die = *dice[player];
+            EXPECT_EQ(HeadlessGame::Shown(die.turnGlow), player == 0);
+            EXPECT_EQ(HeadlessGame::Shown(die.turnName), player == 0);
+            EXPECT_EQ(die.turnName->text->text,
+                      player == 0 && bots ? "You" : "Player " + std::to_string(player + 1));
+            EXPECT_EQ(die.turnGlow->sprite->tint, game.Ui().PlayerColorOf(player));
+        }
+        ASSERT_TRUE(game.Tap("home"));
+        ASSERT_TRUE(game.Tap("leave"));
+    }
+}
+
+// A new player learns the first rule from the first match; the first six ends the lesson.
+TEST_F(GameAppTest, TheFirstMatchShowsAHintUntilTheFirstSix) {
+    const platform::ObjectRef hint = game.Ui().firstMatchHint;
+    ASSERT_TRUE(game.Tap("play"));
+    ASSERT_TRUE(HeadlessGame::Shown(hint));
+    EXPECT_EQ(hint->text->text, "Roll a 6 to bring a piece out");
+    game.Ui().RollDiceWith(3);
+    ASSERT_TRUE(game.Tap("die"));
+    EXPECT_TRUE(HeadlessGame::Shown(hint)) << "a three: still to learn";
+    game.Wait(1.6);
+    ASSERT_TRUE(game.Tap("die"));  // player 1's full yard rolls a six
+    EXPECT_FALSE(HeadlessGame::Shown(hint));
+    ASSERT_TRUE(game.Tap("home"));
+    ASSERT_TRUE(game.Tap("leave"));
+    ASSERT_TRUE(game.Tap("play"));
+    EXPECT_FALSE(HeadlessGame::Shown(hint)) << "learnt";
+}
+
+// Rounded corners and curved edges of a phone's screen would cut the outer cells.
+TEST(GameAppFit, TheBoardKeepsAMarginFromTheScreensEdges) {
+    for (const auto& [width, height] : {std::pair{360, 780}, {412, 915}, {540, 960}, {800, 1280}}) {
+        platform::MemorySettingsStore settings;
+        HeadlessGame game(settings, width, height);
+        game.app.Start();
+        const float boardHalf =
+            GameScene::BOARD_SIZE / 2.0f * game.Game().GameBoard()->localScale.x;
+        const float viewHalf = GameScene::ViewSize(width, height).x / 2.0f;
+        const float margin = (viewHalf - boardHalf) * static_cast<float>(height) /
+                             GameScene::VIEW_HEIGHT;
+        EXPECT_GE(margin, 0.025f * static_cast<float>(width)) << width << " x " << height;
+    }
+}
+
 TEST(GameAppFit, StartAndResizeFitTheBoardFromTheScenesOwnScale) {
     platform::MemorySettingsStore settings;
     HeadlessGame game(settings, 1080, 2340);
@@ -141,7 +197,9 @@ TEST(GameAppFit, StartAndResizeFitTheBoardFromTheScenesOwnScale) {
     EXPECT_FLOAT_EQ(game.Game().GameBoard()->localScale.x, 1.0f);
     game.app.Resize(1080, 2340);
     EXPECT_NEAR(game.Game().GameBoard()->localScale.x, 0.8212f, 1e-4f);
-    EXPECT_NEAR(game.Game().Canvas()->localScale.x, 0.8212f, 1e-3f) << "the screens shrink alike";
+    EXPECT_NEAR(game.Game().Canvas()->localScale.x,
+                GameScene::ViewSize(1080, 2340).x / GameScene::BOARD_SIZE, 1e-3f)
+        << "the screens shrink with the width, as the board does";
 
     // Wider than 9 : 16 the board and the screens keep their size; the corners move out.
     const platform::ObjectRef home = game.Game().Controls().Find("home")->object;
@@ -220,7 +278,8 @@ namespace {
 TEST(ScreenLayout, EveryReachableControlIsLargeEnoughAndClearOfTheBannerInEveryState) {
     struct Row {
         const char* state;
-        std::vector<const char*> taps;       // and the back key, and player 1 finishing
+        // and the back key, player 1 finishing, and the person finishing ("done")
+        std::vector<const char*> taps;
         std::vector<std::string> reachable;  // named controls, dice and pieces left out
     };
     const Row rows[] = {
@@ -238,7 +297,10 @@ TEST(ScreenLayout, EveryReachableControlIsLargeEnoughAndClearOfTheBannerInEveryS
         {"match", {"play"}, {"home", "sound", "dice"}},
         {"dice", {"play", "dice"}, {"close"}},
         {"leave", {"play", "home"}, {"leave", "stay"}},
-        {"game over", {"play", "finish"}, {"home"}},
+        {"game over", {"play", "finish"}, {"again", "home"}},
+        {"only bots left",
+         {"mode bot", "count 3", "close", "play", "done"},
+         {"home", "sound", "dice", "finish"}},
     };
     const float bannerTop = -GameScene::VIEW_HEIGHT / 2.0f + GameScene::BANNER_HEIGHT;
     for (const Row& row : rows) {
@@ -252,6 +314,8 @@ TEST(ScreenLayout, EveryReachableControlIsLargeEnoughAndClearOfTheBannerInEveryS
             } else if (std::string_view(tap) == "finish") {
                 game.Finish(1);
                 game.Wait(1.1);
+            } else if (std::string_view(tap) == "done") {
+                game.Finish(0);
             } else {
                 ASSERT_TRUE(game.Tap(tap)) << tap;
             }

@@ -130,8 +130,12 @@ TEST_F(SettingsFile, EachSettingSurvivesRestartsAndAnyStoredValueButOneIsItsDefa
 
 TEST_F(SettingsFile, EitherSoundButtonFlipsItAndEffectsPlaySilentlyWhileOff) {
     Run run(File());
-    run.Tap({"settings", "sound"});
+    run.Tap({"settings"});
+    const platform::ObjectRef words = run.game.Game().AudioFX().buttonLabel;
+    EXPECT_EQ(words->text->text, "Sound: on") << "the settings panel says it in words too";
+    run.Tap({"sound"});
     EXPECT_FALSE(run.Now().soundOn);
+    EXPECT_EQ(words->text->text, "Sound: off");
     run.Tap({"close", "play"});
     run.game.sound.played.clear();
     run.Tap({"die"});

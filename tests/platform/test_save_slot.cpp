@@ -55,7 +55,7 @@ TEST_F(SaveSlotFile, AFolderInItsPlaceCannotBeReadOrWritten) {
     const auto slot = FileSaveSlot::Open(file, log);
     const SaveSlot::Found found = slot->Read();
     EXPECT_EQ(found.kind, Kind::Unreadable);
-    EXPECT_EQ(found.text, "it is not a file");
+    EXPECT_EQ(found.text, "it is a folder, not a file");
     EXPECT_EQ(slot->Write("{}"), "Is a directory");
     EXPECT_TRUE(fs::is_directory(file));
 }
