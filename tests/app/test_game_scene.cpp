@@ -182,8 +182,8 @@ TEST(GameAppFit, TheBoardKeepsAMarginFromTheScreensEdges) {
         const float boardHalf =
             GameScene::BOARD_SIZE / 2.0f * game.Game().GameBoard()->localScale.x;
         const float viewHalf = GameScene::ViewSize(width, height).x / 2.0f;
-        const float margin = (viewHalf - boardHalf) * static_cast<float>(height) /
-                             GameScene::VIEW_HEIGHT;
+        const float margin =
+            (viewHalf - boardHalf) * static_cast<float>(height) / GameScene::VIEW_HEIGHT;
         EXPECT_GE(margin, 0.025f * static_cast<float>(width)) << width << " x " << height;
     }
 }
