@@ -45,6 +45,10 @@ void GameApp::Resize(int width, int height, float pixelsPerPoint) {
     ads_.Display().Fit(game_.CanvasSize());
 }
 
+void GameApp::SettleSave() {
+    if (matchSave_) matchSave_->Settle();
+}
+
 platform::Color GameApp::ClearColor() const {
     return GameScene::BackgroundColor(game_.Look().Theme());
 }
