@@ -23,7 +23,8 @@ struct TweenSpec {
     // compile; named fields pass it by.
     struct ByNameOnly {
         ByNameOnly() = default;
-    } byNameOnly = {};
+    };
+    [[no_unique_address]] ByNameOnly byNameOnly = {};
     float duration = 0.0f;
     Ease ease = Ease::Linear;
     float delay = 0.0f;
