@@ -21,10 +21,10 @@
 #include "core/rules/BoardCells.h"
 #include "core/rules/DiceRules.h"
 #include "core/rules/DiceTally.h"
-#include "core/rules/PieceSet.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/MoveRules.h"
+#include "core/rules/PieceSet.h"
 #include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
 #include "platform/sequence/Scheduler.h"
@@ -286,7 +286,7 @@ private:
     platform::TweenSystem& tweens_;
     platform::Random& random_;
     platform::Log& log_;
-    platform::Scheduler::Scope matchScope_ = platform::Scheduler::kDefaultScope;
+    platform::Scheduler::Scope matchScope_ = platform::Scheduler::DEFAULT_SCOPE;
     // The match: written by the kernel's transitions, and by setting a match up.
     rules::MatchRecord match_;
     // What the kernel made of the move being shown: the landing, the finish, the captures.
