@@ -16,7 +16,8 @@ namespace ludo::testsupport {
 
 // A TCP relay on 127.0.0.1 between the game and the server, which a test cuts: every
 // connection through it closed on both sides at once, as a network that drops them. It takes
-// new connections all the while, so a game that comes back reaches the server again.
+// new connections all the while, so a game that comes back reaches the server again (or the
+// server started again on another port, once the relay is pointed at it).
 class Relay {
 public:
     explicit Relay(int serverPort) : serverPort_(serverPort) {
@@ -44,6 +45,11 @@ public:
     void Cut() {
         const std::lock_guard lock(mutex_);
         CloseAll();
+    }
+    // New connections go to the server on `serverPort` from now on.
+    void PointAt(int serverPort) {
+        const std::lock_guard lock(mutex_);
+        serverPort_ = serverPort;
     }
     int Connections() {
         const std::lock_guard lock(mutex_);

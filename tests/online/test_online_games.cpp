@@ -2,7 +2,8 @@
 // as programs talking over 127.0.0.1: whole matches of people and computers, the record each
 // game shows checked against the server's own at every turn the server waits for a person,
 // each finished match replayed from its seed by the kernel; a game cut off comes back with its
-// token, keeps its seat and plays on.
+// token, keeps its seat and plays on, also after the server was killed and started again; a
+// game that stays away has its seat played by the computer.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,12 @@ public:
     const json& Online() const { return state_["online"]; }
     int Seat() const { return Online()["seat"]; }
     bool Over() const { return state_.is_null() || state_["screen"] == "gameover"; }
+    // The person goes for good: the game is killed, as a phone switched off.
+    void Leave() {
+        game_.Kill();
+        state_ = nullptr;
+    }
+    bool Left() const { return state_.is_null(); }
     // What a person here taps now: the die offered, or the furthest piece offered.
     std::optional<std::string> Tap() const {
         if (state_["screen"] != "game") return std::nullopt;
@@ -150,6 +157,7 @@ int PlayOut(Table& table, const fs::path& dataDir, Between between) {
 // Every game ends on the same game-over screen, the finished log is the one every game
 // showed, and the kernel replays it from its seed to the record every game shows.
 void ExpectFinished(const Table& table, const fs::path& dataDir) {
+    // (A person who left shows nothing.)
     const protocol::RoomLog log = FinishedLog(dataDir, table.code);
     ASSERT_EQ(log.code, table.code);
     EXPECT_EQ(server::VerifyLog(log, ShippedRoutes()[table.players]), std::nullopt);
@@ -159,6 +167,7 @@ void ExpectFinished(const Table& table, const fs::path& dataDir) {
     ASSERT_EQ(replay.Replay(log.turns), std::nullopt);
     const json record = json::parse(rules::ToJson(replay.Record()));
     for (const auto& person : table.people) {
+        if (person->Left()) continue;
         SCOPED_TRACE("seat " + std::to_string(person->Seat()));
         EXPECT_EQ(person->State()["screen"], "gameover");
         EXPECT_EQ(person->State()["rows"], table.people[0]->State()["rows"]);
@@ -180,12 +189,22 @@ void ExpectFinished(const Table& table, const fs::path& dataDir) {
 // playing at once.
 class OnlineGames : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_GT(server.Port(), 0) << server.Log(); }
+    void SetUp() override { StartServer(); }
+
+    // Starts the server (again) on the same data folder, `more` added to its options.
+    void StartServer(const std::vector<std::string>& more = {}) {
+        std::vector<std::string> arguments{"--data-dir",  dataDir.string(),     "--data",
+                                           SHIPPED_DATA.string(), "--threads", "2",
+                                           "--computer-seconds", "0"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        server.reset();
+        server = std::make_unique<ServerProcess>(arguments);
+        ASSERT_GT(server->Port(), 0) << server->Log();
+    }
 
     TemporaryFolder folder;
     const fs::path dataDir = folder.Path() / "server";
-    ServerProcess server{{"--data-dir", dataDir.string(), "--data", SHIPPED_DATA.string(),
-                          "--threads", "2", "--computer-seconds", "0"}};
+    std::unique_ptr<ServerProcess> server;
 };
 
 // How many matches each kind of table plays: LUDO_ONLINE_MATCHES for more (scripts/soak plays
@@ -209,7 +228,7 @@ TEST_F(OnlineGames, PlayWholeMatchesOfPeopleAndComputersAsTheServerHasThem) {
     for (const Case& c : cases)
         for (int match = 0; match < MatchesEach(); ++match) {
             SCOPED_TRACE(::testing::Message() << c.players << " seats, " << c.people << " people");
-            Table table = OpenTable(server.Port(), c.players, c.mode, c.people);
+            Table table = OpenTable(server->Port(), c.players, c.mode, c.people);
             ASSERT_EQ(table.people[0]->State()["screen"], "game") << table.people[0]->Transcript();
             const json& seats = table.people[0]->Online()["seats"];
             for (int seat = 0; seat < c.players; ++seat)
@@ -222,7 +241,7 @@ TEST_F(OnlineGames, PlayWholeMatchesOfPeopleAndComputersAsTheServerHasThem) {
 // A game whose connection is cut mid-match comes back with its token within the grace time:
 // the seat stays a person's, the match goes on where it was, to the same end as the server's.
 TEST_F(OnlineGames, AGameCutOffComesBackWithItsTokenAndKeepsItsSeat) {
-    Relay relay(server.Port());
+    Relay relay(server->Port());
     ASSERT_GT(relay.Port(), 0);
     Table table = OpenTable(relay.Port(), 3, "bot", 2);
     ASSERT_EQ(table.people[0]->State()["screen"], "game");
@@ -244,18 +263,66 @@ TEST_F(OnlineGames, AGameCutOffComesBackWithItsTokenAndKeepsItsSeat) {
         EXPECT_NE(transcript.find("Online: connected again"), std::string::npos);
         EXPECT_EQ(person->Online()["seats"][person->Seat()]["kind"], "person");
     }
-    EXPECT_EQ(server.Count("away from"), 0) << server.Log();
+    EXPECT_EQ(server->Count("away from"), 0) << server->Log();
+}
+
+// The server killed with SIGKILL mid-match and started again on the same folder: each game
+// finds it again through the relay, takes its seat up with its token, and the match goes on to
+// the end the server's journal and the kernel's replay have.
+TEST_F(OnlineGames, AServerKilledMidMatchAndStartedAgainIsFoundAgainAndTheMatchGoesOn) {
+    Relay relay(server->Port());
+    ASSERT_GT(relay.Port(), 0);
+    Table table = OpenTable(relay.Port(), 3, "bot", 2);
+    ASSERT_EQ(table.people[0]->State()["screen"], "game");
+
+    int commands = 0;
+    bool killed = false;
+    PlayOut(table, dataDir, [&] {
+        if (++commands != 300) return;
+        ASSERT_EQ(server->Stop(SIGKILL), 128 + SIGKILL);
+        StartServer();
+        EXPECT_FALSE(server->WaitFor("restored 1 rooms").empty()) << server->Log();
+        relay.PointAt(server->Port());
+        killed = true;
+    });
+    ASSERT_TRUE(killed) << "the match ended before the kill";
+    ExpectFinished(table, dataDir);
+    for (const auto& person : table.people) {
+        EXPECT_NE(person->Transcript().find("Online: connected again"), std::string::npos);
+        EXPECT_EQ(person->Online()["seats"][person->Seat()]["kind"], "person");
+    }
+    EXPECT_EQ(server->Count("away from"), 0) << server->Log();
+}
+
+// A person whose game goes mid-match and stays away past the grace time: every other game is
+// told, shows the seat as away, and the computer plays it to the end.
+TEST_F(OnlineGames, AGameThatStaysAwayHasItsSeatPlayedByTheComputer) {
+    StartServer({"--grace-seconds", "1"});
+    Table table = OpenTable(server->Port(), 2, "local", 2);
+    ASSERT_EQ(table.people[0]->State()["screen"], "game");
+
+    int commands = 0;
+    PlayOut(table, dataDir, [&] {
+        if (++commands == 100) table.people[1]->Leave();
+    });
+    ASSERT_TRUE(table.people[1]->Left()) << "the match ended before the person left";
+    ExpectFinished(table, dataDir);
+    const Person& stayed = *table.people[0];
+    EXPECT_EQ(stayed.Online()["seats"][1]["kind"], "away");
+    EXPECT_NE(stayed.Transcript().find("Online: the computer plays"), std::string::npos)
+        << stayed.Transcript();
+    EXPECT_EQ(server->Count("away from"), 1) << server->Log();
 }
 
 // Refusals the server makes are noted and the script goes on; a roll the script would fix is
 // the server's to draw.
 TEST_F(OnlineGames, TheServersRefusalsAreNotesAndTheDiceItsOwn) {
-    Person person(server.Port());
+    Person person(server->Port());
     person.Do("online join ABCDEF");
     person.Do("toggle mode local\nonline create 2\nonline start");
     EXPECT_EQ(person.State()["screen"], "selection");
     EXPECT_EQ(person.Online()["phase"], "waiting");
-    Person other(server.Port());
+    Person other(server->Port());
     other.Do("toggle mode bot\nonline create 2\nonline start\nroll 3");
     ASSERT_EQ(other.State()["screen"], "game");
     const std::string transcript = person.Transcript() + other.Transcript();
