@@ -89,6 +89,11 @@ DeploymentRead ParseDeployment(std::string_view text) {
     Members top(root, "", read.faults);
     top.Text("storePage", d.storePage, true, "the store link is off");
     top.Text("privacyPolicy", d.privacyPolicy, true, "the privacy link is off");
+    top.Text("server", d.server, false, "online play is off");
+    if (!d.server.empty() && !d.server.starts_with("ws://") && !d.server.starts_with("wss://")) {
+        read.faults.push_back("\"server\" is not a ws:// or wss:// address; online play is off");
+        d.server.clear();
+    }
     if (const json* ads = top.Object("ads")) {
         Members ad(*ads, "ads.", read.faults);
         const char* quiet = "that network fails every load";
