@@ -120,6 +120,7 @@ public:
     // Online play stopped: why, with Home.
     platform::ObjectRef offlinePanel;
     platform::ObjectRef offlineMessageText;
+    platform::ObjectRef playAgainButton;  // not offered after an online match yet
     // On the game-over screen of an online match: the check of its dice.
     platform::ObjectRef diceCheckText;
 
@@ -272,6 +273,10 @@ private:
     // How far the modes stand lower when Online is not offered.
     static float ModesLowerWithoutOnline();
     std::string DiceCheckLine() const;
+    // The match on the board is an online room's.
+    bool OnlineMatch() const;
+    // A player as the game-over rows name it.
+    std::string PlayerName(int player) const;
 
     void TakeSelections(const SavedMatch& saved);
     static void SetText(platform::ObjectRef label, std::string text);

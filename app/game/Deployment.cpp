@@ -91,7 +91,8 @@ DeploymentRead ParseDeployment(std::string_view text) {
     top.Text("privacyPolicy", d.privacyPolicy, true, "the privacy link is off");
     top.Text("server", d.server, false, "online play is off");
     if (!d.server.empty() && !d.server.starts_with("ws://") && !d.server.starts_with("wss://")) {
-        read.faults.push_back("\"server\" is not a ws:// or wss:// address; online play is off");
+        read.faults.push_back(platform::MemberName("server") +
+                              " is not a ws:// or wss:// address; online play is off");
         d.server.clear();
     }
     if (const json* ads = top.Object("ads")) {

@@ -76,7 +76,8 @@ std::optional<OnlineTurn> OnlineGame::Turn() const {
 void OnlineGame::Update() {
     session_.Receive();
     GameUI& ui = game_.GameUI();
-    if (link_.arrived) {
+    // The seed is revealed as the board shows the match's end, after the event came.
+    if (link_.arrived || view_.seed != session_.RevealedSeed()) {
         link_.arrived = false;
         Refresh();
     }

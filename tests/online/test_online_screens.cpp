@@ -8,9 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/headless/MatchMoves.h"
 #include "tests/headless/PipedGame.h"
 #include "tests/online/Relay.h"
 #include "tests/server/ServerProcess.h"
@@ -134,6 +136,35 @@ TEST_F(OnlineScreens, TheCardMakesARoomItsWaitingRoomShowsTheSeatsAndStartPlaysI
     bob.Do("frames 1");
     EXPECT_GE(bob.Online()["ring"].get<int>(), 10);
     EXPECT_EQ(bob.State()["turnLabel"], "Player 1");
+}
+
+// A room of two made on the card, its second seat the computer's, played out: the game-over
+// screen names the seats, says where this game's person finished, offers no Play again, and
+// checks the dice: the digest announced at the start beside the revealed seed's own.
+TEST_F(OnlineScreens, AMatchFromTheCardEndsWithTheCheckOfItsDice) {
+    Game ann(server->Port());
+    CreateRoom(ann, 2);
+    ann.Do("tap start\nuntil \"Online: the match starts\" 10\nframes 1");
+    ASSERT_EQ(ann.State()["screen"], "game") << ann.Transcript();
+    for (int step = 0; step < 20'000 && ann.State()["screen"] == "game"; ++step) {
+        std::optional<std::string> tap;
+        if (ann.State()["turn"] == 0 && DieOfTurnClickable(ann.State())) tap = "tap die";
+        else tap = PieceToTap(ann.State(), 0);
+        ann.Do(tap ? *tap + "\nframes 2" : "frames 30");
+    }
+    ann.Do("frames 30");
+    ASSERT_EQ(ann.State()["screen"], "gameover") << ann.Transcript();
+    EXPECT_FALSE(Offers(ann.State(), "again"));
+    EXPECT_TRUE(Offers(ann.State(), "home"));
+    const json rows = ann.State()["rows"];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Computer"), rows.end()) << rows;
+    const std::string check = ann.Online()["diceCheck"];
+    const std::size_t seed = ann.Transcript().find("whose SHA-256 ");
+    ASSERT_NE(seed, std::string::npos);
+    const std::string announced = ann.Transcript().substr(seed + 14, 8);
+    EXPECT_EQ(check, "Dice committed before the match: " + announced + " · revealed seed: " +
+                         announced + " ✓");
 }
 
 // Join with a code too short says so on the card; a code no room has, the server's words; the
