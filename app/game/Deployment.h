@@ -16,6 +16,7 @@ struct Deployment {
     std::string storePage;
     std::string privacyPolicy;
     std::string server;  // the match server of online play, ws:// or wss://; empty: none
+    double turnSeconds = 20.0;  // a person's time for each roll and move in rooms made here
     AdIds adIds;
     SimulatedAdSettings ads;
 };
@@ -29,7 +30,8 @@ struct DeploymentRead {
 };
 
 // The deployment config is one JSON object:
-//   {"storePage": "https://…", "privacyPolicy": "https://…", "server": "wss://…",
+//   {"storePage": "https://…", "privacyPolicy": "https://…",
+//    "server": "wss://…", "turnSeconds": 20,
 //    "ads": {"admobAppId": …, "admobBannerId": …, "admobInterstitialId": …,
 //            "audienceBannerId": …, "audienceInterstitialId": …,
 //            "fillSeconds": 1.0, "failRate": 0.2}}

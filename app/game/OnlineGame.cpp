@@ -28,9 +28,10 @@ std::string Readable(const std::string& refusal) {
 
 }  // namespace
 
-OnlineGame::OnlineGame(net::ServerLink& link, std::string address, GameScene& game,
-                       platform::FrameLoop& loop, platform::Log& log)
-    : game_(game),
+OnlineGame::OnlineGame(net::ServerLink& link, std::string address, double turnSeconds,
+                       GameScene& game, platform::FrameLoop& loop, platform::Log& log)
+    : turnSeconds_(turnSeconds),
+      game_(game),
       link_(link),
       session_(link_, std::move(address), game.Logic(), log,
                [this](const protocol::RoomView& room, MatchSource& source) {
@@ -41,8 +42,7 @@ OnlineGame::OnlineGame(net::ServerLink& link, std::string address, GameScene& ga
 }
 
 void OnlineGame::Create(int players, PlayerColor color) {
-    session_.Create({players, protocol::RoomMode::Bot, static_cast<int>(color),
-                     protocol::DEFAULT_TURN_SECONDS});
+    session_.Create({players, protocol::RoomMode::Bot, static_cast<int>(color), turnSeconds_});
     Refresh();
 }
 

@@ -22,7 +22,8 @@ namespace ludo {
 // what changed whenever something came from the server or was asked.
 class OnlineGame final : public OnlinePlay {
 public:
-    OnlineGame(net::ServerLink& link, std::string address, GameScene& game,
+    // Rooms made here give a person `turnSeconds` for each roll and move.
+    OnlineGame(net::ServerLink& link, std::string address, double turnSeconds, GameScene& game,
                platform::FrameLoop& loop, platform::Log& log);
     OnlineGame(const OnlineGame&) = delete;
     OnlineGame& operator=(const OnlineGame&) = delete;
@@ -63,6 +64,7 @@ private:
     // The view read again from the session, and shown.
     void Refresh();
 
+    double turnSeconds_;
     GameScene& game_;
     WatchedLink link_;
     net::OnlineSession session_;

@@ -26,7 +26,7 @@ TEST(Deployment, TheShippedConfigSetsBothLinksAndTheTestAdIds) {
 TEST(Deployment, ReadsEveryMember) {
     const DeploymentRead read = ParseDeployment(R"({
         "storePage": "http://example.org/store", "privacyPolicy": "",
-        "server": "wss://play.example.org/ludo",
+        "server": "wss://play.example.org/ludo", "turnSeconds": 2.5,
         "ads": {"admobAppId": "a", "admobBannerId": "b", "admobInterstitialId": "c",
                 "audienceBannerId": "d", "audienceInterstitialId": "e",
                 "fillSeconds": 2.5, "failRate": 0}})");
@@ -35,6 +35,7 @@ TEST(Deployment, ReadsEveryMember) {
     EXPECT_EQ(d.storePage, "http://example.org/store");
     EXPECT_EQ(d.privacyPolicy, "") << "an empty link is off";
     EXPECT_EQ(d.server, "wss://play.example.org/ludo");
+    EXPECT_DOUBLE_EQ(d.turnSeconds, 2.5);
     EXPECT_EQ(d.adIds.appId + d.adIds.bannerId + d.adIds.interstitialId + d.adIds.anBannerId +
                   d.adIds.anInterstitialId,
               "abcde");
@@ -68,6 +69,8 @@ TEST(Deployment, EachFaultIsOneLineAndTheRestStillCounts) {
         {R"({"server": "https://play.example.org"})",
          {"'server' is not a ws:// or wss:// address; online play is off"}},
         {R"({"server": ["ws://127.0.0.1:8765"]})", {"'server' is not a text; online play is off"}},
+        {R"({"turnSeconds": 0})",
+         {"'turnSeconds' is not a number from 0.1 to 300; rooms made here give the usual time"}},
     };
     for (const Row& row : rows) EXPECT_EQ(ParseDeployment(row.text).faults, row.faults) << row.text;
 
