@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/headless/MatchMoves.h"
@@ -218,6 +220,9 @@ TEST_F(OnlineScreens, TheBannerShowsWhileTheLinkIsDownAndAGoneRoomStopsThePlay) 
 
     relay.PointAt(NO_SERVER_PORT);
     relay.Cut();
+    // The game's frames do not wait on a person's turn: the cut is given real time to reach
+    // the game's link first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ann.Do("frames 3");
     EXPECT_EQ(ann.Online()["connection"], "reconnecting");
     EXPECT_TRUE(ann.Online()["banner"].get<bool>());
