@@ -30,8 +30,8 @@ struct OnlineView {
     int seat = -1;
     bool waiting = false;  // the room's match has not started
     std::vector<OnlineSeat> seats;
-    std::string seedHash;  // the SHA-256 of the dice's seed, shown before the match
-    std::string seed;      // the seed itself, revealed at the match's end
+    std::string seedHash;         // the SHA-256 of the dice's seed, shown before the match
+    std::string seed;             // the seed itself, revealed at the match's end
     std::string seedFingerprint;  // the SHA-256 of the revealed seed
 };
 

@@ -22,7 +22,8 @@ std::string Readable(const std::string& refusal) {
     const std::size_t open = refusal.find(" (");
     if (open == std::string::npos || !refusal.ends_with(')')) return refusal;
     std::string words = refusal.substr(open + 2, refusal.size() - open - 3);
-    if (!words.empty()) words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+    if (!words.empty())
+        words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
     return words;
 }
 

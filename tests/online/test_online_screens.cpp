@@ -5,17 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "tests/headless/MatchMoves.h"
-#include "tests/headless/PipedGame.h"
+#include "tests/online/OnlinePerson.h"
 #include "tests/online/Relay.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/support/ShippedData.h"
@@ -45,24 +44,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-class Game {
-public:
-    explicit Game(int port)
-        : game_({"--data", SHIPPED_DATA.string(), "--server",
-                 "ws://127.0.0.1:" + std::to_string(port)}) {}
-    const json& Do(const std::string& command) {
-        state_ = game_.Send(command);
-        return state_;
-    }
-    const json& State() const { return state_; }
-    const json& Online() const { return state_["online"]; }
-    std::string Transcript() const { return game_.Transcript(); }
-
-private:
-    PipedGame game_;
-    json state_;
-};
-
 // ludo-server on a free port with a data folder of its own, its computer seats playing at
 // once and a person away for good after `grace` seconds.
 class OnlineScreens : public ::testing::Test {
@@ -76,18 +57,28 @@ protected:
         ASSERT_GT(server->Port(), 0) << server->Log();
     }
     // A room of `players` made on the card by `creator`, its code read off the waiting room.
-    std::string CreateRoom(Game& creator, int players) {
+    std::string CreateRoom(Person& creator, int players) {
         creator.Do("tap online\nframes 1");
         EXPECT_EQ(creator.State()["panels"], json::array({"online"}));
         creator.Do("tap create " + std::to_string(players) + "\nuntil \"Online: room \" 10");
         return creator.Do("frames 1")["online"]["code"].get<std::string>();
     }
     // The room joined on the card: the code typed in lower case, pasted with a dash in it.
-    void JoinRoom(Game& joiner, const std::string& code) {
+    void JoinRoom(Person& joiner, const std::string& code) {
         joiner.Do("tap online\nframes 1\ntap code\nframes 1");
         joiner.Do("type " + Lower(code.substr(0, 3)) + "-" + Lower(code.substr(3)) + "\nframes 1");
         EXPECT_EQ(joiner.Online()["entry"], code);
         joiner.Do("tap join\nuntil \"Online: room \" 10\nframes 1");
+    }
+
+    // A game's frames do not wait on a person's turn, so a cut is given real time to reach the
+    // game's link: a frame every tenth of a second until the game has seen it.
+    static void SeeTheCut(Person& game) {
+        for (int tries = 0; tries < 100; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (game.Do("frames 1")["online"]["connection"] != "connected") return;
+        }
+        ADD_FAILURE() << "the game never saw its connection cut";
     }
 
     TemporaryFolder folder;
@@ -99,18 +90,19 @@ protected:
 // code typed, each seat's state, Start for the creator only, and the match on both boards with
 // the ring of the turn's time round the die of the person to roll.
 TEST_F(OnlineScreens, TheCardMakesARoomItsWaitingRoomShowsTheSeatsAndStartPlaysIt) {
-    Game ann(server->Port());
+    Person ann(server->Port());
     const json& first = ann.Do("frames 1");
     EXPECT_TRUE(Offers(first, "online"));
     const std::string code = CreateRoom(ann, 3);
     ASSERT_EQ(code.size(), 6u) << ann.Transcript();
     EXPECT_EQ(ann.State()["screen"], "room");
     EXPECT_EQ(ann.Online()["roomLine"], "Share the code, or play the computer");
-    for (const char* name : {"copy", "start", "leave room"}) EXPECT_TRUE(Offers(ann.State(), name)) << name;
+    for (const char* name : {"copy", "start", "leave room"})
+        EXPECT_TRUE(Offers(ann.State(), name)) << name;
     ann.Do("tap copy\nframes 1");
     EXPECT_EQ(ann.Online()["roomLine"], "The code " + code + " is copied");
 
-    Game bob(server->Port());
+    Person bob(server->Port());
     JoinRoom(bob, code);
     EXPECT_EQ(bob.State()["screen"], "room");
     EXPECT_EQ(bob.Online()["seat"], 1);
@@ -126,7 +118,7 @@ TEST_F(OnlineScreens, TheCardMakesARoomItsWaitingRoomShowsTheSeatsAndStartPlaysI
 
     ann.Do("tap start\nuntil \"Online: the match starts\" 10\nframes 1");
     bob.Do("until \"Online: the match starts\" 10\nframes 1");
-    for (Game* game : {&ann, &bob}) {
+    for (Person* game : {&ann, &bob}) {
         EXPECT_EQ(game->State()["screen"], "game") << game->Transcript();
         EXPECT_EQ(game->Online()["seats"][2]["kind"], "computer");
     }
@@ -144,14 +136,12 @@ TEST_F(OnlineScreens, TheCardMakesARoomItsWaitingRoomShowsTheSeatsAndStartPlaysI
 // screen names the seats, says where this game's person finished, offers no Play again, and
 // checks the dice: the digest announced at the start beside the revealed seed's own.
 TEST_F(OnlineScreens, AMatchFromTheCardEndsWithTheCheckOfItsDice) {
-    Game ann(server->Port());
+    Person ann(server->Port());
     CreateRoom(ann, 2);
     ann.Do("tap start\nuntil \"Online: the match starts\" 10\nframes 1");
     ASSERT_EQ(ann.State()["screen"], "game") << ann.Transcript();
     for (int step = 0; step < 20'000 && ann.State()["screen"] == "game"; ++step) {
-        std::optional<std::string> tap;
-        if (ann.State()["turn"] == 0 && DieOfTurnClickable(ann.State())) tap = "tap die";
-        else tap = PieceToTap(ann.State(), 0);
+        const std::optional<std::string> tap = ann.Tap();
         ann.Do(tap ? *tap + "\nframes 2" : "frames 30");
     }
     ann.Do("frames 30");
@@ -165,21 +155,22 @@ TEST_F(OnlineScreens, AMatchFromTheCardEndsWithTheCheckOfItsDice) {
     const std::size_t seed = ann.Transcript().find("whose SHA-256 ");
     ASSERT_NE(seed, std::string::npos);
     const std::string announced = ann.Transcript().substr(seed + 14, 8);
-    EXPECT_EQ(check, "Dice committed before the match: " + announced + " · revealed seed: " +
-                         announced + " ✓");
+    EXPECT_EQ(check, "Dice committed before the match: " + announced +
+                         " · revealed seed: " + announced + " ✓");
 }
 
 // Join with a code too short says so on the card; a code no room has, the server's words; the
 // back key closes the card.
 TEST_F(OnlineScreens, TheCardSaysWhyAJoinFails) {
-    Game game(server->Port());
+    Person game(server->Port());
     game.Do("tap online\nframes 1\ntype K7M\nframes 1\ntap join\nframes 1");
     EXPECT_EQ(game.Online()["cardLine"], "A room's code has 6 letters and digits");
     EXPECT_EQ(game.Online()["connection"], "offline");
     game.Do("type 2pq\nframes 1");
     EXPECT_EQ(game.Online()["entry"], "K7M2PQ");
     game.Do("type Z\nkey erase\nframes 1");
-    EXPECT_EQ(game.Online()["entry"], "K7M2P") << "a seventh is not taken, and erase takes one back";
+    EXPECT_EQ(game.Online()["entry"], "K7M2P")
+        << "a seventh is not taken, and erase takes one back";
     game.Do("type Q\nkey enter\nuntil \"Online: the server refused\" 10\nframes 1");
     EXPECT_EQ(game.Online()["cardLine"], "No room has the code K7M2PQ");
     EXPECT_EQ(game.State()["panels"], json::array({"online"}));
@@ -190,7 +181,7 @@ TEST_F(OnlineScreens, TheCardSaysWhyAJoinFails) {
 // A server that cannot be reached stops online play with the reason and Home; Home (or the
 // back key) goes back to the selection screen, and the card can be used again.
 TEST_F(OnlineScreens, AServerOutOfReachStopsOnlinePlayWithHome) {
-    Game game(NO_SERVER_PORT);
+    Person game(NO_SERVER_PORT);
     game.Do("tap online\nframes 1\ntap create 2\nuntil \"Online: cannot reach\" 10\nframes 1");
     EXPECT_EQ(game.State()["panels"], json::array({"offline", "online"}));
     EXPECT_NE(game.Online()["stopped"].get<std::string>().find("cannot reach the server at "
@@ -211,7 +202,7 @@ TEST_F(OnlineScreens, AServerOutOfReachStopsOnlinePlayWithHome) {
 TEST_F(OnlineScreens, TheBannerShowsWhileTheLinkIsDownAndAGoneRoomStopsThePlay) {
     Relay relay(server->Port());
     ASSERT_GT(relay.Port(), 0);
-    Game ann(relay.Port());
+    Person ann(relay.Port());
     CreateRoom(ann, 2);
     ann.Do("tap start\nuntil \"Online: the match starts\" 10\nframes 1");
     ASSERT_EQ(ann.State()["screen"], "game") << ann.Transcript();
@@ -220,10 +211,7 @@ TEST_F(OnlineScreens, TheBannerShowsWhileTheLinkIsDownAndAGoneRoomStopsThePlay) 
 
     relay.PointAt(NO_SERVER_PORT);
     relay.Cut();
-    // The game's frames do not wait on a person's turn: the cut is given real time to reach
-    // the game's link first.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ann.Do("frames 3");
+    SeeTheCut(ann);
     EXPECT_EQ(ann.Online()["connection"], "reconnecting");
     EXPECT_TRUE(ann.Online()["banner"].get<bool>());
     EXPECT_EQ(ann.State()["pieces"], pieces);
@@ -239,6 +227,7 @@ TEST_F(OnlineScreens, TheBannerShowsWhileTheLinkIsDownAndAGoneRoomStopsThePlay) 
     StartServer();
     relay.PointAt(server->Port());
     relay.Cut();
+    SeeTheCut(ann);
     ann.Do("until \"does not give this game its seat back\" 20\nframes 1");
     EXPECT_EQ(ann.State()["panels"], json::array({"offline"}));
     EXPECT_NE(ann.Online()["stopped"].get<std::string>().find("token-unknown"), std::string::npos);

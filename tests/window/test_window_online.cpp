@@ -90,9 +90,9 @@ public:
     }
     unsigned long Id() const { return window_; }
     void Click(std::pair<int, int> at) {
-        XdoTool(display_.Name(), {"mousemove", "--window", std::to_string(window_),
-                                  std::to_string(at.first), std::to_string(at.second), "click",
-                                  "1"});
+        XdoTool(display_.Name(),
+                {"mousemove", "--window", std::to_string(window_), std::to_string(at.first),
+                 std::to_string(at.second), "click", "1"});
     }
     // Typed on the keyboard, the pointer resting over the window.
     void Type(const std::string& text) { XdoTool(display_.Name(), {"type", text}); }
@@ -140,8 +140,8 @@ bool SameBoard(const Window& a, const Window& b) {
 }
 
 TEST(WindowOnline, TwoWindowsMakeJoinAndPlayARoomShowingTheSameBoard) {
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
-                                          ("ludo-window-online-" + std::to_string(getpid()));
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("ludo-window-online-" + std::to_string(getpid()));
     std::filesystem::create_directories(scratch);
     testsupport::ServerProcess server({"--data-dir", (scratch / "server").string(), "--data",
                                        testsupport::SHIPPED_DATA.string(), "--threads", "2",
@@ -153,8 +153,8 @@ TEST(WindowOnline, TwoWindowsMakeJoinAndPlayARoomShowingTheSameBoard) {
     ASSERT_TRUE(display.Opened()) << "Xvfb did not start: scripts/install-deps installs it";
 
     // Where the controls are: a headless game on the same server at the windows' size.
-    const std::vector<std::string> headless{"--data", (SOURCE_FOLDER / "data").string(),
-                                            "--server", address};
+    const std::vector<std::string> headless{"--data", (SOURCE_FOLDER / "data").string(), "--server",
+                                            address};
     const auto online = At(Buttons(headless, "frames 1"), "online");
     const nlohmann::json card = Buttons(headless, "tap online\nframes 1");
     const std::string room = "tap online\nframes 1\ntap create 2\nuntil \"Online: room \" 10\n";
@@ -168,11 +168,19 @@ TEST(WindowOnline, TwoWindowsMakeJoinAndPlayARoomShowingTheSameBoard) {
     std::ofstream(config) << R"({"ads": {"failRate": 1}, "server": ")" << address
                           << R"(", "turnSeconds": 1})";
     const auto arguments = [&](const std::string& name) {
-        return std::vector<std::string>{
-            LUDO_PROGRAM, "--size", "540x960", "--config", config.string(), "--settings",
-            (scratch / (name + "-settings.json")).string(), "--save",
-            (scratch / (name + "-match.json")).string(), "--data",
-            (SOURCE_FOLDER / "data").string(), "--assets", (SOURCE_FOLDER / "assets").string()};
+        return std::vector<std::string>{LUDO_PROGRAM,
+                                        "--size",
+                                        "540x960",
+                                        "--config",
+                                        config.string(),
+                                        "--settings",
+                                        (scratch / (name + "-settings.json")).string(),
+                                        "--save",
+                                        (scratch / (name + "-match.json")).string(),
+                                        "--data",
+                                        (SOURCE_FOLDER / "data").string(),
+                                        "--assets",
+                                        (SOURCE_FOLDER / "assets").string()};
     };
     Window ann(display, arguments("ann"), "ann");
     ASSERT_TRUE(ann.Find(0)) << "no window for the first game";

@@ -18,7 +18,8 @@ constexpr auto ROWS = RowCentres(
 }  // namespace
 
 void BuildOfflinePanel(const ScreenKit& kit, GameUI& ui) {
-    platform::ObjectRef card = CreateModal(kit, "OfflinePanel", CARD_PICTURE, CARD, ui.offlinePanel);
+    platform::ObjectRef card =
+        CreateModal(kit, "OfflinePanel", CARD_PICTURE, CARD, ui.offlinePanel);
     ui.offlinePanel->SetActive(false);
     CreateLabel(kit, card, "Title", "Online play stopped", {0.0f, ROWS[TITLE]}, CARD_TITLE);
     ui.offlineMessageText =

@@ -49,11 +49,11 @@ void BuildOnlineMarks(const ScreenKit& kit, GameUI& ui) {
         ui.awayMarks[k]->SetActive(false);
     }
 
-    platform::ObjectRef banner = CreatePicture(kit, ui.gameplayScreen, "Reconnecting",
-                                               "ui/button_accent", BANNER_SIZE, {});
+    platform::ObjectRef banner =
+        CreatePicture(kit, ui.gameplayScreen, "Reconnecting", "ui/button_accent", BANNER_SIZE, {});
     kit.layout.Anchor(banner, {0.5f, 1.0f}, BANNER_BELOW_TOP);
-    CreateLabel(kit, banner, "Label", "Reconnecting…",
-                {}, {.height = LABEL_HEIGHT, .bold = true, .onAccent = true});
+    CreateLabel(kit, banner, "Label", "Reconnecting…", {},
+                {.height = LABEL_HEIGHT, .bold = true, .onAccent = true});
     banner->SetActive(false);
     ui.reconnectingBanner = banner;
 
@@ -62,7 +62,9 @@ void BuildOnlineMarks(const ScreenKit& kit, GameUI& ui) {
     kit.layout.Anchor(ui.diceCheckText, {0.5f, 0.0f}, CHECK_ABOVE_BOTTOM);
 }
 
-std::string GameUI::Fingerprint(const std::string& hex) { return hex.substr(0, FINGERPRINT_DIGITS); }
+std::string GameUI::Fingerprint(const std::string& hex) {
+    return hex.substr(0, FINGERPRINT_DIGITS);
+}
 
 void GameUI::ShowOnline() {
     const OnlineView& view = OnlineRef->View();

@@ -32,9 +32,8 @@ constexpr const char* FIELD_HINT = "Tap to type the code";
 }  // namespace
 
 void BuildOnlinePanel(const ScreenKit& kit, GameUI& ui) {
-    platform::ObjectRef card =
-        CreateModal(kit, "OnlinePanel", SETTINGS_CARD_PICTURE, SETTINGS_CARD, ui.onlinePanel,
-                    CARD_AT);
+    platform::ObjectRef card = CreateModal(kit, "OnlinePanel", SETTINGS_CARD_PICTURE, SETTINGS_CARD,
+                                           ui.onlinePanel, CARD_AT);
     ui.onlinePanel->SetActive(false);
     CreateLabel(kit, card, "Title", "Online", {0.0f, ROWS[TITLE]}, CARD_TITLE);
     AddClose(kit, card, SETTINGS_CARD, ui, ui.onlinePanel);
@@ -47,9 +46,9 @@ void BuildOnlinePanel(const ScreenKit& kit, GameUI& ui) {
         look.size = PAIR_BUTTON;
         look.labelHeight = SMALL_LABEL_HEIGHT;
         const float x = static_cast<float>(players - 3) * SEATS_PITCH;
-        platform::Button& create = CreateButton(kit, card, "Create" + std::to_string(players),
-                                                look, {x, ROWS[CREATE]},
-                                                "create " + std::to_string(players));
+        platform::Button& create =
+            CreateButton(kit, card, "Create" + std::to_string(players), look, {x, ROWS[CREATE]},
+                         "create " + std::to_string(players));
         create.AddListener([&ui, players] { ui.OnClickCreate(players); });
     }
 
@@ -109,8 +108,8 @@ void GameUI::CheckTyping() {
             typedCode_.push_back(capital);
     }
     if (erase) typedCode_.pop_back();
-    SetText(codeFieldText, typedCode_.empty() && !typing_ ? FIELD_HINT
-                                                          : typedCode_ + (typing_ ? "_" : ""));
+    SetText(codeFieldText,
+            typedCode_.empty() && !typing_ ? FIELD_HINT : typedCode_ + (typing_ ? "_" : ""));
     if (input_.GetKeyDown(platform::Key::Enter)) OnClickJoin();
 }
 

@@ -56,16 +56,15 @@ void BuildRoomScreen(const ScreenKit& kit, GameUI& ui) {
     copyLook.base = "ui/button_half";
     copyLook.size = HALF_BUTTON;
     copyLook.labelHeight = SMALL_LABEL_HEIGHT;
-    platform::Button& copy =
-        CreateButton(kit, panel, "Copy", copyLook, {0.0f, ROWS[COPY]}, "copy");
+    platform::Button& copy = CreateButton(kit, panel, "Copy", copyLook, {0.0f, ROWS[COPY]}, "copy");
     copy.AddListener([&ui] { ui.OnClickCopy(); });
 
     for (std::size_t i = 0; i < ui.roomRows.size(); ++i) {
         GameUI::RoomRow& row = ui.roomRows[i];
         row.row = CreateThemedPicture(kit, panel, "Seat" + std::to_string(i), "ui/row", ROW_SIZE,
                                       {0.0f, ROWS[SEAT0 + i]});
-        row.swatch = CreatePicture(kit, row.row, "Swatch", "ui/swatch_bright_red",
-                                   {SWATCH, SWATCH}, {SWATCH_X, 0.0f});
+        row.swatch = CreatePicture(kit, row.row, "Swatch", "ui/swatch_bright_red", {SWATCH, SWATCH},
+                                   {SWATCH_X, 0.0f});
         row.name = CreateLabel(kit, row.row, "Name", "", {NAME_X, 0.0f}, SEAT_TEXT);
         row.name->text->align = platform::TextRenderer::Align::Left;
         row.state = CreateLabel(kit, row.row, "State", "", {STATE_X, 0.0f}, SEAT_TEXT);
@@ -113,8 +112,9 @@ void GameUI::ShowRoom(const OnlineView& view) {
         const OnlineSeat& seat = view.seats[i];
         if (seat.state == OnlineSeat::State::Joined) ++people;
         const auto color = static_cast<std::size_t>(seat.color);
-        row.swatch->sprite->sprite =
-            selectedGameTheme == GameTheme::Dark ? darkColorSprite[color] : brightColorSprite[color];
+        row.swatch->sprite->sprite = selectedGameTheme == GameTheme::Dark
+                                         ? darkColorSprite[color]
+                                         : brightColorSprite[color];
         std::string name = seat.state == OnlineSeat::State::Waiting ? "Open seat" : seat.name;
         if (static_cast<int>(i) == view.seat) name += " (you)";
         SetText(row.name, name);
