@@ -18,8 +18,6 @@ constexpr float NAME_BESIDE = 0.56f;  // from the die's middle to the near end o
 constexpr float ICON_RESTING_SCALE = 0.6f;
 constexpr float CLICK_HALF = 0.45f;  // a little beyond the picture, easier to hit
 constexpr std::string_view DICE_LAYER = "Dice";
-constexpr platform::Color NORMAL_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr platform::Color HIDDEN_COLOR{1.0f, 1.0f, 1.0f, 0.35f};
 }  // namespace
 
 platform::ObjectRef BuildDie(platform::Scene& scene, platform::TweenSystem& tweens,
@@ -60,8 +58,6 @@ platform::ObjectRef BuildDie(platform::Scene& scene, platform::TweenSystem& twee
         die.diceFace[face - 1] = scene.LoadSprite("dice/face" + std::to_string(face));
     die.zeroFace = image->sprite->sprite;
     die.diceCollider = root;
-    die.normalColor = NORMAL_COLOR;
-    die.hiddenColor = HIDDEN_COLOR;
     die.turnGlow = glow;
     die.turnName = label;
     return root;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ads/simulated/SimulatedAd.h"
+#include "core/Palette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 
@@ -13,7 +14,6 @@ namespace ludo {
 namespace {
 
 constexpr const char* ADS_LAYER = "Ads";
-constexpr platform::Color TEXT_COLOR{43.0f / 255.0f, 47.0f / 255.0f, 58.0f / 255.0f, 1.0f};
 constexpr platform::Vec2 CARD_SIZE{4.8f, 3.0f};
 constexpr float CLOSE_SIZE = 0.75f;
 constexpr float CLOSE_INSET = 0.6f;  // from the top right corner to the close button's centre
@@ -34,7 +34,7 @@ platform::ObjectRef Label(platform::Scene& scene, platform::ObjectRef parent, st
     const platform::ObjectRef object = scene.Create(std::move(name), parent);
     object->localPosition = {at.x, at.y, 0.0f};
     object->text = platform::TextRenderer{.text = std::move(text),
-                                          .color = TEXT_COLOR,
+                                          .color = ToColor(INK),
                                           .fontSize = height,
                                           .align = align,
                                           .bold = bold,

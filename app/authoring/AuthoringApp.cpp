@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/scene/GameScene.h"
-#include "core/GameTypes.h"
+#include "core/Palette.h"
 
 namespace ludo {
 
@@ -26,7 +26,7 @@ platform::View AuthoringApp::View() const {
 }
 
 platform::Color AuthoringApp::BackgroundColor() const {
-    return GameScene::BackgroundColor(GameTheme::Bright);
+    return ToColor(BRIGHT_PALETTE.background);
 }
 
 }  // namespace ludo

@@ -13,6 +13,7 @@
 #include "board/GameDice.h"
 #include "board/SpriteObject.h"
 #include "core/GameWords.h"
+#include "core/Palette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 
@@ -28,8 +29,7 @@ constexpr std::string_view GRID_LAYER = "Grid";
 constexpr std::string_view MARKER_LAYER = "Markers";
 constexpr std::string_view UI_LAYER = "UI";
 
-constexpr platform::Color INK{0.169f, 0.184f, 0.227f, 1.0f};  // #2B2F3A, on light pictures
-constexpr float GRID_LABEL_HEIGHT = 0.15f;                    // three digits within a cell of 0.36
+constexpr float GRID_LABEL_HEIGHT = 0.15f;  // three digits within a cell of 0.36
 constexpr float LABEL_HEIGHT = 0.22f;
 constexpr float STATUS_HEIGHT = 0.21f;
 constexpr auto MARKER_SIZE = static_cast<float>(CELL_PITCH);  // a piece: what stands on the spot
@@ -71,7 +71,7 @@ ObjectRef AddLabel(platform::Scene& scene, ObjectRef parent, std::string_view te
     ObjectRef label = scene.Create("Label", parent);
     platform::TextRenderer& renderer = label->text.emplace();
     renderer.text = text;
-    renderer.color = INK;
+    renderer.color = ToColor(INK);  // on light pictures
     renderer.fontSize = height;
     renderer.sortingLayer = layer;
     renderer.orderInLayer = 1;

@@ -10,10 +10,10 @@
 #include "board/PieceTemplate.h"
 #include "board/SpriteObject.h"
 #include "core/GameWords.h"
+#include "core/Palette.h"
 #include "board/YardTap.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "board/SeatColors.h"
 #include "ui/screens/Screens.h"
 
 namespace ludo {
@@ -50,10 +50,7 @@ std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, Game
 
 std::array<platform::Color, 4> SeatColors(GameTheme theme) {
     std::array<platform::Color, 4> colors{};
-    for (std::size_t c = 0; c < colors.size(); ++c) {
-        const Rgb rgb = ScreenColors(theme)[c];
-        colors[c] = {rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f, 1.0f};
-    }
+    for (std::size_t c = 0; c < colors.size(); ++c) colors[c] = ToColor(ScreenColors(theme)[c]);
     return colors;
 }
 
@@ -92,7 +89,7 @@ void GameScene::BuildBoard() {
     for (int k = 0; k < 4; ++k) {
         dice_[k] = BuildDie(scene, services_.tweens, gameBoard_, "Dice" + std::to_string(k + 1),
                             DICE_PLACES[k]);
-        themeLook_.AddText(dice_[k]->GetComponent<GameDice>()->turnName, TEXT_BRIGHT, TEXT_DARK);
+        themeLook_.AddText(dice_[k]->GetComponent<GameDice>()->turnName);
     }
 
     templates_ = scene.Create("Templates");
@@ -184,11 +181,6 @@ platform::View GameScene::ViewOf() { return {{0.0f, 0.0f}, VIEW_HEIGHT}; }
 
 platform::Vec2 GameScene::ViewSize(int width, int height) {
     return {ViewOf().UnitsWide(width, height), VIEW_HEIGHT};
-}
-
-platform::Color GameScene::BackgroundColor(GameTheme theme) {
-    return theme == GameTheme::Dark ? platform::Color{0.09f, 0.10f, 0.13f, 1.0f}
-                                    : platform::Color{0.93f, 0.95f, 0.98f, 1.0f};
 }
 
 }  // namespace ludo

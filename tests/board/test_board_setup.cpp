@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "board/GameBoardSetup.h"
-#include "board/SeatColors.h"
 #include "board/PositionFiles.h"
 #include "core/GameWords.h"
 #include "core/InterstitialAds.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/SpriteObject.h"
+#include "core/Palette.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ludo {
@@ -124,9 +125,9 @@ platform::ObjectRef CreateLabel(const ScreenKit& kit, platform::ObjectRef parent
     renderer.bold = style.bold;
     renderer.sortingLayer = UI_LAYER;
     if (style.onAccent)
-        renderer.color = TEXT_ON_ACCENT;
+        renderer.color = ToColor(TEXT_ON_ACCENT);
     else
-        kit.look.AddText(label, TEXT_BRIGHT, TEXT_DARK);
+        kit.look.AddText(label);
     return label;
 }
 
