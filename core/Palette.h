@@ -171,6 +171,11 @@ inline constexpr const Metal& GOLD = METALS[0];
 inline constexpr Rgb GOLD_BAND{0xFF, 0xB0, 0x20};  // the trophy's stem and foot
 inline constexpr Rgb RAY{0xFF, 0xD4, 0x5C};        // the burst behind the game-over title
 
+// Round the game in a web page wider than the game, and behind the page's splash screen.
+// Only the page's own files (web/game) are drawn in it; a test holds them, and Android's
+// launcher theme, to this palette.
+inline constexpr Rgb PAGE_BACKGROUND{0x10, 0x12, 0x17};
+
 // The program's icon: a light tile, which a maskable icon's background takes, with an edge.
 inline constexpr Rgb APP_ICON_TILE{0xF4, 0xF6, 0xFB};
 inline constexpr Rgb APP_ICON_EDGE{0xD5, 0xDA, 0xE6};
