@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/DrawLayer.h"
+#include "core/Palette.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -28,7 +30,7 @@ constexpr int TEXTS = 10;
 
 enum Part { ALL = 0, BOARD = 1, PIECES_AND_DICE = 2, BADGES_TURNING = 3, LABELS = 4, NOTHING = 5 };
 
-platform::ObjectRef Picture(platform::Scene& scene, const char* path, const char* layer, float size,
+platform::ObjectRef Picture(platform::Scene& scene, const char* path, ludo::DrawLayer layer, float size,
                             platform::Vec3 at) {
     const platform::ObjectRef object = scene.Create(path);
     object->localPosition = at;
@@ -40,26 +42,25 @@ platform::ObjectRef Picture(platform::Scene& scene, const char* path, const char
 }
 
 void Build(platform::Scene& scene, int part) {
-    scene.SetSortingLayers({"Board", "Dice", "PlayerNormal", "Badges", "UI"});
     const bool all = part == ALL;
-    if (all || part == BOARD) Picture(scene, "board/board_bright", "Board", 5.4f, {});
+    if (all || part == BOARD) Picture(scene, "board/board_bright", ludo::DrawLayer::Board, 5.4f, {});
     if (all || part == PIECES_AND_DICE) {
         const char* colours[] = {"pieces/bright_red", "pieces/bright_green", "pieces/bright_yellow",
                                  "pieces/bright_blue"};
         for (int i = 0; i < PIECES; ++i) {
             const platform::Vec3 at{-2.0f + 0.27f * static_cast<float>(i),
                                     -1.0f + 0.13f * static_cast<float>(i % 5), 0.0f};
-            Picture(scene, "pieces/shadow", "PlayerNormal", 0.36f, at);
-            Picture(scene, colours[i % 4], "PlayerNormal", 0.36f, at);
+            Picture(scene, "pieces/shadow", ludo::DrawLayer::PlayerNormal, 0.36f, at);
+            Picture(scene, colours[i % 4], ludo::DrawLayer::PlayerNormal, 0.36f, at);
         }
         for (int i = 0; i < DICE; ++i)
-            Picture(scene, "dice/face6", "Dice", 0.6f,
+            Picture(scene, "dice/face6", ludo::DrawLayer::Dice, 0.6f,
                     {-2.2f + 1.45f * static_cast<float>(i), -3.3f, 0.0f})
                 ->localRotation = 15.0f * static_cast<float>(i);
     }
     if (all || part == BADGES_TURNING) {
         for (int i = 0; i < BADGES; ++i)
-            Picture(scene, i % 2 ? "dice/icon" : "pieces/halo", "Badges", 0.3f,
+            Picture(scene, i % 2 ? "dice/icon" : "pieces/halo", ludo::DrawLayer::Badges, 0.3f,
                     {-2.4f + 0.6f * static_cast<float>(i % 9),
                      3.0f + 0.2f * static_cast<float>(i / 9), 0.0f})
                 ->localRotation = i % 3 == 0 ? 7.0f * static_cast<float>(i) : 0.0f;
@@ -72,7 +73,8 @@ void Build(platform::Scene& scene, int part) {
             text.text = i == 0 ? "<color=#EA4335FF>L</color><color=#34A853FF>U</color>DO"
                                : "Player " + std::to_string(i);
             text.fontSize = 0.25f;
-            text.color = {0.17f, 0.18f, 0.23f, 1.0f};
+            text.sortingLayer = ludo::DrawLayer::UI;
+            text.color = ludo::ToColor(ludo::INK);
         }
     }
 }

@@ -34,12 +34,6 @@ constexpr std::array<platform::Vec2, 4> YARD_CENTRES{{{-YARD_AT, -YARD_AT},
                                                       {YARD_AT, YARD_AT},
                                                       {YARD_AT, -YARD_AT}}};
 
-// Back to front; the pieces' layers are the rules' own names.
-const std::vector<std::string> DRAW_LAYERS{
-    "Board",   "Dice",    "PlayerNormal", "Player1", "Player2",     "Player3", "Player4",
-    "Player5", "Player6", "Player7",      "Player8", "Player9",     "Moving",  "Highlighted",
-    "Badges",  "UI",      "Ads"};
-
 std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, GameTheme theme) {
     std::array<const platform::Sprite*, 4> sprites{};
     for (int c = 0; c < 4; ++c)
@@ -63,7 +57,6 @@ GameScene::GameScene(const platform::Services& services, platform::Input& input)
       gameUI_(services.tweens, input, services.system, services.log),
       speedSetting_(services.settings),
       controls_(services.scene, gameLogic_) {
-    services.scene.SetSortingLayers(DRAW_LAYERS);
     BuildBoard();
     BuildScreens();
 }
@@ -84,7 +77,7 @@ void GameScene::BuildBoard() {
     boardSetupObject_ = scene.Create("BoardSetup", gameBoard_);
     boardPicture_ =
         CreateSpriteObject(scene, boardSetupObject_, "Board",
-                           {"board/board_bright", "Board", 0, {BOARD_SIZE, BOARD_SIZE}});
+                           {"board/board_bright", DrawLayer::Board, 0, {BOARD_SIZE, BOARD_SIZE}});
 
     for (int k = 0; k < 4; ++k) {
         dice_[k] = BuildDie(scene, services_.tweens, gameBoard_, "Dice" + std::to_string(k + 1),

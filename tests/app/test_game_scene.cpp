@@ -9,6 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "board/GameDice.h"
 #include "board/GamePiece.h"
+#include "core/DrawLayer.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -27,26 +28,15 @@ std::vector<platform::ObjectRef> PiecesOf(GameScene& game) {
     return pieces;
 }
 
-TEST_F(GameAppTest, BuildsTheBoardTheDiceAnInactivePieceTemplateAndTheLayersInOrder) {
+TEST_F(GameAppTest, BuildsTheBoardTheDiceAndAnInactivePieceTemplate) {
     GameScene& scene = game.Game();
     ASSERT_TRUE(scene.GameBoard()->Find("BoardSetup/Board"));
     EXPECT_EQ(scene.BoardPicture()->sprite->size,
               (platform::Vec2{GameScene::BOARD_SIZE, GameScene::BOARD_SIZE}));
-    EXPECT_EQ(scene.BoardPicture()->sprite->sortingLayer, "Board");
+    EXPECT_EQ(scene.BoardPicture()->sprite->sortingLayer, DrawLayer::Board);
     EXPECT_FALSE(scene.PieceTemplate()->ActiveInHierarchy());
     EXPECT_TRUE(scene.PieceTemplate()->GetComponent<GamePiece>());
     EXPECT_FALSE(scene.PieceTemplate()->Find("Scale/PlusSign")->ActiveSelf());
-
-    const std::vector<std::string> layers{
-        "Board",   "Dice",    "PlayerNormal", "Player1", "Player2",     "Player3", "Player4",
-        "Player5", "Player6", "Player7",      "Player8", "Player9",     "Moving",  "Highlighted",
-        "Badges",  "UI",      "Ads"};
-    const platform::Scene& objects = game.app.Scene();
-    EXPECT_EQ(objects.SortingLayerOrder(layers[0]), 0);
-    for (std::size_t i = 1; i < layers.size(); ++i)
-        EXPECT_EQ(objects.SortingLayerOrder(layers[i]),
-                  objects.SortingLayerOrder(layers[i - 1]) + 1)
-            << layers[i];
 
     const GameBoardSetup& setup = scene.BoardSetup();
     EXPECT_EQ(setup.GameLogicRef, &scene.Logic());

@@ -12,6 +12,7 @@
 
 #include "board/GameBoardSetup.h"
 #include "board/PositionFiles.h"
+#include "core/DrawLayer.h"
 #include "core/GameWords.h"
 #include "core/InterstitialAds.h"
 #include "platform/files/FolderResources.h"
@@ -78,7 +79,7 @@ protected:
 
     GameBoardSetup& AddBoardSetup(platform::ObjectRef object, platform::Resources& resources) {
         platform::ObjectRef picture = scene.Create("Board", object);
-        picture->sprite.emplace().sortingLayer = "Board";
+        picture->sprite.emplace().sortingLayer = DrawLayer::Board;
         GameBoardSetup& added = object->AddComponent<GameBoardSetup>(resources, log);
         added.GameLogicRef = &logic;
         added.AudioFXRef = &effects;
