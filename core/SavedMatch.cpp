@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/GameWords.h"
+#include "core/rules/JsonText.h"
 #include "core/rules/RecordJson.h"
 #include "core/rules/TurnStart.h"
 #include "platform/json/JsonReading.h"
@@ -65,16 +66,26 @@ std::optional<std::string> ReadMembers(const Json& json, SavedMatch& saved) {
 
 }  // namespace
 
+void WriteJson(const SavedMatch& saved, std::string& text) {
+    text.assign("{\"version\":");
+    rules::AppendNumber(text, SAVED_MATCH_VERSION);
+    text.append(",\"mode\":");
+    rules::AppendWord(text, MODE_WORDS.WordOf(saved.mode));
+    text.append(",\"color\":");
+    rules::AppendWord(text, COLOR_WORDS.WordOf(saved.color));
+    text.append(",\"count\":");
+    rules::AppendNumber(text, static_cast<int>(saved.count));
+    text.append(",\"theme\":");
+    rules::AppendWord(text, THEME_WORDS.WordOf(saved.theme));
+    text.append(",\"match\":");
+    rules::AppendJson(saved.match, text);
+    text.push_back('}');
+}
+
 std::string ToJson(const SavedMatch& saved) {
-    const nlohmann::ordered_json json = {
-        {"version", SAVED_MATCH_VERSION},
-        {"mode", MODE_WORDS.WordOf(saved.mode)},
-        {"color", COLOR_WORDS.WordOf(saved.color)},
-        {"count", static_cast<int>(saved.count)},
-        {"theme", THEME_WORDS.WordOf(saved.theme)},
-        {"match", nlohmann::ordered_json::parse(rules::ToJson(saved.match))},
-    };
-    return json.dump();
+    std::string text;
+    WriteJson(saved, text);
+    return text;
 }
 
 std::variant<SavedMatch, SaveRefusal> ReadSavedMatch(std::string_view text) {

@@ -46,6 +46,10 @@ void GameApp::Resize(int width, int height, float pixelsPerPoint) {
     ads_.Display().Fit(game_.CanvasSize());
 }
 
+void GameApp::SettleSave() {
+    if (matchSave_) matchSave_->Settle();
+}
+
 platform::Color GameApp::ClearColor() const {
     return ToColor(PaletteOf(game_.Look().Theme()).background);
 }

@@ -65,6 +65,9 @@ public:
     void Frame(double seconds);
     // The screen changed size: the board is fitted again, the screens and ads re-anchored.
     void Resize(int width, int height, float pixelsPerPoint = 1.0f);
+    // Waits until the kept match is on the disk as last asked (the save slot writes on a
+    // thread of its own), its failures logged.
+    void SettleSave();
 
     platform::Scene& Scene() { return scene_; }
     const platform::Scene& Scene() const { return scene_; }

@@ -57,6 +57,7 @@ std::optional<int> ScriptRunner::RunLine(std::string_view line) {
     } else if (const auto* command = std::get_if<ScriptCommand>(&read)) {
         status = Report(Execute(*command));
     }
+    target_.Settle();
     std::fflush(out_);
     if (!status && (quit_ || target_.QuitRequested())) status = SCRIPT_DONE;
     return status;

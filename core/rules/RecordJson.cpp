@@ -3,8 +3,10 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 
 #include "core/rules/Consistency.h"
+#include "core/rules/JsonText.h"
 #include "platform/json/JsonReading.h"
 
 namespace ludo::rules {
@@ -74,19 +76,38 @@ std::optional<std::string> ReadMembers(const Json& json, MatchRecord& match) {
 
 }  // namespace
 
+void AppendJson(const MatchRecord& match, std::string& text) {
+    text.append("{\"version\":");
+    AppendNumber(text, RECORD_VERSION);
+    text.append(",\"players\":");
+    AppendNumber(text, match.players);
+    text.append(",\"pieces\":[");
+    for (int player = 0; player < match.players; ++player) {
+        text.append(player == 0 ? "[" : ",[");
+        for (int piece = 0; piece < PIECES_PER_PLAYER; ++piece) {
+            if (piece > 0) text.push_back(',');
+            AppendNumber(text, match.pieces[player][piece]);
+        }
+        text.push_back(']');
+    }
+    text.append("],\"turn\":");
+    AppendNumber(text, match.turn);
+    text.append(",\"sixRun\":");
+    AppendNumber(text, match.sixRun);
+    text.append(match.extraTurn ? ",\"extraTurn\":true" : ",\"extraTurn\":false");
+    text.append(",\"winners\":[");
+    const std::span<const int> winners = match.Winners();
+    for (std::size_t i = 0; i < winners.size(); ++i) {
+        if (i > 0) text.push_back(',');
+        AppendNumber(text, winners[i]);
+    }
+    text.append("]}");
+}
+
 std::string ToJson(const MatchRecord& match) {
-    nlohmann::ordered_json pieces = nlohmann::ordered_json::array();
-    for (int player = 0; player < match.players; ++player)
-        pieces.push_back(match.pieces[player]);
-    nlohmann::ordered_json winners = nlohmann::ordered_json::array();
-    for (const int winner : match.Winners()) winners.push_back(winner);
-    const nlohmann::ordered_json json = {
-        {"version", RECORD_VERSION}, {"players", match.players},
-        {"pieces", std::move(pieces)}, {"turn", match.turn},
-        {"sixRun", match.sixRun},    {"extraTurn", match.extraTurn},
-        {"winners", std::move(winners)},
-    };
-    return json.dump();
+    std::string text;
+    AppendJson(match, text);
+    return text;
 }
 
 std::variant<MatchRecord, RecordRefusal> ReadMatchRecord(std::string_view text) {

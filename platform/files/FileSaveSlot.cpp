@@ -10,15 +10,6 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void MakeFolderOf(const fs::path& file) {
-    std::error_code ignored;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
-}
-
-}  // namespace
-
 std::unique_ptr<FileSaveSlot> FileSaveSlot::Open(fs::path file, Log& log) {
     MakeFolderOf(file);
     fs::path lockFile = file;
@@ -34,11 +25,12 @@ std::unique_ptr<FileSaveSlot> FileSaveSlot::Open(fs::path file, Log& log) {
 }
 
 FileSaveSlot::FileSaveSlot(fs::path file, std::unique_ptr<FileLock> lock)
-    : file_(std::move(file)), aside_(file_), lock_(std::move(lock)) {
+    : file_(std::move(file)), aside_(file_), lock_(std::move(lock)), changes_(file_) {
     aside_ += ".bad";
 }
 
 SaveSlot::Found FileSaveSlot::Read() const {
+    changes_.Wait();
     std::variant<std::string, FileFault> text = ReadWholeFile(file_, KEPT_FILE_LIMIT);
     if (const auto* fault = std::get_if<FileFault>(&text)) {
         if (fault->kind == FileFault::Kind::NotFound) return {};
@@ -47,19 +39,8 @@ SaveSlot::Found FileSaveSlot::Read() const {
     return {Found::Kind::Text, std::get<std::string>(std::move(text))};
 }
 
-std::optional<std::string> FileSaveSlot::Write(std::string_view text) {
-    MakeFolderOf(file_);
-    return ReplaceFileAtomically(file_, text);
-}
-
-std::optional<std::string> FileSaveSlot::Drop() {
-    std::error_code error;
-    fs::remove(file_, error);
-    if (error) return error.message();
-    return std::nullopt;
-}
-
 std::optional<std::string> FileSaveSlot::SetAside() {
+    changes_.Wait();
     // A rename replaces an older file of that name in one step.
     std::error_code error;
     fs::rename(file_, aside_, error);

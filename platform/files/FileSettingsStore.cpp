@@ -33,8 +33,7 @@ void FileSettingsStore::Load() {
 // The whole file replaced atomically: a crash at any point leaves either the old file or the new
 // one, never a part of either.
 void FileSettingsStore::Keep(std::string_view, int) {
-    std::error_code ignored;
-    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ignored);
+    MakeFolderOf(file_);
     const std::optional<std::string> error = ReplaceFileAtomically(file_, SettingsText(values_));
     if (error)
         log_.Write("Could not save settings to " + file_.string() + ": " + *error);

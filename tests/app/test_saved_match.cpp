@@ -150,6 +150,7 @@ TEST_F(KeptMatchFile, AWriteThatFailsIsOneLogLineAndTheMatchGoesOn) {
 
     game.Logic().FinishPlayerTurn(0);
     game.Wait(game.Logic().WAITTIME_FOR_TURNCHANGE);
+    game.app.SettleSave();
     EXPECT_THAT(game.TakeLog(),
                 Contains("Could not save the match to " + file.string() + ": Not a directory"));
     EXPECT_EQ(game.Logic().TURN_INDEX, 1);
