@@ -20,10 +20,10 @@
 #include "core/SoundEffects.h"
 #include "core/rules/BoardCells.h"
 #include "core/rules/DiceTally.h"
-#include "core/rules/PieceSet.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/MoveRules.h"
+#include "core/rules/PieceSet.h"
 #include "platform/scene/Math.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/sequence/Sequence.h"
@@ -264,7 +264,7 @@ private:
     platform::TweenSystem& tweens_;
     platform::Random& random_;
     platform::Log& log_;
-    platform::Scheduler::Scope matchScope_ = platform::Scheduler::kDefaultScope;
+    platform::Scheduler::Scope matchScope_ = platform::Scheduler::DEFAULT_SCOPE;
     // The match: written by the kernel's transitions, and by setting a match up.
     rules::MatchRecord match_;
     // What the kernel made of the move being shown: the landing, the finish, the captures.

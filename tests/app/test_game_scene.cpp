@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,26 +30,82 @@ std::vector<platform::ObjectRef> PiecesOf(GameScene& game) {
     return pieces;
 }
 
-TEST_F(GameAppTest, BuildsTheBoardTheDiceAndAnInactivePieceTemplate) {
+// The die that sits nearest the yard of the player's pieces (all four in the yard).
+platform::ObjectRef DieNearestTheYardOf(GameScene& game, int player) {
+    const std::vector<platform::ObjectRef> pieces = PiecesOf(game);
+    float x = 0.0f, y = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        x += pieces[4 * player + i]->WorldPosition().x / 4.0f;
+        y += pieces[4 * player + i]->WorldPosition().y / 4.0f;
+    }
+    platform::ObjectRef nearest;
+    float nearestDistance = 1e9f;
+    for (platform::ObjectRef die : game.Dice()) {
+        const float distance = std::hypot(die->WorldPosition().x - x, die->WorldPosition().y - y);
+        if (distance < nearestDistance) {
+            nearest = die;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+// The die the rules roll for the player.
+platform::ObjectRef DieOf(HeadlessGame& game, int player) {
+    return dynamic_cast<const GameDice&>(*game.Logic().currentGameDice[player]).Owner();
+}
+
+TEST_F(GameAppTest, BuildsTheBoardAndAnInactivePieceTemplate) {
     GameScene& scene = game.Game();
     ASSERT_TRUE(scene.GameBoard()->Find("BoardSetup/Board"));
     EXPECT_EQ(scene.BoardPicture()->sprite->size,
               (platform::Vec2{GameScene::BOARD_SIZE, GameScene::BOARD_SIZE}));
-    EXPECT_EQ(scene.BoardPicture()->sprite->sortingLayer, DrawLayer::Board);
     EXPECT_FALSE(scene.PieceTemplate()->ActiveInHierarchy());
     EXPECT_TRUE(scene.PieceTemplate()->GetComponent<GamePiece>());
     EXPECT_FALSE(scene.PieceTemplate()->Find("Scale/PlusSign")->ActiveSelf());
+}
 
-    const GameBoardSetup& setup = scene.BoardSetup();
-    EXPECT_EQ(setup.GameLogicRef, &scene.Logic());
-    EXPECT_EQ(setup.AudioFXRef, &scene.AudioFX());
-    EXPECT_EQ(scene.Logic().GameUIRef, &scene.GameUI());
-    EXPECT_EQ(setup.boardTransform, scene.BoardPicture());
-    EXPECT_EQ(setup.pieceTemplate, scene.PieceTemplate());
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(setup.gameDice[k], scene.Dice()[k]->GetComponent<GameDice>());
-    EXPECT_EQ(setup.themeGooglePieceColorSprites[3]->path, "pieces/dark_blue");
-    EXPECT_EQ(setup.themeBrightBoardSpriteArrayRef[2]->path, "board/board_yellow");
+// The draw layers of every sprite and text below `object`, shown or not.
+void CollectLayers(const platform::SceneObject& object, std::set<int>& places) {
+    if (object.sprite) places.insert(object.sprite->sortingLayer.Place());
+    if (object.text) places.insert(object.text->sortingLayer.Place());
+    for (const platform::ObjectRef& child : object.Children()) CollectLayers(*child, places);
+}
+
+TEST_F(GameAppTest, EveryLayerDrawnIsALayerOfTheGameAndEachDrawsOverWhatItMustCover) {
+    ASSERT_TRUE(game.Tap("play"));
+    const platform::Scene& objects = game.app.Scene();
+    const GameLogic& logic = game.Logic();
+    std::set<int> used;
+    for (const platform::ObjectRef& root : objects.Roots()) CollectLayers(*root, used);
+    for (const int place : used)
+        EXPECT_STRNE(LAYER_WORDS.WordOf(static_cast<DrawLayer>(place)), "") << place;
+
+    // Back to front: the board, a piece alone on its cell, the pieces sharing a cell in slot
+    // order, a walking piece, an offered one, the badges, the screens, the ads.
+    const auto order = [](platform::SortingLayer layer) { return layer.Place(); };
+    GameScene& scene = game.Game();
+    std::vector<std::pair<std::string, int>> backToFront{
+        {"the board", order(scene.BoardPicture()->sprite->sortingLayer)},
+        {"a piece alone", order(DrawLayer(logic.normalPieceSortingLayerName))}};
+    for (std::size_t slot = 0; slot < logic.scaledPieceSortingLayerNames.size(); ++slot)
+        backToFront.emplace_back("slot " + std::to_string(slot),
+                                 order(DrawLayer(logic.scaledPieceSortingLayerNames[slot])));
+    backToFront.insert(
+        backToFront.end(),
+        {{"a walking piece", order(DrawLayer(logic.movingPieceSortingLayerName))},
+         {"an offered piece", order(DrawLayer(logic.highlightedSortingLayerName))},
+         {"a badge",
+          order(scene.GameUI().winElements[0]->Find("Background")->sprite->sortingLayer)},
+         {"the home button", order(scene.Controls().Find("home")->object->sprite->sortingLayer)},
+         {"an ad", order(game.app.Ads().Display().Root()->Find("Banner")->sprite->sortingLayer)}});
+    for (std::size_t k = 1; k < backToFront.size(); ++k)
+        EXPECT_LT(backToFront[k - 1].second, backToFront[k].second)
+            << backToFront[k].first << " must draw over " << backToFront[k - 1].first;
+    // Each die beside its yard, over the board.
+    for (platform::ObjectRef die : scene.Dice())
+        EXPECT_LT(backToFront[0].second,
+                  order(die->GetComponent<GameDice>()->diceImage->sprite->sortingLayer));
 }
 
 TEST_F(GameAppTest, EachDieSitsBesideItsYardClearOfTheBoardAndTheBanner) {
@@ -119,8 +177,8 @@ TEST(GameAppFit, TheBoardKeepsAMarginFromTheScreensEdges) {
         const float boardHalf =
             GameScene::BOARD_SIZE / 2.0f * game.Game().GameBoard()->localScale.x;
         const float viewHalf = GameScene::ViewSize(width, height).x / 2.0f;
-        const float margin = (viewHalf - boardHalf) * static_cast<float>(height) /
-                             GameScene::VIEW_HEIGHT;
+        const float margin =
+            (viewHalf - boardHalf) * static_cast<float>(height) / GameScene::VIEW_HEIGHT;
         EXPECT_GE(margin, 0.025f * static_cast<float>(width)) << width << " x " << height;
     }
 }
@@ -147,39 +205,62 @@ TEST(GameAppFit, StartAndResizeFitTheBoardFromTheScenesOwnScale) {
     EXPECT_NEAR(home->WorldPosition().x, -halfWidth + 0.55f, 1e-4f);
 }
 
-TEST_F(GameAppTest, AFourPlayerMatchSetsUpInEitherTheme) {
+// Each player's pieces in its colour, the user's first and the rest in turn; the board
+// turned to the user's colour.
+TEST_F(GameAppTest, AFourPlayerMatchSetsUpInEveryColourAndEitherTheme) {
     GameScene& scene = game.Game();
     EXPECT_EQ(scene.GameBoard()->localScale, (platform::Vec2{1.0f, 1.0f}));  // 9 : 16 fits
+    const std::string colors[] = {"red", "green", "yellow", "blue"};
     for (GameTheme theme : {GameTheme::Bright, GameTheme::Dark}) {
-        SCOPED_TRACE(theme == GameTheme::Bright ? "bright" : "dark");
-        ASSERT_TRUE(scene.BoardSetup().SetupGameBoard(PlayerColor::Blue, GameType::WithBot,
-                                                      PlayerCount::Four, theme))
-            << scene.BoardSetup().LastError();
-        const std::vector<platform::ObjectRef> pieces = PiecesOf(scene);
-        ASSERT_EQ(pieces.size(), 16u);
-        for (int j = 0; j < 4; ++j)
-            for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(pieces[4 * j + i]->Name(),
-                          "Piece" + std::to_string(j) + std::to_string(i));
         const std::string prefix = theme == GameTheme::Bright ? "pieces/bright_" : "pieces/dark_";
-        EXPECT_EQ(pieces[0]->Find("Scale/Color")->sprite->sprite->path, prefix + "blue");
-        EXPECT_EQ(pieces[4]->Find("Scale/Color")->sprite->sprite->path, prefix + "red");
-        EXPECT_EQ(scene.BoardPicture()->sprite->sprite->path, "board/board_blue");
-        for (platform::ObjectRef die : scene.Dice()) EXPECT_TRUE(die->ActiveSelf());
+        for (int user = 0; user < 4; ++user) {
+            SCOPED_TRACE(prefix + colors[user]);
+            ASSERT_TRUE(scene.BoardSetup().SetupGameBoard(
+                static_cast<PlayerColor>(user), GameType::WithBot, PlayerCount::Four, theme))
+                << scene.BoardSetup().LastError();
+            const std::vector<platform::ObjectRef> pieces = PiecesOf(scene);
+            ASSERT_EQ(pieces.size(), 16u);
+            for (int j = 0; j < 4; ++j)
+                for (int i = 0; i < 4; ++i) {
+                    const platform::SceneObject& piece = *pieces[4 * j + i];
+                    EXPECT_EQ(piece.Name(), "Piece" + std::to_string(j) + std::to_string(i));
+                    EXPECT_EQ(piece.Find("Scale/Color")->sprite->sprite->path,
+                              prefix + colors[(user + j) % 4]);
+                }
+            EXPECT_EQ(scene.BoardPicture()->sprite->sprite->path, "board/board_" + colors[user]);
+            for (platform::ObjectRef die : scene.Dice()) EXPECT_TRUE(die->ActiveSelf());
+            for (int j = 0; j < 4; ++j)
+                EXPECT_EQ(DieOf(game, j), DieNearestTheYardOf(scene, j)) << "player " << j;
 
-        scene.BoardSetup().ClearGameBoard();
-        scene.Logic().ClearGameData();
-        EXPECT_TRUE(PiecesOf(scene).empty());
+            scene.BoardSetup().ClearGameBoard();
+            scene.Logic().ClearGameData();
+            EXPECT_TRUE(PiecesOf(scene).empty());
+        }
     }
-    EXPECT_EQ(game.InterstitialsAsked(), 2);
+    EXPECT_EQ(game.InterstitialsAsked(), 8);
 }
 
-TEST_F(GameAppTest, ATapOnTheUsersDieRollsItWithItsSounds) {
+// Two players sit at seats 1 and 3: only their dice show, each beside its yard.
+TEST_F(GameAppTest, OnlyTheDiceOfTheSeatsPlayedShow) {
+    ASSERT_TRUE(game.Tap("play"));
+    const std::array<platform::ObjectRef, 4>& dice = game.Game().Dice();
+    EXPECT_TRUE(dice[0]->ActiveSelf());
+    EXPECT_FALSE(dice[1]->ActiveSelf());
+    EXPECT_TRUE(dice[2]->ActiveSelf());
+    EXPECT_FALSE(dice[3]->ActiveSelf());
+    for (int player = 0; player < 2; ++player)
+        EXPECT_EQ(DieOf(game, player), DieNearestTheYardOf(game.Game(), player)) << player;
+}
+
+TEST_F(GameAppTest, TapsOnTheUsersDieAndPieceRollAndMoveWithTheirSounds) {
     ASSERT_TRUE(game.Tap("play"));
     game.TakeSounds();
     ASSERT_TRUE(game.Tap("die"));
     game.Frames(50);  // most of the one-second roll
     EXPECT_EQ(game.TakeSounds(), (std::vector<std::string>{"DiceUnRoll", "DiceRoll"}));
+    game.Wait(0.5);
+    ASSERT_TRUE(game.Tap("piece 0 0"));  // out of the yard on the six
+    EXPECT_EQ(game.TakeSounds(), (std::vector<std::string>{"PieceMove"}));
 }
 
 }  // namespace

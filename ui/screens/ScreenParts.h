@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-
 #include <string>
 #include <string_view>
 
@@ -9,6 +8,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TextRenderer.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/UiLayout.h"
@@ -42,7 +42,7 @@ inline constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
 
 // For the screens' tweens: a repeat count that never ends, the axis out of the screen, and the
 // scale a control rests at.
-inline constexpr int ENDLESS = -1;
+using platform::ENDLESS;
 inline constexpr platform::Vec3 Z_AXIS{0.0f, 0.0f, 1.0f};
 inline constexpr platform::Vec2 NORMAL_SCALE{1.0f, 1.0f};
 
