@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/DrawLayer.h"
 #include "core/GameLogic.h"
 #include "core/Piece.h"
 #include "platform/scene/Component.h"
-#include "core/DrawLayer.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Sprite.h"

@@ -89,9 +89,9 @@ public:
     platform::Vec2 noramlScale{1.0f, 1.0f};
     platform::Vec2 normalPos{0.0f, 0.0f};
     // The pieces' draw layers by name; a name of no layer is refused where it is given.
-    std::array<LayerName, 9> scaledPieceSortingLayerNames{
-        "Player1", "Player2", "Player3", "Player4", "Player5",
-        "Player6", "Player7", "Player8", "Player9"};
+    std::array<LayerName, 9> scaledPieceSortingLayerNames{"Player1", "Player2", "Player3",
+                                                          "Player4", "Player5", "Player6",
+                                                          "Player7", "Player8", "Player9"};
     LayerName movingPieceSortingLayerName = "Moving";
     LayerName normalPieceSortingLayerName = "PlayerNormal";
     LayerName highlightedSortingLayerName = "Highlighted";
@@ -253,8 +253,8 @@ private:
     // One step of a walk: the piece's own object glides to the cell's point.
     void TweenPieceTo(const Piece& piece, int globalIndex, float duration, platform::Ease ease);
     // Puts the piece's inner visual at `at` with `scale` on `layer`; half size marks it shrunk.
-    void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
-               DrawLayer layer, Placing placing = Placing::Glide);
+    void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale, DrawLayer layer,
+               Placing placing = Placing::Glide);
     // candidates_ = the player's pieces in `movable`, in piece order.
     void CollectCandidates(rules::PieceSet movable);
     // The player's entries of globalPieces (4p to 4p + 3); none once the match is cleared.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/DrawLayer.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MoveRules.h"
-#include "core/DrawLayer.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace ludo {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace ludo {
 
 // The die: six faces and the blank one, all on the same white body with a grey edge, and the

@@ -11,9 +11,9 @@ namespace {
 
 constexpr double SIZE = PIECE_PICTURE_PIXELS;
 constexpr SvgPoint MIDDLE{SIZE / 2, SIZE / 2};
-constexpr double REACH = 37;           // the body's mark, in picture pixels
-constexpr double RIM = 4.5;            // white, either side of the body's edge
-constexpr double EDGE_WIDTH = 2.5;     // outside the rim
+constexpr double REACH = 37;        // the body's mark, in picture pixels
+constexpr double RIM = 4.5;         // white, either side of the body's edge
+constexpr double EDGE_WIDTH = 2.5;  // outside the rim
 
 constexpr double HALO_RADIUS = 43;
 constexpr int HALO_ARCS = 6;

@@ -25,8 +25,6 @@ platform::View AuthoringApp::View() const {
     return {{0.0f, 0.0f}, std::max(GameScene::VIEW_HEIGHT, boardHigh)};
 }
 
-platform::Color AuthoringApp::BackgroundColor() const {
-    return ToColor(BRIGHT_PALETTE.background);
-}
+platform::Color AuthoringApp::BackgroundColor() const { return ToColor(BRIGHT_PALETTE.background); }
 
 }  // namespace ludo

@@ -208,7 +208,8 @@ void AuthoringScene::BuildYardMarkers() {
                                {SeatPiece(1), DrawLayer::Markers, 0, {MARKER_SIZE, MARKER_SIZE}});
         marker->clickArea.emplace().radius = MARKER_TAP_RADIUS;
         marker->AddComponent<platform::Button>().AddListener([this, k] { markers_.Pick(k); });
-        ObjectRef label = AddLabel(scene_, marker, std::to_string(k), LABEL_HEIGHT, DrawLayer::Markers);
+        ObjectRef label =
+            AddLabel(scene_, marker, std::to_string(k), LABEL_HEIGHT, DrawLayer::Markers);
         label->localPosition = {0.0f, MARKER_LABEL_RISE, 0.0f};
         label->text->bold = true;
         markers_.Add(marker);

@@ -44,7 +44,6 @@ constexpr platform::Vec2 OFF_THE_CARD{0.0f, -3.5f};
 
 class SimulatedAdsTest : public ::testing::Test {
 protected:
-
     void Build(const SimulatedAdSettings& settings = SCRIPTED) {
         ads.emplace(scene, canvas, scheduler, random, settings);
         ads->Display().Fit(CANVAS);
@@ -62,7 +61,8 @@ protected:
     // The game under the ads: a button over the whole view.
     int& GameButtonPresses() {
         const platform::ObjectRef button = scene.Create("GameButton");
-        button->sprite = platform::SpriteRenderer{.sortingLayer = ludo::DrawLayer::UI, .size = {10.0f, 10.0f}};
+        button->sprite =
+            platform::SpriteRenderer{.sortingLayer = ludo::DrawLayer::UI, .size = {10.0f, 10.0f}};
         button->clickArea.emplace().radius = 10.0f;
         button->AddComponent<platform::Button>().AddListener([this] { ++gamePresses; });
         return gamePresses;

@@ -88,10 +88,8 @@ DrawnObject Draw(const GamePiece& piece) {
                      visual.localPosition.y,  visual.localScale.x,    visual.localScale.y,
                      plus.localRotation, static_cast<float>(piece.currentIndex),
                      static_cast<float>(piece.currentGlobalIndex)};
-    drawn.words = {PictureOf(piece.pieceColorRenderer),
-                   LayerWord(*piece.pieceColorRenderer),
-                   LayerWord(*piece.pieceShadowRenderer),
-                   LayerWord(*piece.piecePlusSignRenderer)};
+    drawn.words = {PictureOf(piece.pieceColorRenderer), LayerWord(*piece.pieceColorRenderer),
+                   LayerWord(*piece.pieceShadowRenderer), LayerWord(*piece.piecePlusSignRenderer)};
     drawn.flags = {plus.ActiveSelf(), piece.pieceCollider->clickArea->enabled, piece.isScaleDown};
     return drawn;
 }

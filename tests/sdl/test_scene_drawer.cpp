@@ -36,9 +36,7 @@ enum class Layer : std::uint8_t { Board, UI };
 // its fonts from the system's copy of the game's font.
 class SceneDrawerTest : public ::testing::Test {
 protected:
-    SceneDrawerTest() {
-        assets.Write("pictures/red.svg", platform::testing::SquareSvg("#FF0000"));
-    }
+    SceneDrawerTest() { assets.Write("pictures/red.svg", platform::testing::SquareSvg("#FF0000")); }
 
     platform::SceneDrawer& Drawer() { return *renderer.Drawer(); }
     bool Draw() { return renderer.Draw(scene, VIEW, WHITE); }

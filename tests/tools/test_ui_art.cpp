@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/GameWords.h"
+#include "core/Palette.h"
 #include "tests/tools/RasterisedPicture.h"
 #include "tools/GeneratedFiles.h"
-#include "core/Palette.h"
 
 namespace ludo {
 namespace {

@@ -25,8 +25,8 @@ void BuildWinBadges(platform::Scene& scene, platform::ObjectRef boardSetup,
         auto& element = badge->AddComponent<GenericWinElement>();
         element.winRankBackgroundRenderer = CreateSpriteObject(
             scene, badge, "Background", {"ui/badge_background", DrawLayer::Badges, 0, BADGE});
-        element.winRankRenderer =
-            CreateSpriteObject(scene, badge, "Rank", {"ui/rank_1", DrawLayer::Badges, 1, RANK_PICTURE});
+        element.winRankRenderer = CreateSpriteObject(
+            scene, badge, "Rank", {"ui/rank_1", DrawLayer::Badges, 1, RANK_PICTURE});
         badge->SetActive(false);
         ui.winElements[k] = badge;
     }
