@@ -13,13 +13,14 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/View.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "ui/LogoText.h"
 
 namespace {
 
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 const platform::View VIEW{{0.0f, 0.0f}, 9.607f};
-const platform::Color BACKGROUND{0.933f, 0.949f, 0.973f, 1.0f};
+const platform::Color BACKGROUND = ludo::ToColor(ludo::BRIGHT_PALETTE.background);
 // The game's font as the system ships it (fonts-dejavu-core).
 constexpr const char* FONTS = "/usr/share/fonts/truetype/dejavu";
 
@@ -30,8 +31,8 @@ constexpr int TEXTS = 10;
 
 enum Part { ALL = 0, BOARD = 1, PIECES_AND_DICE = 2, BADGES_TURNING = 3, LABELS = 4, NOTHING = 5 };
 
-platform::ObjectRef Picture(platform::Scene& scene, const char* path, ludo::DrawLayer layer, float size,
-                            platform::Vec3 at) {
+platform::ObjectRef Picture(platform::Scene& scene, const char* path, ludo::DrawLayer layer,
+                            float size, platform::Vec3 at) {
     const platform::ObjectRef object = scene.Create(path);
     object->localPosition = at;
     platform::SpriteRenderer& sprite = object->sprite.emplace();
@@ -43,7 +44,8 @@ platform::ObjectRef Picture(platform::Scene& scene, const char* path, ludo::Draw
 
 void Build(platform::Scene& scene, int part) {
     const bool all = part == ALL;
-    if (all || part == BOARD) Picture(scene, "board/board_bright", ludo::DrawLayer::Board, 5.4f, {});
+    if (all || part == BOARD)
+        Picture(scene, "board/board_bright", ludo::DrawLayer::Board, 5.4f, {});
     if (all || part == PIECES_AND_DICE) {
         const char* colours[] = {"pieces/bright_red", "pieces/bright_green", "pieces/bright_yellow",
                                  "pieces/bright_blue"};
@@ -70,8 +72,8 @@ void Build(platform::Scene& scene, int part) {
             const platform::ObjectRef label = scene.Create("Label");
             label->localPosition = {0.0f, -4.2f + 0.35f * static_cast<float>(i), 0.0f};
             platform::TextRenderer& text = label->text.emplace();
-            text.text = i == 0 ? "<color=#EA4335FF>L</color><color=#34A853FF>U</color>DO"
-                               : "Player " + std::to_string(i);
+            text.text =
+                i == 0 ? std::string(ludo::BRIGHT_LOGO_TEXT.data()) : "Player " + std::to_string(i);
             text.fontSize = 0.25f;
             text.sortingLayer = ludo::DrawLayer::UI;
             text.color = ludo::ToColor(ludo::INK);
