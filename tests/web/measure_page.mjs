@@ -139,7 +139,10 @@ async function botMatch(browser, url) {
   const busy = mainAfter.busy - mainBefore.busy - scripted;
   const module = mainAfter.script - mainBefore.script - scripted;
   const all = browserCpuSeconds(browser.process().pid) - allBefore - scripted;
-  const perFrame = (seconds) => `${(seconds / frames * 1e6).toFixed(0)} µs`;
+  const perFrame = (seconds) => {
+    const micro = seconds / frames * 1e6;
+    return micro < 1000 ? `${micro.toFixed(0)} µs` : `${(micro / 1000).toFixed(1)} ms`;
+  };
   row('CPU a frame during a four-player bot match, 540 × 960', '',
       `${perFrame(module)} running the module (the game and its WebGL calls); ${perFrame(busy)} of the page's main thread in all; ${perFrame(all)} for the whole browser, its software WebGL included (${frames} frames)`);
 }
