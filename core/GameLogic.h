@@ -14,11 +14,13 @@
 #include "core/GameTypes.h"
 #include "core/InterstitialAds.h"
 #include "core/MatchKeeper.h"
+#include "core/MatchSource.h"
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
 #include "core/SavedMatch.h"
 #include "core/SoundEffects.h"
 #include "core/rules/BoardCells.h"
+#include "core/rules/DiceRules.h"
 #include "core/rules/DiceTally.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
@@ -54,6 +56,9 @@ public:
     SoundEffects* AudioFXRef = nullptr;
     InterstitialAds* AdManagerRef = nullptr;  // the ads the program hands in; null: none
     MatchKeeper* MatchKeeperRef = nullptr;    // keeps the match at every turn's end; null: none
+    // Makes the rolls and moves of a match played elsewhere (online); null: they are drawn and
+    // chosen here. Set before the match is set up; ClearGameData lets it go.
+    MatchSource* MatchSourceRef = nullptr;
     PlayerColor currentUserColor = PlayerColor::Red;
     GameType currentGameType = GameType::Local;
     PlayerCount currentPlayerCount = static_cast<PlayerCount>(0);
@@ -166,6 +171,18 @@ public:
     bool IsAbleToMoveToSafeHouse(const Piece& current_piece, int current_rolledDice) const;
     Piece* GetHighPosPiece(const std::vector<Piece*>& current_pieces) const;
 
+    // --- a match played elsewhere (MatchSourceRef) ---
+    // The roll of the player to move as the source gives it (rules::RollShowing makes it),
+    // shown as a bot's roll is: the die is tapped for it. The match awaits a roll.
+    void GiveRoll(const rules::DieRoll& roll);
+    // The move of the roll shown as the source gives it: one of the pieces the roll offers.
+    void GiveMove(int piece);
+    // The match put where the source has it now, after steps this game could not show:
+    // whatever was under way stopped, every piece stood where `match` has it at once (as a
+    // saved match is taken up), then the die offered, or with `rolled` that roll shown again
+    // and its move awaited.
+    void TakeUp(const rules::MatchRecord& match, std::optional<int> rolled);
+
     // --- pace ---
     // Fast halves the timing values above and the pause before the game-over screen. The
     // values change only while no match runs (at once, or when the running one is cleared), so
@@ -207,6 +224,10 @@ private:
                    const std::vector<PlayerPath>& paths, const std::vector<Die*>& gameDice,
                    GameTheme gameTheme);
     void FillGlobalPieceList();
+    // The match put where `match` has it at once, after steps not shown: every piece whole
+    // at its cell or back in its yard, shared cells arranged, and the players ranked since
+    // logged and given their badges.
+    void StandAt(const rules::MatchRecord& match);
     // The start of a turn: the die of the player to move shown, a bot's rolled at once, a
     // person's clickable and inviting a tap.
     void OfferDie();
@@ -215,6 +236,8 @@ private:
     platform::Sequence RollDice(int _diceindex, int _rolleddicecount);
     platform::Sequence ChangeTurn();
     platform::Sequence GameOver();
+    // The chosen move starts: the offers end and the walk begins.
+    void StartMove(int playerId, int pieceId);
     // The kernel moves the piece by the value; the walk then shows the move.
     platform::Sequence Move(int player_id, int piece_id, int rolledDiceFaceCount);
     void DiscoverKillPossibilities(int player_id, int global_index);
@@ -281,6 +304,8 @@ private:
     // the timing values are.
     float gameOverPause_ = 1.0f;
     rules::MatchDice diceCounts_{};
+    // The roll the source gave, taken by the die's tap it makes (GiveRoll).
+    std::optional<rules::DieRoll> givenRoll_;
     // Walks back of the running capture still under way; the last one to end ends the turn.
     int walksBackRunning_ = 0;
     // A roll is made and its move not yet: the roll's pause runs, or a person is to choose.

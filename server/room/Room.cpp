@@ -254,21 +254,21 @@ void Room::DoRoll(RoomTime now) {
     const RoomMatch::Rolled rolled = match_.Roll();
     const bool chooses = IsPlayedByPerson(rolled.player) && !timedOutThisTurn_;
     if (rolled.movable.Empty()) {
-        Broadcast(
-            protocol::RolledMessage(rolled.player, rolled.value, rolled.movable, std::nullopt));
+        Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.redrawn,
+                                          rolled.movable, std::nullopt));
         EndTurn(rolled.player, now);
     } else if (rolled.movable.IsSingle() || !chooses) {
         // The only piece moves by itself, as in the game; the computer's choice, made for a
         // person whose roll the timer made too, follows at once.
-        Broadcast(
-            protocol::RolledMessage(rolled.player, rolled.value, rolled.movable, std::nullopt));
+        Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.redrawn,
+                                          rolled.movable, std::nullopt));
         DoMove(rolled.movable.IsSingle() ? rules::PieceSet::PieceOf(rolled.movable.First())
                                          : match_.BotPiece(),
                now);
     } else {
         turnDeadline_ = now + Seconds(settings_.turnSeconds);
-        Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.movable,
-                                          settings_.turnSeconds));
+        Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.redrawn,
+                                          rolled.movable, settings_.turnSeconds));
     }
 }
 

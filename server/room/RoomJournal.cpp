@@ -6,7 +6,6 @@
 #include "platform/json/JsonReading.h"
 #include "server/protocol/Protocol.h"
 #include "server/room/Room.h"
-#include "server/room/RoomCode.h"
 
 namespace ludo::server {
 
@@ -41,7 +40,7 @@ bool IsWhole(const json& value, int low, int high) {
 std::variant<RoomSettings, std::string> ReadSettings(const json& line) {
     if (auto fault = platform::ExactMembers(line, ROOM_MEMBERS, "the room line")) return *fault;
     if (line["version"] != JOURNAL_VERSION) return std::string("not a journal of version 1");
-    if (!line["code"].is_string() || !IsRoomCode(line["code"].get<std::string>()))
+    if (!line["code"].is_string() || !protocol::IsRoomCode(line["code"].get<std::string>()))
         return std::string("'code' is no room code");
     if (!line["address"].is_string()) return std::string("'address' is a string");
     RoomSettings settings;
