@@ -46,6 +46,7 @@ struct PanelEntry {
     platform::ObjectRef GameUI::*object = nullptr;     // its shown flag is the panel's
     platform::ObjectRef GameUI::*alongside = nullptr;  // shown and hidden with it, if any
     bool isScreen = false;  // a whole screen, not a panel over one
+    bool online = false;    // shown only in online play, with a match server
     BackKey back = BackKey::PassesOver;
     Panel opens = Panel::Selection;  // what BackKey::Opens shows
 };
