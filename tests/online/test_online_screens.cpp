@@ -45,15 +45,24 @@ std::string Lower(std::string text) {
 }
 
 // ludo-server on a free port with a data folder of its own, its computer seats playing at
-// once and a person away for good after `grace` seconds.
+// once.
 class OnlineScreens : public ::testing::Test {
 protected:
     void SetUp() override { StartServer(); }
-    void StartServer() {
+    // A new server on a folder of its own, `more` added to its options.
+    void StartServer(const std::vector<std::string>& more = {}) {
+        std::vector<std::string> arguments{
+            "--data-dir",
+            (folder.Path() / ("server" + std::to_string(++starts))).string(),
+            "--data",
+            SHIPPED_DATA.string(),
+            "--threads",
+            "2",
+            "--computer-seconds",
+            "0"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
         server.reset();
-        server = std::make_unique<ServerProcess>(std::vector<std::string>{
-            "--data-dir", (folder.Path() / ("server" + std::to_string(++starts))).string(),
-            "--data", SHIPPED_DATA.string(), "--threads", "2", "--computer-seconds", "0"});
+        server = std::make_unique<ServerProcess>(arguments);
         ASSERT_GT(server->Port(), 0) << server->Log();
     }
     // A room of `players` made on the card by `creator`, its code read off the waiting room.
@@ -159,6 +168,29 @@ TEST_F(OnlineScreens, AMatchFromTheCardEndsWithTheCheckOfItsDice) {
                          " · revealed seed: " + announced + " ✓");
 }
 
+// A person whose game goes mid-match is away once the grace time is up: the other game's die
+// of that seat says so while the computer plays it.
+TEST_F(OnlineScreens, ASeatPlayedByTheComputerWhileItsPersonIsAwayIsMarked) {
+    StartServer({"--grace-seconds", "1"});
+    Person ann(server->Port());
+    const std::string code = CreateRoom(ann, 2);
+    Person bob(server->Port());
+    JoinRoom(bob, code);
+    ann.Do("until \"Online: seats\" 10\ntap start\nuntil \"Online: the match starts\" 10");
+    bob.Leave();
+    // The grace time is the server's, in real time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ann.Do("until \"from now on (disconnected)\" 60\nframes 1");
+    bool marked = false;
+    for (int step = 0; step < 5'000 && !marked && ann.State()["screen"] == "game"; ++step) {
+        marked = ann.State()["turn"] == 1 && ann.State()["turnLabel"] == "Player 2 (away)";
+        const std::optional<std::string> tap = ann.Tap();
+        ann.Do(tap ? *tap + "\nframes 2" : "frames 5");
+    }
+    EXPECT_TRUE(marked) << ann.Transcript();
+    EXPECT_EQ(ann.Online()["seats"][1]["kind"], "away");
+}
+
 // Join with a code too short says so on the card; a code no room has, the server's words; the
 // back key closes the card.
 TEST_F(OnlineScreens, TheCardSaysWhyAJoinFails) {
@@ -223,9 +255,11 @@ TEST_F(OnlineScreens, TheBannerShowsWhileTheLinkIsDownAndAGoneRoomStopsThePlay) 
     EXPECT_EQ(ann.State()["screen"], "game");
     EXPECT_EQ(ann.Online()["seats"][0]["kind"], "person");
 
-    // A server with a folder of its own knows neither the room nor the token.
-    StartServer();
-    relay.PointAt(server->Port());
+    // Another server, with a folder of its own, knows neither the room nor the token.
+    ServerProcess stranger({"--data-dir", (folder.Path() / "stranger").string(), "--data",
+                            SHIPPED_DATA.string(), "--threads", "2"});
+    ASSERT_GT(stranger.Port(), 0) << stranger.Log();
+    relay.PointAt(stranger.Port());
     relay.Cut();
     SeeTheCut(ann);
     ann.Do("until \"does not give this game its seat back\" 20\nframes 1");
