@@ -29,6 +29,8 @@ public:
     OnlineGame& operator=(const OnlineGame&) = delete;
 
     net::OnlineSession& Session() { return session_; }
+    // What rooms made here give a person for each roll and move.
+    double TurnSeconds() const { return turnSeconds_; }
     const net::OnlineSession& Session() const { return session_; }
 
     void Create(int players, PlayerColor color) override;

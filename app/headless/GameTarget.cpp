@@ -68,8 +68,7 @@ Outcome GameTarget::Online(const OnlineCommand& online) {
             session.Create({online.players,
                             ui.SelectedGameType() == GameType::Local ? protocol::RoomMode::Local
                                                                      : protocol::RoomMode::Bot,
-                            static_cast<int>(ui.SelectedUserColor()),
-                            protocol::DEFAULT_TURN_SECONDS});
+                            static_cast<int>(ui.SelectedUserColor()), game->TurnSeconds()});
             break;
         case OnlineCommand::Verb::Join: session.Join(online.code); break;
         case OnlineCommand::Verb::Start: session.Start(); break;
