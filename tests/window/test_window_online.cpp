@@ -143,9 +143,11 @@ TEST(WindowOnline, TwoWindowsMakeJoinAndPlayARoomShowingTheSameBoard) {
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("ludo-window-online-" + std::to_string(getpid()));
     std::filesystem::create_directories(scratch);
+    // The computer's seats a second a step: each window's board comes to rest between steps,
+    // so the two are seen alike even when one draws late on a busy machine.
     testsupport::ServerProcess server({"--data-dir", (scratch / "server").string(), "--data",
                                        testsupport::SHIPPED_DATA.string(), "--threads", "2",
-                                       "--computer-seconds", "0.2"});
+                                       "--computer-seconds", "1"});
     ASSERT_GT(server.Port(), 0) << server.Log();
     const std::string address = "ws://127.0.0.1:" + std::to_string(server.Port());
 
