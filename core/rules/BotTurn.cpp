@@ -1,25 +1,13 @@
 #include "core/rules/BotTurn.h"
 
 #include "core/rules/BotChoice.h"
-#include "core/rules/DiceRules.h"
-#include "core/rules/MoveRules.h"
 #include "core/rules/TurnRules.h"
 
 namespace ludo::rules {
 
-TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
-                       MatchDice* dice) {
-    TurnRecord turn;
-    turn.player = match.turn;
-    const DieRoll roll = RollDie(match, turn.player, random);
-    ApplyRoll(match, roll);
-    if (dice != nullptr) (*dice)[static_cast<std::size_t>(turn.player)].Count(roll);
-    turn.value = roll.value;
-
-    const PieceSet movable = MovablePieces(match, turn.player, roll.value);
-    if (!movable.Empty()) {
-        turn.piece = BotChoice(match, routes, turn.player, roll.value, movable);
-        const MoveOutcome move = ApplyMove(match, routes, turn.player, turn.piece, roll.value);
+void CompleteTurn(MatchRecord& match, const MatchRoutes& routes, TurnRecord& turn) {
+    if (turn.piece != NO_PIECE) {
+        const MoveOutcome move = ApplyMove(match, routes, turn.player, turn.piece, turn.value);
         turn.captures = move.captured.Count();
         // A capture ends the turn for a captured player, who has just lost a piece: only a
         // move that captures nothing can rank its mover.
@@ -27,10 +15,19 @@ TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::
             RecordWinner(match, turn.player);
             turn.winner = turn.player;
         }
-        if (IsGameOver(match)) return turn;
+        if (IsGameOver(match)) return;
     }
     ApplyTurnChange(match, ChangeOfTurn(match));
-    return turn;
+}
+
+TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
+                       MatchDice* dice) {
+    return PlayTurn(
+        match, routes, random,
+        [&routes](const MatchRecord& now, int player, int value, PieceSet movable) {
+            return BotChoice(now, routes, player, value, movable);
+        },
+        dice);
 }
 
 }  // namespace ludo::rules

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <utility>
+
+#include "core/rules/DiceRules.h"
 #include "core/rules/DiceTally.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
+#include "core/rules/MoveRules.h"
+#include "core/rules/PieceSet.h"
 #include "platform/services/Random.h"
 
 namespace ludo::rules {
@@ -18,11 +23,34 @@ struct TurnRecord {
     friend bool operator==(const TurnRecord&, const TurnRecord&) = default;
 };
 
-// Plays the turn of the player to move, the player a bot, as the game does from the roll to
-// the change of turn: the roll under the six rules, the bot's choice, the move and its
-// captures, the ranking of a player who has finished, and then, unless the match is over,
-// the next turn. Draws from `random` exactly as the game's own roll does, and counts the roll
-// into the roller's entry of `dice` when given.
+// The rest of the turn of `turn.player`, whose roll of `turn.value` is applied: the move of
+// `turn.piece` (none when no piece could move) and its captures, the ranking of a player who
+// has finished, and then, unless the match is over, the next turn. Fills in the captures and
+// the winner.
+void CompleteTurn(MatchRecord& match, const MatchRoutes& routes, TurnRecord& turn);
+
+// Plays the turn of the player to move as the game does from the roll to the change of
+// turn: the roll under the six rules, the choice of `choose(match, player, value, movable)`
+// (a piece of `movable`, which is not empty) and the rest of the turn. Draws from `random`
+// exactly as the game's own roll does, and counts the roll into the roller's entry of `dice`
+// when given.
+template <class ChoosePiece>
+TurnRecord PlayTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
+                    ChoosePiece&& choose, MatchDice* dice = nullptr) {
+    TurnRecord turn;
+    turn.player = match.turn;
+    const DieRoll roll = RollDie(match, turn.player, random);
+    ApplyRoll(match, roll);
+    if (dice != nullptr) (*dice)[static_cast<std::size_t>(turn.player)].Count(roll);
+    turn.value = roll.value;
+    const PieceSet movable = MovablePieces(match, turn.player, roll.value);
+    if (!movable.Empty())
+        turn.piece = choose(std::as_const(match), turn.player, roll.value, movable);
+    CompleteTurn(match, routes, turn);
+    return turn;
+}
+
+// The turn of a player of the game's one bot rule, BotChoice.
 TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
                        MatchDice* dice = nullptr);
 
