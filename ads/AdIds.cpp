@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/services/Excerpt.h"
+
 namespace ludo {
 
 namespace {
@@ -31,14 +33,6 @@ std::string_view FormText(AdIdForm form) {
     return {};
 }
 
-// A line of the log stays one line whatever the config holds.
-std::string Printable(std::string_view text) {
-    std::string shown(text);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return shown;
-}
-
 }  // namespace
 
 bool HasAdIdForm(std::string_view id, AdIdForm form) {
@@ -57,7 +51,7 @@ bool HasAdIdForm(std::string_view id, AdIdForm form) {
 std::optional<std::string> AdIdFault(std::string_view what, std::string_view id, AdIdForm form) {
     if (id.empty()) return std::string(what) + " is missing";
     if (HasAdIdForm(id, form)) return std::nullopt;
-    return std::string(what) + " \"" + Printable(id) + "\" is not of the form " +
+    return std::string(what) + " \"" + platform::Excerpt(id) + "\" is not of the form " +
            std::string(FormText(form));
 }
 

@@ -65,7 +65,8 @@ bool AdManager::IdsUsable(AdNetwork network) {
     bool usable = true;
     const auto check = [&](const char* what, const std::string& id, AdIdForm form) {
         if (const auto fault = AdIdFault(what, id, form)) {
-            log_.Write(*fault + "; " + std::string(AdNetworkName(network)) + " stays quiet");
+            log_.Write(*fault + "; " + std::string(AdNetworkName(network)) +
+                       " fails every load");
             usable = false;
         }
     };

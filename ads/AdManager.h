@@ -25,8 +25,8 @@ namespace ludo {
 //
 // A banner load that fails asks the other network at once in the plain policy; offline, two
 // failing networks would then ask without end. Each retry after a failure waits instead: 1 s,
-// doubling to at most 60 s, back to 1 s once a banner loads. The order of the networks and
-// the lines logged stay the same.
+// doubling to at most 60 s, back to 1 s once a banner loads, which cancels a retry still
+// waiting. The order of the networks and the lines logged stay the same.
 class AdManager final : public InterstitialAds {
 public:
     static constexpr double FIRST_BANNER_RETRY_SECONDS = 1.0;
@@ -60,7 +60,8 @@ public:
     void Start();
 
     void ShowInterstitial() override;
-    // An id of the wrong form, or a missing one, is logged here and keeps its network quiet.
+    // An id of the wrong form, or a missing one, is logged here, and every load of its network
+    // fails at once.
     void InitializeAd(std::string appid, std::string bannerid, std::string interstitialid,
                       std::string an_bannerid, std::string an_interstitialid);
     void RequestBanner();
@@ -109,7 +110,11 @@ private:
     // Runs `load` after the current retry wait, and lengthens the next one.
     void RetryBanner(void (AdManager::*load)());
     platform::Sequence LoadBannerAfter(double seconds, void (AdManager::*load)());
-    void BannerLoaded() { bannerRetrySeconds_ = FIRST_BANNER_RETRY_SECONDS; }
+    // A retry still waiting would throw away the banner now on screen.
+    void BannerLoaded() {
+        scheduler_.CancelScope(retryScope_);
+        bannerRetrySeconds_ = FIRST_BANNER_RETRY_SECONDS;
+    }
 
     admob::AdMobSdk& admobSdk_;
     audience::AudienceSdk& audienceSdk_;

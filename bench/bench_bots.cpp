@@ -19,9 +19,9 @@
 
 #include "bench/CountingNew.h"
 #include "board/BoardData.h"
-#include "core/SafeCells.h"
 #include "core/bots/ComputerPlayer.h"
 #include "core/bots/DistinctMoves.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/BotChoice.h"
 #include "core/rules/BotTurn.h"
 #include "core/rules/TurnRules.h"
@@ -37,6 +37,7 @@ constexpr std::uint64_t THINKING_SEED = 2;
 
 struct Position {
     ludo::rules::MatchRecord match;
+    ludo::rules::CellOccupancy cells;
     int value = 0;
     ludo::rules::PieceSet movable;
 };
@@ -50,7 +51,8 @@ const ludo::rules::MatchRoutes& Routes(int players) {
             std::fprintf(stderr, "bench_bots: %s\n", error->Message().c_str());
             std::exit(1);
         }
-        return ludo::rules::MatchRoutes(std::get<ludo::BoardData>(loaded).routes, ludo::SAFE_CELLS);
+        return ludo::rules::MatchRoutes(std::get<ludo::BoardData>(loaded).routes,
+                                        ludo::rules::SAFE_CELLS);
     };
     static const ludo::rules::MatchRoutes two = load(2);
     static const ludo::rules::MatchRoutes four = load(4);
@@ -64,14 +66,15 @@ const std::vector<Position>& Positions(int players) {
         platform::SeededRandom random(DICE_SEED);
         for (int played = 0; played < POSITION_MATCHES; ++played) {
             ludo::rules::MatchRecord match = ludo::rules::MatchRecord::Start(count);
+            ludo::rules::CellOccupancy cells;
             while (!ludo::rules::IsGameOver(match))
-                ludo::rules::PlayTurn(match, routes, random,
+                ludo::rules::PlayTurn(match, cells, routes, random,
                                       [&](const ludo::rules::MatchRecord& now, int player,
                                           int value, ludo::rules::PieceSet movable) {
                                           if (!ludo::bots::DistinctMoves(now, player, movable)
                                                    .IsSingle())
-                                              positions.push_back({now, value, movable});
-                                          return ludo::rules::BotChoice(now, routes, player,
+                                              positions.push_back({now, cells, value, movable});
+                                          return ludo::rules::BotChoice(now, cells, routes, player,
                                                                         value, movable);
                                       });
         }
@@ -105,7 +108,7 @@ void Decide(benchmark::State& state, BotLevel level, int players, int thinkMilli
         next = (next + 1) % positions.size();
         const double start = timeEach ? ThreadMilliseconds() : 0.0;
         benchmark::DoNotOptimize(
-            computer->ChoosePiece(at.match, at.match.turn, at.value, at.movable));
+            computer->ChoosePiece(at.match, at.cells, at.match.turn, at.value, at.movable));
         if (timeEach) worst = std::max(worst, ThreadMilliseconds() - start);
     }
     const ludo::bots::ThinkingCost& cost = computer->Cost();

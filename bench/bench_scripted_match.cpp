@@ -64,8 +64,8 @@ void RunMatch(benchmark::State& state, ludo::ScriptTarget& target, ludo::Transcr
         state.SkipWithError("the recorded match did not reach its game-over screen");
 }
 
-ludo::HeadlessSetup Setup() {
-    ludo::HeadlessSetup setup;
+ludo::GameSetup Setup() {
+    ludo::GameSetup setup;
     setup.data = SOURCE / "data";
     setup.seed = BotMatch().seed;
     return setup;

@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "board/BoardShape.h"
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 
 namespace ludo {
 
@@ -25,8 +25,8 @@ constexpr double SAME_POINT = CELL_PITCH / 2.0;
 // floats, so a hair more is allowed.
 constexpr double NEIGHBOUR_REACH = CELL_PITCH * 1.01;
 
-constexpr auto ON_TRACK = static_cast<std::size_t>(TRACK_STEPS);  // entries 0 to 50
-constexpr auto SPOTS_USED = static_cast<std::size_t>(YARD_SPOTS);
+constexpr auto ON_TRACK = static_cast<std::size_t>(rules::TRACK_STEPS);  // entries 0 to 50
+constexpr auto SPOTS_USED = static_cast<std::size_t>(rules::YARD_SPOTS);
 
 bool OnOnePoint(const CustomVector& a, const CustomVector& b) {
     return std::abs(a.x - b.x) < SAME_POINT && std::abs(a.y - b.y) < SAME_POINT;
@@ -81,15 +81,15 @@ private:
     void CheckSafeCells();
 
     std::vector<PositionFileError> problems_;
-    std::array<std::optional<HomePositionsOnBoard>, SEATS> yards_;  // by seat - 1
-    std::array<std::optional<PlayerPath>, SEATS> routes_;           // by seat - 1
+    std::array<std::optional<HomePositionsOnBoard>, rules::SEATS> yards_;  // by seat - 1
+    std::array<std::optional<PlayerPath>, rules::SEATS> routes_;           // by seat - 1
     std::optional<MovablePositionsOnBoard> cells_;
     std::set<int> track_;
     std::map<int, int> next_;  // where the track goes on from each of its cells
 };
 
 FolderCheck::FolderCheck(const platform::Resources& resources) {
-    for (int seat = 1; seat <= SEATS; ++seat) {
+    for (int seat = 1; seat <= rules::SEATS; ++seat) {
         yards_[seat - 1] =
             Read<HomePositionsOnBoard>(resources, YardFileName(seat), ParseHomePositions);
         routes_[seat - 1] = Read<PlayerPath>(resources, RouteFileName(seat), ParsePlayerPath);
@@ -97,14 +97,14 @@ FolderCheck::FolderCheck(const platform::Resources& resources) {
     cells_ = Read<MovablePositionsOnBoard>(resources, std::string(CELL_FILE_NAME),
                                            ParseMovablePositions);
     if (cells_)
-        for (int seat = 1; seat <= SEATS; ++seat)
+        for (int seat = 1; seat <= rules::SEATS; ++seat)
             if (routes_[seat - 1])
                 for (PositionFileError& outside : RouteEntriesOutsideCells(
                          *routes_[seat - 1], cells_->movablePositions.size(), RouteFile(seat)))
                     problems_.push_back(std::move(outside));
 
     CheckCells();
-    for (int seat = 1; seat <= SEATS; ++seat) {
+    for (int seat = 1; seat <= rules::SEATS; ++seat) {
         if (yards_[seat - 1]) CheckYard(seat);
         if (routes_[seat - 1]) {
             CheckRouteSteps(seat);
@@ -116,7 +116,7 @@ FolderCheck::FolderCheck(const platform::Resources& resources) {
                     [](const std::optional<PlayerPath>& route) { return route.has_value(); })) {
         FindTrack();
         CheckTrackIsALoop();
-        for (int seat = 1; seat <= SEATS; ++seat) {
+        for (int seat = 1; seat <= rules::SEATS; ++seat) {
             CheckTrackWalk(seat);
             CheckHomeColumn(seat);
         }
@@ -210,7 +210,7 @@ void FolderCheck::FindTrack() {
     // one behind its entry; so the cells that two routes walk are the track, and one faulty
     // route can neither hide a cell of it nor add one.
     std::map<int, int> walkers;
-    for (int seat = 1; seat <= SEATS; ++seat) {
+    for (int seat = 1; seat <= rules::SEATS; ++seat) {
         const std::vector<std::int32_t>& route = RouteOf(seat);
         const std::set<int> walked(route.begin(), route.begin() + ON_TRACK);
         for (int cell : walked) ++walkers[cell];
@@ -220,7 +220,7 @@ void FolderCheck::FindTrack() {
 
     // Where the track goes on from a cell: where most routes step next, the first on a tie.
     std::map<int, std::vector<std::pair<int, int>>> votes;  // cell -> (next cell, routes)
-    for (int seat = 1; seat <= SEATS; ++seat) {
+    for (int seat = 1; seat <= rules::SEATS; ++seat) {
         const std::vector<std::int32_t>& route = RouteOf(seat);
         for (std::size_t k = 1; k < ON_TRACK; ++k) {
             const int from = route[k - 1];
@@ -244,13 +244,13 @@ void FolderCheck::FindTrack() {
 
 void FolderCheck::CheckTrackIsALoop() {
     std::string files = RouteFile(1);
-    for (int seat = 2; seat <= SEATS; ++seat) {
+    for (int seat = 2; seat <= rules::SEATS; ++seat) {
         files += ", ";
         files += RouteFile(seat);
     }
-    if (track_.size() != static_cast<std::size_t>(TRACK_CELLS)) {
+    if (track_.size() != static_cast<std::size_t>(rules::TRACK_CELLS)) {
         Add(files, "the routes share " + std::to_string(track_.size()) + " track cells, not " +
-                       std::to_string(TRACK_CELLS));
+                       std::to_string(rules::TRACK_CELLS));
         return;
     }
     const int start = *track_.begin();
@@ -264,10 +264,10 @@ void FolderCheck::CheckTrackIsALoop() {
         }
         cell = found->second;
         ++length;
-    } while (cell != start && length <= TRACK_CELLS);
-    if (length != TRACK_CELLS)
+    } while (cell != start && length <= rules::TRACK_CELLS);
+    if (length != rules::TRACK_CELLS)
         Add(files, "the track from cell " + std::to_string(start) + " is no loop of " +
-                       std::to_string(TRACK_CELLS) + " cells");
+                       std::to_string(rules::TRACK_CELLS) + " cells");
 }
 
 void FolderCheck::CheckTrackWalk(int seat) {
@@ -306,7 +306,7 @@ void FolderCheck::CheckHomeColumn(int seat) {
             Add(file, Entry(k, cell) + " is on the track, not the seat's own");
             continue;
         }
-        for (int other = 1; other <= SEATS; ++other) {
+        for (int other = 1; other <= rules::SEATS; ++other) {
             const std::vector<std::int32_t>& theirs = RouteOf(other);
             if (other == seat || std::find(theirs.begin(), theirs.end(), cell) == theirs.end())
                 continue;
@@ -319,7 +319,7 @@ void FolderCheck::CheckHomeColumn(int seat) {
 
 void FolderCheck::CheckSafeCells() {
     if (!cells_) return;
-    for (int cell : SAFE_CELLS)
+    for (int cell : rules::SAFE_CELLS)
         if (!track_.contains(cell))
             Add(PositionFileName(CELL_FILE_NAME), "entry " + std::to_string(cell) +
                                                       " is a safe cell of the rules but not on "

@@ -12,16 +12,6 @@
 
 namespace ludo {
 
-namespace {
-
-// Entry k: the colour of player k, by user colour. With two players the second sits at seat 3
-// and entries 2 and 3 hold the colours not in play.
-constexpr int COLOR_TABLE_THREE_OR_FOUR[4][4] = {
-    {0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}};
-constexpr int COLOR_TABLE_TWO[4][4] = {{0, 2, 1, 3}, {1, 3, 0, 2}, {2, 0, 1, 3}, {3, 1, 0, 2}};
-
-}  // namespace
-
 bool GameBoardSetup::SetupGameBoard(PlayerColor _playerColor, GameType _gameType,
                                     PlayerCount _playerCount, GameTheme _gameTheme) {
     lastError_.clear();
@@ -73,9 +63,7 @@ void GameBoardSetup::InitializeGameTheme() {
 
 bool GameBoardSetup::PieceColorSetup() {
     const int color = static_cast<int>(currentUserColor);
-    const auto& table = currentPlayerCount == PlayerCount::Two ? COLOR_TABLE_TWO[color]
-                                                               : COLOR_TABLE_THREE_OR_FOUR[color];
-    std::copy(std::begin(table), std::end(table), pieceColorSpritesIndex.begin());
+    pieceColorSpritesIndex = PlayerColors(color, static_cast<int>(currentPlayerCount));
     // The per-colour board shows the seats in the match's colours, in either theme.
     boardTransform->sprite->sprite = themeBrightBoardSpriteArrayRef[color];
     DisableAllDice();
@@ -108,7 +96,6 @@ void GameBoardSetup::PrepareGameBoard(const MovablePositionsOnBoard& cells) {
     currentPlayerPieces.SetOut(currentGameDice, pictures, currentPlayerHomePositions,
                                GameLogicRef, AudioFXRef);
     if (savedMatch_) {
-        currentPlayerPieces.StandWhere(*savedMatch_, playerPath, cells);
         GameLogicRef->RestoreGameData(currentPlayerPieces.Pieces(), currentUserColor,
                                       currentGameType, currentPlayerCount, cells, playerPath,
                                       currentPlayerPieces.Dice(), currentGameTheme, *savedMatch_);

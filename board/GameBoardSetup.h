@@ -50,8 +50,8 @@ public:
 
     bool SetupGameBoard(PlayerColor _playerColor, GameType _gameType, PlayerCount _playerCount,
                         GameTheme _gameTheme);
-    // The same for a saved match taken up: every piece then stands where `saved` has it, and
-    // the match state is restored from it (GameLogic::RestoreGameData) instead of starting.
+    // The same for a saved match taken up: the match is restored from `saved`
+    // (GameLogic::RestoreGameData, which stands every piece where it has it) instead of starting.
     // Also fails when the save's players are not `_playerCount`.
     bool SetupGameBoard(PlayerColor _playerColor, GameType _gameType, PlayerCount _playerCount,
                         GameTheme _gameTheme, const rules::MatchRecord& saved);

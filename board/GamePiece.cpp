@@ -91,8 +91,8 @@ void GamePiece::ResetPiecePropertiesOnKill() {
     const float glide = GameLogicRef->SPEED_FOR_PIECEMOVE_BACKWARD;
     tweens_.Move(transformToMove, {homePosition.x, homePosition.y, 0.0f},
                  {glide, platform::Ease::Linear, 0.0f, 0, {}});
-    currentIndex = kYard;
-    currentGlobalIndex = kYard;
+    currentIndex = rules::YARD;
+    currentGlobalIndex = rules::YARD;
 }
 
 void GamePiece::SetSortingLayerTo(const platform::LayerName& _sortingLayerName) {

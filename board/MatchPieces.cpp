@@ -45,21 +45,4 @@ void MatchPieces::SetOut(std::span<GameDice* const> dice,
     }
 }
 
-void MatchPieces::StandWhere(const rules::MatchRecord& match,
-                             const std::vector<PlayerPath>& routes,
-                             const MovablePositionsOnBoard& cells) {
-    for (std::size_t j = 0; j < pieces_.size(); ++j)
-        for (int i = 0; i < 4; ++i) {
-            const int local = match.pieces[j][static_cast<std::size_t>(i)];
-            if (local == rules::YARD) continue;
-            Piece& piece = *pieces_[j][i];
-            const int cell = routes[j].movablePositionIndex[static_cast<std::size_t>(local)];
-            const platform::Vec2 point =
-                cells.movablePositions[static_cast<std::size_t>(cell)].Position();
-            piece.currentIndex = local;
-            piece.currentGlobalIndex = cell;
-            piece.transformToMove->localPosition = {point.x, point.y, 0.0f};
-        }
-}
-
 }  // namespace ludo

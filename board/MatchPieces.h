@@ -8,9 +8,7 @@
 #include "core/Die.h"
 #include "core/GameLogic.h"
 #include "core/Piece.h"
-#include "core/PositionRecords.h"
 #include "core/SoundEffects.h"
-#include "core/rules/MatchRecord.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
@@ -39,12 +37,6 @@ public:
                 std::span<const platform::Sprite* const> pictures,
                 const std::vector<std::vector<platform::Vec2>>& yards, GameLogic* gameLogic,
                 SoundEffects* soundEffects);
-
-    // Puts every piece where `match` has it, after SetOut: one at a local index on the cell of
-    // that entry of its player's route (`routes` by player, into `cells`), one in the yard left
-    // on its spot.
-    void StandWhere(const rules::MatchRecord& match, const std::vector<PlayerPath>& routes,
-                    const MovablePositionsOnBoard& cells);
 
     // As the rules take them, by player.
     const std::vector<std::array<Piece*, 4>>& Pieces() const { return pieces_; }

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/BoardShape.h"
+#include "core/rules/BoardCells.h"
 
 namespace ludo {
 
@@ -18,8 +18,8 @@ namespace {
 using nlohmann::json;
 
 // Entries 0 to 56 are the local indices a piece can stand on; later entries are never read.
-constexpr auto ROUTE_ENTRIES_READ = static_cast<std::size_t>(ROUTE_LENGTH);
-constexpr auto YARD_SPOTS_USED = static_cast<std::size_t>(YARD_SPOTS);
+constexpr auto ROUTE_ENTRIES_READ = static_cast<std::size_t>(rules::ROUTE_LENGTH);
+constexpr auto YARD_SPOTS_USED = static_cast<std::size_t>(rules::YARD_SPOTS);
 
 // Either the parsed document or the reason it is not one.
 struct Document {

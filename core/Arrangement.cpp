@@ -16,8 +16,8 @@ constexpr std::size_t SECOND_OF_TWO = 2;
 }  // namespace
 
 void GameLogic::Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
-                      const platform::LayerName& layer) {
-    if (placeAtOnce_) {
+                      const platform::LayerName& layer, Placing placing) {
+    if (placing == Placing::AtOnce) {
         // A bot may roll in this same call, and a roll stops every tween where it stands.
         tweens_.Cancel(piece.transformToScale);
         piece.transformToScale->localPosition = {at.x, at.y, 0.0f};
@@ -32,33 +32,36 @@ void GameLogic::Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
     piece.isScaleDown = !(scale == noramlScale);
 }
 
-void GameLogic::PieceArrangmentOnGrid(int movableGlobalPositionIndex) {
+void GameLogic::PieceArrangmentOnGrid(int movableGlobalPositionIndex, Placing placing) {
     cellPieces_.clear();
     for (Piece* piece : globalPieces)
         if (piece->currentGlobalIndex == movableGlobalPositionIndex) cellPieces_.push_back(piece);
     if (cellPieces_.size() == 1) {
-        PieceArrangmentPatternONE(cellPieces_);
+        PieceArrangmentPatternONE(cellPieces_, placing);
     } else if (cellPieces_.size() == 2) {
-        PieceArrangmentPatternTWO(cellPieces_);
+        PieceArrangmentPatternTWO(cellPieces_, placing);
     } else if (cellPieces_.size() >= 3 && cellPieces_.size() <= MOST_PIECES_ON_A_CELL) {
-        PieceArrangmentPatternTHREE(cellPieces_);
+        PieceArrangmentPatternTHREE(cellPieces_, placing);
     }
 }
 
-void GameLogic::PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged) {
+void GameLogic::PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged,
+                                          Placing placing) {
     assert(pieceToBeArranged.size() == 1);
-    Place(*pieceToBeArranged[0], normalPos, noramlScale, normalPieceSortingLayerName);
+    Place(*pieceToBeArranged[0], normalPos, noramlScale, normalPieceSortingLayerName, placing);
 }
 
-void GameLogic::PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged) {
+void GameLogic::PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged,
+                                          Placing placing) {
     assert(pieceToBeArranged.size() == 2);
     Place(*pieceToBeArranged[0], localPosOnScaleDown[0], downScale,
-          scaledPieceSortingLayerNames[0]);
+          scaledPieceSortingLayerNames[0], placing);
     Place(*pieceToBeArranged[1], localPosOnScaleDown[SECOND_OF_TWO], downScale,
-          scaledPieceSortingLayerNames[SECOND_OF_TWO]);
+          scaledPieceSortingLayerNames[SECOND_OF_TWO], placing);
 }
 
-void GameLogic::PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged) {
+void GameLogic::PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged,
+                                            Placing placing) {
     assert(pieceToBeArranged.size() >= 3 && pieceToBeArranged.size() <= MOST_PIECES_ON_A_CELL);
     const std::size_t n = std::min(pieceToBeArranged.size(), MOST_PIECES_ON_A_CELL);
     // An odd count from five up puts its last piece in the centre.
@@ -66,23 +69,22 @@ void GameLogic::PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBe
     const std::size_t inSlots = centre ? n - 1 : n;
     for (std::size_t k = 0; k < inSlots; ++k)
         Place(*pieceToBeArranged[k], localPosOnScaleDown[k], downScale,
-              scaledPieceSortingLayerNames[k]);
+              scaledPieceSortingLayerNames[k], placing);
     if (centre)
-        Place(*pieceToBeArranged[n - 1], normalPos, downScale, scaledPieceSortingLayerNames[n - 1]);
+        Place(*pieceToBeArranged[n - 1], normalPos, downScale, scaledPieceSortingLayerNames[n - 1],
+              placing);
 }
 
 void GameLogic::ArrangeEveryCellAtOnce() {
-    placeAtOnce_ = true;
     for (std::size_t k = 0; k < globalPieces.size(); ++k) {
         const int cell = globalPieces[k]->currentGlobalIndex;
-        if (cell == Piece::kYard) continue;
+        if (cell == rules::YARD) continue;
         // A cell is arranged for the first of its pieces in globalPieces order only.
         const auto earlier = globalPieces.begin() + static_cast<std::ptrdiff_t>(k);
         if (std::none_of(globalPieces.begin(), earlier,
                          [cell](const Piece* p) { return p->currentGlobalIndex == cell; }))
-            PieceArrangmentOnGrid(cell);
+            PieceArrangmentOnGrid(cell, Placing::AtOnce);
     }
-    placeAtOnce_ = false;
 }
 
 void GameLogic::PieceArrangmentOfHighlightedPieces(int globalIndexToRemove) {

@@ -40,11 +40,7 @@ void GameLogic::RestoreGameData(const std::vector<std::array<Piece*, 4>>& _playe
     TakeMatch(_playerpieces, _playerColor, _gameType, _playerCount, _movablePositionsOnBoard,
               _playerPath, _currentGameDice, _gameTheme);
     assert(saved.players == CURRENT_PLAYER_COUNT);
-    TURN_INDEX = saved.turn;
-    continuesSixDiceList.assign(static_cast<std::size_t>(saved.sixRun), saved.turn);
-    isApplicableForSequentialTurn = saved.extraTurn;
-    winnerIndexList.assign(saved.Winners().begin(), saved.Winners().end());
-    assert(Record() == saved && "board setup stands every piece where the save has it");
+    PlaceMatch(saved);
     ArrangeEveryCellAtOnce();
     CheckRules();
     if (GameUIRef != nullptr)
@@ -81,6 +77,9 @@ void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces,
     walksBackRunning_ = 0;
     diceCounts_ = {};
 
+    // A cleared match is every piece in its yard with player 0 to move: the new match only
+    // takes its players.
+    match_.players = CURRENT_PLAYER_COUNT;
     FillGlobalPieceList();
 }
 
@@ -88,11 +87,14 @@ void GameLogic::ClearGameData() {
     CancelMatchSequences();
     walksBackRunning_ = 0;
     globalPieces.clear();
-    continuesSixDiceList.clear();
-    winnerIndexList.clear();
     highlightedPieceGlobalIndexList.clear();
     DisableClickOfAllDice();
-    TURN_INDEX = 0;
+    // No match: no players, no pieces out, no six run, no winners, player 0 to move. The
+    // flag stays as the last match left it until the next match's first roll sets it.
+    const bool flag = match_.extraTurn;
+    match_ = rules::MatchRecord{};
+    match_.extraTurn = flag;
+    ShowTurn();
     ApplyGameSpeed();
 }
 
@@ -112,32 +114,45 @@ std::span<Piece* const> GameLogic::PiecesOf(int player) const {
 }
 
 bool GameLogic::IsAllPiecesAtHome(int playerid) const {
-    return rules::AllInYard(Record(), playerid);
+    return rules::AllInYard(match_, playerid);
 }
 
-rules::MatchRecord GameLogic::Record() const {
-    rules::MatchRecord match;
-    match.players = static_cast<int>(globalPieces.size()) / rules::PIECES_PER_PLAYER;
-    for (const Piece* piece : globalPieces)
-        match.pieces[piece->playerID][piece->pieceID] = piece->currentIndex;
-    match.turn = TURN_INDEX;
-    match.sixRun = static_cast<int>(continuesSixDiceList.size());
-    match.extraTurn = isApplicableForSequentialTurn;
-    // The game-over screen completes the list with the last player: it may hold them all.
-    for (const int winner : winnerIndexList)
-        if (match.winnerCount < rules::MAX_PLAYERS) match.winners[match.winnerCount++] = winner;
-    return match;
+void GameLogic::PlaceMatch(const rules::MatchRecord& match) {
+    assert(match.players == CURRENT_PLAYER_COUNT);
+    match_ = match;
+    for (Piece* piece : globalPieces) {
+        const int local = match_.pieces[piece->playerID][piece->pieceID];
+        if (local == piece->currentIndex) continue;
+        ShowPieceAt(*piece, local);
+        if (local == rules::YARD) continue;
+        const platform::Vec2 point = CellPoint(piece->currentGlobalIndex);
+        piece->transformToMove->localPosition = {point.x, point.y, 0.0f};
+    }
+    ShowTurn();
+}
+
+void GameLogic::ShowTurn() {
+    turnShown_ = match_.turn;
+    sixRunShown_.assign(static_cast<std::size_t>(match_.sixRun), match_.turn);
+    extraTurnShown_ = match_.extraTurn;
+    winnerIndexList.assign(match_.Winners().begin(), match_.Winners().end());
+}
+
+void GameLogic::ShowPieceAt(Piece& piece, int local) {
+    piece.currentIndex = local;
+    piece.currentGlobalIndex =
+        local == rules::YARD ? rules::YARD : LocalIndexToGlobalIndex(piece.playerID, local);
 }
 
 SavedMatch GameLogic::AsSaved() const {
-    return {Record(), currentGameType, currentUserColor, currentPlayerCount, currentGameTheme};
+    return {match_, currentGameType, currentUserColor, currentPlayerCount, currentGameTheme};
 }
 
 std::optional<std::string> GameLogic::RuleBreach() const {
     rules::PieceCells cells{};
     for (const Piece* piece : globalPieces)
         cells[piece->playerID][piece->pieceID] = piece->currentGlobalIndex;
-    return rules::FindRuleBreach(Record(), routes_, cells);
+    return rules::FindRuleBreach(match_, routes_, cells);
 }
 
 void GameLogic::CheckRules() const {

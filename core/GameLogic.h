@@ -15,13 +15,14 @@
 #include "core/MatchKeeper.h"
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
-#include "core/SafeCells.h"
 #include "core/SavedMatch.h"
 #include "core/SoundEffects.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/DiceTally.h"
 #include "core/rules/PieceSet.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
+#include "core/rules/MoveRules.h"
 #include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
 #include "platform/sequence/Scheduler.h"
@@ -32,10 +33,12 @@
 
 namespace ludo {
 
-// The rules and turn engine: one instance serves one match after another. Every decision of
-// the rules comes from the rules kernel (core/rules/), asked about the match as its fields
-// stand; what is added here is the match as it is seen: every pause a timed sequence in the
-// match's scope, every animation a tween on the piece objects, the sounds and the screens.
+// The rules and turn engine: one instance serves one match after another. The match itself is
+// the rules kernel's record (core/rules/), changed by the kernel's transitions only: the roll,
+// the move, the winner and the change of turn. What is added here is the match as it is seen:
+// every pause a timed sequence in the match's scope, every animation a tween on the piece
+// objects, the sounds and the screens, and the fields below that show the record, each written
+// from it in one place (ShowTurn for the turn's, ShowPieceAt for a piece's).
 class GameLogic {
 public:
     GameLogic(platform::Scheduler& scheduler, platform::TweenSystem& tweens,
@@ -49,7 +52,7 @@ public:
     bool isTestingWithWantedDice = false;
     GameScreens* GameUIRef = nullptr;
     SoundEffects* AudioFXRef = nullptr;
-    InterstitialAds* AdManagerRef = nullptr;  // the ad manager's shared instance
+    InterstitialAds* AdManagerRef = nullptr;  // the ads the program hands in; null: none
     MatchKeeper* MatchKeeperRef = nullptr;    // keeps the match at every turn's end; null: none
     PlayerColor currentUserColor = PlayerColor::Red;
     GameType currentGameType = GameType::Local;
@@ -60,14 +63,20 @@ public:
     std::vector<PlayerPath> playerPath;
     std::vector<Piece*> globalPieces;
     std::vector<Die*> currentGameDice;
+    // The finishing order as shown: written from the record by ShowTurn; the game-over screen
+    // completes it with the last player.
     std::vector<int> winnerIndexList;
-    std::vector<int> continuesSixDiceList;
+    // The six run, one entry (the player) per six; read only, ShowTurn writes it.
+    const std::vector<int>& continuesSixDiceList = sixRunShown_;
     std::vector<int> highlightedPieceGlobalIndexList;
-    std::vector<int> globalSafePositionindexlist{SAFE_CELLS.begin(), SAFE_CELLS.end()};
+    std::vector<int> globalSafePositionindexlist{rules::SAFE_CELLS.begin(),
+                                                 rules::SAFE_CELLS.end()};
     int CURRENT_PLAYER_COUNT = 0;
-    int TURN_INDEX = 0;
+    const int& TURN_INDEX = turnShown_;  // read only, ShowTurn writes it
     int CURRENT_DICE_COUNT = 0;
-    bool isApplicableForSequentialTurn = false;
+    // The extra-turn flag as shown; read only, ShowTurn writes it. A move's extra turn shows
+    // when its walk reaches the finish or its captured piece is home.
+    const bool& isApplicableForSequentialTurn = extraTurnShown_;
     std::array<platform::Vec2, 8> localPosOnScaleDown{{{-0.07f, -0.08f},
                                                        {-0.07f, 0.075f},
                                                        {0.08f, 0.075f},
@@ -105,11 +114,10 @@ public:
                        const MovablePositionsOnBoard& _movablePositionsOnBoard,
                        const std::vector<PlayerPath>& _playerPath,
                        const std::vector<Die*>& _currentGameDice, GameTheme _gameTheme);
-    // Takes up a saved match where it was left: as SetupGameData, with the pieces already
-    // standing where `saved` has them (board setup puts them there) and the turn, the six run,
-    // the extra-turn flag and the winners of `saved`. Shared cells are arranged at once, the
-    // winners' badges shown, and the die offered to the player to move as at the start of a
-    // turn: a bot rolls at once.
+    // Takes up a saved match where it was left: as SetupGameData, on pieces fresh from their
+    // yards, then the match placed where `saved` has it (PlaceMatch). Shared cells are arranged
+    // at once, the winners' badges shown, and the die offered to the player to move as at the
+    // start of a turn: a bot rolls at once.
     void RestoreGameData(const std::vector<std::array<Piece*, 4>>& _playerpieces,
                          PlayerColor _playerColor, GameType _gameType, PlayerCount _playerCount,
                          const MovablePositionsOnBoard& _movablePositionsOnBoard,
@@ -119,7 +127,7 @@ public:
     void ClearGameData();
     int LocalIndexToGlobalIndex(int playerid, int localIndex) const {
         assert(playerid >= 0 && playerid < static_cast<int>(playerPath.size()));
-        assert(localIndex >= 0 && localIndex <= Piece::kFinish);
+        assert(localIndex >= 0 && localIndex <= rules::FINISH);
         return playerPath[playerid].movablePositionIndex[localIndex];
     }
     bool IsAllPiecesAtHome(int playerid) const;
@@ -164,11 +172,18 @@ public:
     // The scope of the running match: every sequence of the match belongs to it.
     platform::Scheduler::Scope MatchScope() const { return matchScope_; }
 
-    // The match as the rules kernel sees it, read from the fields: the players with pieces on
-    // the board, each piece's local index, the turn, the six run, the flag and the winners.
-    rules::MatchRecord Record() const;
-    // The first invariant of the rules the match breaks, pieces' cells included; nothing when
-    // it keeps them all. Holds between turns (see rules::FindRuleBreach).
+    // The match as the rules know it, the truth every decision reads: the players, each
+    // piece's local index, the turn, the six run, the flag and the winners. It is a move ahead
+    // of the board while a walk shows it.
+    const rules::MatchRecord& Record() const { return match_; }
+    // Puts the match where `match` has it, at once and silently, on pieces of the running
+    // match: the record taken, every piece whose place changes shown there (one on the board
+    // stood on its cell's point; one sent to its yard keeps its object where it is), and the
+    // turn shown. Nothing is arranged. For a match taken up, and for setting a match up by hand.
+    void PlaceMatch(const rules::MatchRecord& match);
+    // The first invariant of the rules the match breaks, or the first piece the board does not
+    // show where the match has it; nothing when all hold. Holds between turns (see
+    // rules::FindRuleBreach).
     std::optional<std::string> RuleBreach() const;
     // The match as a save keeps it: the record and the selections it was set up with.
     SavedMatch AsSaved() const;
@@ -190,20 +205,26 @@ private:
     platform::Sequence RollDice(int _diceindex, int _rolleddicecount);
     platform::Sequence ChangeTurn();
     platform::Sequence GameOver();
+    // The kernel moves the piece by the value; the walk then shows the move.
     platform::Sequence Move(int player_id, int piece_id, int rolledDiceFaceCount);
     void DiscoverKillPossibilities(int player_id, int global_index);
     platform::Sequence BackwardMove(int player_id, int piece_id);
     platform::Sequence BackwardMoveWhenKillCountMoreThenOne(int player_id, int piece_id);
 
-    void PieceArrangmentOnGrid(int movableGlobalPositionIndex);
-    void PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged);
-    void PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged);
-    void PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged);
+    // How a placement shows: the glide of SPEED_FOR_SCALEUPDOWN that play shows, or at once,
+    // as a match taken up finds its pieces.
+    enum class Placing { Glide, AtOnce };
+    void PieceArrangmentOnGrid(int movableGlobalPositionIndex, Placing placing = Placing::Glide);
+    void PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeArranged,
+                                   Placing placing = Placing::Glide);
+    void PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged,
+                                   Placing placing = Placing::Glide);
+    void PieceArrangmentPatternTHREE(const std::vector<Piece*>& pieceToBeArranged,
+                                     Placing placing = Placing::Glide);
     void PieceArrangmentOfHighlightedPieces(int globalIndexToRemove);
 
+    // The wanted speed applied to every timed value of a match.
     void ApplyGameSpeed();
-    // How much of a Normal wait a wait takes at that speed.
-    static float PaceOf(GameSpeed speed);
 
     // Starts a sequence in the match's scope, so leaving the match cancels it.
     void StartSequence(platform::Sequence sequence);
@@ -212,12 +233,18 @@ private:
     bool IsBot(int player) const;
     // Debug builds: the match keeps the rules' invariants, checked between turns.
     void CheckRules() const;
+    // The one writer of the turn's fields: TURN_INDEX, the six run, the extra-turn flag and the
+    // finishing order as the record has them, called where the match shows a change of them.
+    void ShowTurn();
+    // The one writer of a piece's place: its local index `local` and that index's cell (or
+    // the yard's index), as a step of a walk or a placement shows it.
+    void ShowPieceAt(Piece& piece, int local);
     platform::Vec2 CellPoint(int globalIndex) const;
     // One step of a walk: the piece's own object glides to the cell's point.
     void TweenPieceTo(const Piece& piece, int globalIndex, float duration, platform::Ease ease);
     // Puts the piece's inner visual at `at` with `scale` on `layer`; half size marks it shrunk.
     void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
-               const platform::LayerName& layer);
+               const platform::LayerName& layer, Placing placing = Placing::Glide);
     // candidates_ = the player's pieces in `movable`, in piece order.
     void CollectCandidates(rules::PieceSet movable);
     // The player's entries of globalPieces (4p to 4p + 3); none once the match is cleared.
@@ -228,15 +255,24 @@ private:
     platform::Random& random_;
     platform::Log& log_;
     platform::Scheduler::Scope matchScope_ = platform::Scheduler::kDefaultScope;
+    // The match: written by the kernel's transitions, and by setting a match up.
+    rules::MatchRecord match_;
+    // What the kernel made of the move being shown: the landing, the finish, the captures.
+    rules::MoveOutcome moveShown_;
+    // Storage of the read-only turn fields above.
+    int turnShown_ = 0;
+    std::vector<int> sixRunShown_;
+    bool extraTurnShown_ = false;
     // The routes of the match's players, as the kernel reads them.
     rules::MatchRoutes routes_;
     GameSpeed gameSpeed_ = GameSpeed::Normal;
     GameSpeed wantedSpeed_ = GameSpeed::Normal;
+    // From the last finisher to the game-over screen: fixed, not a tuning value, but paced as
+    // the timing values are.
+    float gameOverPause_ = 1.0f;
     rules::MatchDice diceCounts_{};
     // Walks back of the running capture still under way; the last one to end ends the turn.
     int walksBackRunning_ = 0;
-    // Place puts pieces where they go without a tween (a match being taken up).
-    bool placeAtOnce_ = false;
     // Scratch lists, reused every turn so a turn allocates nothing.
     std::vector<Piece*> candidates_;
     std::vector<Piece*> cellPieces_;

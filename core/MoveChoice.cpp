@@ -12,7 +12,7 @@ void GameLogic::CollectCandidates(rules::PieceSet movable) {
 }
 
 void GameLogic::FindMovablePiece(int _playerID, int _currentRolledDice) {
-    CollectCandidates(rules::MovablePieces(Record(), _playerID, _currentRolledDice));
+    CollectCandidates(rules::MovablePieces(match_, _playerID, _currentRolledDice));
     if (candidates_.size() == 1) {
         MovePiece(_playerID, candidates_.front()->pieceID);
         return;
@@ -34,18 +34,17 @@ void GameLogic::FindMovablePiece(int _playerID, int _currentRolledDice) {
 }
 
 void GameLogic::FindAndMoveBotPiece(int _playerID, int _currentRolledDice) {
-    const rules::MatchRecord match = Record();
-    const rules::PieceSet movable = rules::MovablePieces(match, _playerID, _currentRolledDice);
+    const rules::PieceSet movable = rules::MovablePieces(match_, _playerID, _currentRolledDice);
     if (movable.Empty()) {
         StartSequence(ChangeTurn());
         return;
     }
-    MovePiece(_playerID, rules::BotChoice(match, routes_, _playerID, _currentRolledDice, movable));
+    MovePiece(_playerID, rules::BotChoice(match_, routes_, _playerID, _currentRolledDice, movable));
 }
 
 bool GameLogic::IsAbleToKillOtherPlayerPiece(const Piece& current_piece,
                                              int current_rolledDice) const {
-    return rules::CanCapture(Record(), routes_, current_piece.playerID, current_piece.currentIndex,
+    return rules::CanCapture(match_, routes_, current_piece.playerID, current_piece.currentIndex,
                              current_rolledDice);
 }
 

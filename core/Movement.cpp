@@ -8,7 +8,7 @@ namespace ludo {
 void GameLogic::MovePiece(int playerId, int pieceId) {
     assert(playerId >= 0 && playerId < static_cast<int>(currentPlayerPieces.size()));
     assert(pieceId >= 0 && pieceId < 4);
-    assert(currentPlayerPieces[playerId][pieceId]->IsMovable(CURRENT_DICE_COUNT));
+    assert(rules::IsMovable(match_.pieces[playerId][pieceId], CURRENT_DICE_COUNT));
     DisableClickOfAllPiece();
     DisableIndicationOfAllPiece();
     StartSequence(Move(playerId, pieceId, CURRENT_DICE_COUNT));
@@ -22,13 +22,13 @@ void GameLogic::TweenPieceTo(const Piece& piece, int globalIndex, float duration
 
 platform::Sequence GameLogic::Move(int player_id, int piece_id, int rolledDiceFaceCount) {
     Piece& piece = *currentPlayerPieces[player_id][piece_id];
+    const int from = match_.pieces[player_id][piece_id];
+    moveShown_ = rules::ApplyMove(match_, routes_, player_id, piece_id, rolledDiceFaceCount);
 
-    const int landing = rules::LandingIndex(piece.currentIndex, rolledDiceFaceCount);
-    if (piece.IsOnHome()) {
-        const int entry = LocalIndexToGlobalIndex(player_id, landing);
+    if (from == rules::YARD) {
+        const int entry = LocalIndexToGlobalIndex(player_id, moveShown_.landing);
         TweenPieceTo(piece, entry, SPEED_FOR_PIECEMOVE, platform::Ease::OutCirc);
-        piece.currentIndex = landing;
-        piece.currentGlobalIndex = entry;
+        ShowPieceAt(piece, moveShown_.landing);
         if (AudioFXRef != nullptr) AudioFXRef->PieceMove();
         co_await platform::Wait(WAITTIME_FOR_PIECEMOVE);
         PieceArrangmentOnGrid(entry);
@@ -36,10 +36,9 @@ platform::Sequence GameLogic::Move(int player_id, int piece_id, int rolledDiceFa
         co_return;
     }
 
-    const int currentMoveIndexStart = piece.currentIndex + 1;
-    const int currentMoveIndexStop = landing;
+    const int currentMoveIndexStart = from + 1;
+    const int currentMoveIndexStop = moveShown_.landing;
     const int tempGlobalIndex = piece.currentGlobalIndex;
-    assert(currentMoveIndexStop <= Piece::kFinish);
 
     PieceArrangmentOfHighlightedPieces(tempGlobalIndex);
     if (piece.isScaleDown) {
@@ -50,19 +49,18 @@ platform::Sequence GameLogic::Move(int player_id, int piece_id, int rolledDiceFa
     }
 
     for (int step = currentMoveIndexStart; step <= currentMoveIndexStop; ++step) {
-        const int cell = LocalIndexToGlobalIndex(player_id, step);
-        TweenPieceTo(piece, cell, SPEED_FOR_PIECEMOVE, platform::Ease::OutCirc);
-        ++piece.currentIndex;
-        piece.currentGlobalIndex = cell;
+        TweenPieceTo(piece, LocalIndexToGlobalIndex(player_id, step), SPEED_FOR_PIECEMOVE,
+                     platform::Ease::OutCirc);
+        ShowPieceAt(piece, step);
         if (AudioFXRef != nullptr) AudioFXRef->PieceMove();
         // The mover already stands on its next cell: only those left behind are re-placed.
         if (step == currentMoveIndexStart) PieceArrangmentOnGrid(tempGlobalIndex);
         co_await platform::Wait(WAITTIME_FOR_PIECEMOVE);
     }
 
-    if (piece.IsReachedOnDestination()) {
+    if (moveShown_.finishes) {
         if (AudioFXRef != nullptr) AudioFXRef->PieceAtFinalHome();
-        isApplicableForSequentialTurn = true;
+        ShowTurn();
     }
     DiscoverKillPossibilities(player_id, piece.currentGlobalIndex);
 }
@@ -78,7 +76,7 @@ void GameLogic::DiscoverKillPossibilities(int player_id, int global_index) {
     for (Piece* piece : PiecesOf(player_id))
         if (piece->currentGlobalIndex == global_index) cellPieces_.push_back(piece);
     capturedPieces_.clear();
-    for (const int member : rules::CapturedOn(Record(), routes_, player_id, global_index))
+    for (const int member : moveShown_.captured)
         capturedPieces_.push_back(globalPieces[static_cast<std::size_t>(member)]);
     if (cellPieces_.size() == 1) {
         PieceArrangmentPatternONE(cellPieces_);
@@ -115,15 +113,17 @@ platform::Sequence GameLogic::BackwardMove(int player_id, int piece_id) {
 
     if (AudioFXRef != nullptr) AudioFXRef->PieceCaptured();
     for (int step = piece.currentIndex - 1; step >= currentMoveIndexStop; --step) {
-        const int cell = LocalIndexToGlobalIndex(player_id, step);
-        TweenPieceTo(piece, cell, SPEED_FOR_PIECEMOVE_BACKWARD, platform::Ease::Linear);
-        --piece.currentIndex;
-        piece.currentGlobalIndex = cell;
+        TweenPieceTo(piece, LocalIndexToGlobalIndex(player_id, step),
+                     SPEED_FOR_PIECEMOVE_BACKWARD, platform::Ease::Linear);
+        ShowPieceAt(piece, step);
         co_await platform::Wait(WAITTIME_FOR_PIECEMOVE_BACKWARD);
     }
+    // The hop into the yard is the piece's own; the yard's index is the match's.
     piece.ResetPiecePropertiesOnKill();
+    ShowPieceAt(piece, rules::YARD);
     co_await platform::Wait(WAITTIME_FOR_PIECEMOVE_BACKWARD);
-    isApplicableForSequentialTurn = true;
+    // The capture's extra turn shows once the piece is home.
+    ShowTurn();
     // Whichever walk back of the capture ends last ends the turn.
     assert(walksBackRunning_ > 0);
     if (--walksBackRunning_ == 0) FinishPlayerTurn(player_id);

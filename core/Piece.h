@@ -7,26 +7,25 @@
 
 namespace ludo {
 
-// What the rules read and write of a piece. The visible piece (GamePiece) implements the
-// operations; the rules tween its two transforms themselves.
+// What the rules engine shows on a piece: where it stands, its size and its offer. The match's
+// own place of every piece is the rules' record; the index fields follow it step by step as a
+// walk shows a move (GameLogic::ShowPieceAt). The visible piece (GamePiece) implements the
+// operations; the engine tweens its two transforms itself.
 class Piece {
 public:
-    static constexpr int kYard = rules::YARD;
-    static constexpr int kFinish = rules::FINISH;
-
     virtual ~Piece() = default;
 
     int playerID = 0;
     int pieceID = 0;
-    int currentIndex = kYard;        // -1 in the yard, 0..56 along the route, 56 = finished
-    int currentGlobalIndex = kYard;  // the cell, -1 in the yard
-    bool isScaleDown = false;        // drawn at half size in a slot of a shared cell
+    int currentIndex = rules::YARD;        // rules::YARD, or 0 to rules::FINISH along the route
+    int currentGlobalIndex = rules::YARD;  // the cell, rules::YARD in the yard
+    bool isScaleDown = false;              // drawn at half size in a slot of a shared cell
 
     platform::ObjectRef transformToMove;   // the piece's place on the board
     platform::ObjectRef transformToScale;  // the inner visual, offset and scaled on shared cells
 
-    bool IsOnHome() const { return currentIndex == kYard; }
-    bool IsReachedOnDestination() const { return currentIndex == kFinish; }
+    bool IsOnHome() const { return currentIndex == rules::YARD; }
+    bool IsReachedOnDestination() const { return currentIndex == rules::FINISH; }
     bool IsMovable(int diceCount) const { return rules::IsMovable(currentIndex, diceCount); }
 
     // The offer of a piece: the spinning plus sign and the click area.

@@ -7,7 +7,7 @@
 
 #include "core/rules/JsonMembers.h"
 #include "core/rules/RecordJson.h"
-#include "core/rules/TurnRules.h"
+#include "core/rules/TurnStart.h"
 
 namespace ludo {
 
@@ -44,7 +44,8 @@ std::optional<std::string> ReadMembers(const Json& json, SavedMatch& saved) {
     if (auto fault = rules::ExactMembers(json, MEMBERS, "a saved match")) return fault;
 
     const Json& version = json.at("version");
-    if (!version.is_number_integer() || version.get<std::int64_t>() != SAVED_MATCH_VERSION)
+    if (!version.is_number_integer()) return "'version' is not a whole number";
+    if (version != SAVED_MATCH_VERSION)
         return "version " + version.dump() + " is not one this game reads (it reads " +
                std::to_string(SAVED_MATCH_VERSION) + ")";
     if (auto fault = ReadWord(json, "mode", MODE_WORDS, saved.mode)) return fault;
@@ -57,15 +58,15 @@ std::optional<std::string> ReadMembers(const Json& json, SavedMatch& saved) {
                std::to_string(rules::MAX_PLAYERS) + " players";
     saved.count = static_cast<PlayerCount>(count.get<int>());
 
-    auto record = rules::ReadMatchRecord(json.at("match").dump());
+    auto record = rules::ReadMatchRecord(json.at("match"));
     if (const auto* refusal = std::get_if<rules::RecordRefusal>(&record))
         return "the match record: " + refusal->reason;
     saved.match = std::get<rules::MatchRecord>(record);
     if (saved.match.players != static_cast<int>(saved.count))
         return "'count' is " + std::to_string(static_cast<int>(saved.count)) +
                " but the match record has " + std::to_string(saved.match.players) + " players";
-    if (rules::IsGameOver(saved.match)) return "the match is over";
-    return std::nullopt;
+    // A save is written as a turn starts.
+    return rules::FindTurnStartBreach(saved.match);
 }
 
 }  // namespace
@@ -93,6 +94,9 @@ std::variant<SavedMatch, SaveRefusal> ReadSavedMatch(std::string_view text) {
             return SaveRefusal{"cut short (the text ends at byte " + std::to_string(text.size()) +
                                ", inside its JSON)"};
         return SaveRefusal{"not JSON (at byte " + std::to_string(error.byte) + ")"};
+    } catch (const Json::out_of_range&) {
+        // Well formed, but a number beyond a double.
+        return SaveRefusal{"it holds a number too large to read"};
     }
     SavedMatch saved;
     if (auto fault = ReadMembers(json, saved)) return SaveRefusal{*fault};

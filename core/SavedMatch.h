@@ -35,7 +35,8 @@ struct SaveRefusal {
 };
 
 // Reads a save: the form (every member there, no other, each of its kind, this version), the
-// record as the rules' reader takes it, its players the count, and a match not over yet.
+// record as the rules' reader takes it, its players the count, and a match as a turn starts
+// (rules::FindTurnStartBreach without the board, whose routes the caller has).
 std::variant<SavedMatch, SaveRefusal> ReadSavedMatch(std::string_view json);
 
 }  // namespace ludo

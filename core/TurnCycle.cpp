@@ -16,7 +16,7 @@ void GameLogic::GenerateDiceCount(int diceindex) {
     tweens_.CancelAll(true);
     DisableClickOfAllDice();
     const rules::DieRoll roll =
-        rules::RollDie(Record(), diceindex, random_,
+        rules::RollDie(match_, diceindex, random_,
                        {isTestingWithWantedDice, currentWantedRolledDiceFaceCount});
     isTestingWithWantedDice = false;
     if (roll.wantedRefused)
@@ -24,8 +24,8 @@ void GameLogic::GenerateDiceCount(int diceindex) {
                    " refused: a die shows 1 to 6");
     CURRENT_DICE_COUNT = roll.value;
     diceCounts_[static_cast<std::size_t>(diceindex)].Count(roll);
-    if (roll.countsSix) continuesSixDiceList.push_back(diceindex);
-    isApplicableForSequentialTurn = roll.extraTurn;
+    rules::ApplyRoll(match_, roll);
+    ShowTurn();
     StartSequence(RollDice(diceindex, CURRENT_DICE_COUNT));
 }
 
@@ -41,32 +41,29 @@ platform::Sequence GameLogic::RollDice(int _diceindex, int _rolleddicecount) {
 
 platform::Sequence GameLogic::ChangeTurn() {
     co_await platform::Wait(WAITTIME_FOR_TURNCHANGE);
-    const rules::TurnChange change = rules::ChangeOfTurn(Record());
-    isApplicableForSequentialTurn = false;
-    if (change.passes) {
-        continuesSixDiceList.clear();
-        TURN_INDEX = change.next;
-    }
+    rules::ApplyTurnChange(match_, rules::ChangeOfTurn(match_));
+    ShowTurn();
     CheckRules();
     if (MatchKeeperRef != nullptr) MatchKeeperRef->KeepMatch(AsSaved());
     OfferDie();
 }
 
 void GameLogic::OfferDie() {
-    EnableClickOfDice(TURN_INDEX);
-    if (IsBot(TURN_INDEX)) {
-        currentGameDice[TURN_INDEX]->HandleClick();
+    const int player = match_.turn;
+    EnableClickOfDice(player);
+    if (IsBot(player)) {
+        currentGameDice[player]->HandleClick();
     } else {
-        currentGameDice[TURN_INDEX]->PlayTapDiceTween();
+        currentGameDice[player]->PlayTapDiceTween();
     }
 }
 
 int GameLogic::GetNextTurnIndex(int currentTurnIndex) const {
-    return rules::NextPlayer(Record(), currentTurnIndex);
+    return rules::NextPlayer(match_, currentTurnIndex);
 }
 
 int GameLogic::GetNextNonWinnerIndex(int turn_index) const {
-    return rules::NextUnfinished(Record(), turn_index);
+    return rules::NextUnfinished(match_, turn_index);
 }
 
 void GameLogic::EnableClickOfDice(int diceid) {

@@ -5,23 +5,16 @@
 
 namespace ludo {
 
-namespace {
-
-// From the last finisher to the game-over screen at Normal pace; not a tuning value.
-constexpr double GAME_OVER_SCREEN_DELAY = 1.0;
-
-}  // namespace
-
-bool GameLogic::IsUserWin(int playerid) const { return rules::HasFinished(Record(), playerid); }
+bool GameLogic::IsUserWin(int playerid) const { return rules::HasFinished(match_, playerid); }
 
 void GameLogic::FinishPlayerTurn(int player_id) {
-    if (rules::IsNewWinner(Record(), player_id)) {
+    if (rules::IsNewWinner(match_, player_id)) {
         log_.Write("WINNER ADDED TO THE LIST =>" + std::to_string(player_id));
-        winnerIndexList.push_back(player_id);
-        if (GameUIRef != nullptr)
-            GameUIRef->EnableWinElementOf(player_id, static_cast<int>(winnerIndexList.size()) - 1);
+        rules::RecordWinner(match_, player_id);
+        ShowTurn();
+        if (GameUIRef != nullptr) GameUIRef->EnableWinElementOf(player_id, match_.winnerCount - 1);
     }
-    if (rules::IsGameOver(Record())) {
+    if (rules::IsGameOver(match_)) {
         StartSequence(GameOver());
     } else {
         StartSequence(ChangeTurn());
@@ -31,7 +24,7 @@ void GameLogic::FinishPlayerTurn(int player_id) {
 platform::Sequence GameLogic::GameOver() {
     log_.Write("GAME OVER");
     CheckRules();
-    co_await platform::Wait(GAME_OVER_SCREEN_DELAY * PaceOf(gameSpeed_));
+    co_await platform::Wait(gameOverPause_);
     if (GameUIRef != nullptr) GameUIRef->ShowGameOverScreen(winnerIndexList);
 }
 

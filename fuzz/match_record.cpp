@@ -5,42 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <variant>
-#include <vector>
 
-#include "core/SafeCells.h"
 #include "core/rules/BotTurn.h"
 #include "core/rules/Consistency.h"
 #include "core/rules/RecordJson.h"
 #include "core/rules/TurnRules.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/TraditionalRoutes.h"
 #include "platform/services/Random.h"
-#include "tests/support/TraditionalBoard.h"
-
-namespace ludo::fuzz {
-namespace {
-
-constexpr int TURNS_PLAYED = 20;
-
-// The routes of the traditional board by player, seated as board setup seats them.
-const rules::MatchRoutes& Routes(int players) {
-    static const auto all = [] {
-        MovablePositionsOnBoard cells;
-        std::array<PlayerPath, 4> bySeat;
-        testsupport::BuildTraditionalBoard(cells, bySeat, 0.36f);
-        std::array<rules::MatchRoutes, rules::MAX_PLAYERS + 1> routes;
-        for (int count = rules::MIN_PLAYERS; count <= rules::MAX_PLAYERS; ++count) {
-            std::vector<PlayerPath> seated;
-            for (int player = 0; player < count; ++player)
-                seated.push_back(bySeat[count == 2 ? 2 * player : player]);
-            routes[count] = rules::MatchRoutes(seated, SAFE_CELLS);
-        }
-        return routes;
-    }();
-    return all[players];
-}
-
-}  // namespace
-}  // namespace ludo::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ludo;
@@ -56,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rules::MatchRecord match = *record;
     platform::SeededRandom random(size);
     for (int turn = 0; turn < fuzz::TURNS_PLAYED && !rules::IsGameOver(match); ++turn) {
-        rules::PlayBotTurn(match, fuzz::Routes(match.players), random);
+        rules::PlayBotTurn(match, fuzz::TraditionalRoutes(match.players), random);
         fuzz::Require(!rules::FindRuleBreach(match), "a turn from a record leaves a sound match");
     }
     return 0;

@@ -11,7 +11,6 @@ constexpr double SIZE = ICON_TILE_PIXELS;
 constexpr double MARGIN = 14;
 constexpr double TRACK = 64;  // the width of the track's cross
 constexpr double YARD = (SIZE - 2 * MARGIN - TRACK) / 2;
-constexpr Rgb TILE{0xF4, 0xF6, 0xFB};
 constexpr Rgb EDGE{0xD5, 0xDA, 0xE6};
 
 }  // namespace
@@ -19,7 +18,7 @@ constexpr Rgb EDGE{0xD5, 0xDA, 0xE6};
 std::string AppIconSvg() {
     Svg svg(SIZE);
     svg.Rect(4, 6, SIZE - 8, SIZE - 8, 44, Paint::Fill(BLACK, 0.14));
-    svg.Rect(4, 2, SIZE - 8, SIZE - 8, 44, Paint::Outlined(TILE, EDGE, 3));
+    svg.Rect(4, 2, SIZE - 8, SIZE - 8, 44, Paint::Outlined(APP_ICON_TILE, EDGE, 3));
     // The colours clockwise from the top left: red, green, yellow, blue.
     const SvgPoint corners[] = {{MARGIN, MARGIN},
                                 {SIZE - MARGIN - YARD, MARGIN},

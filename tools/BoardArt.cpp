@@ -65,7 +65,7 @@ std::vector<SvgPoint> Arrow(int seat, SvgPoint centre) {
 
 void DrawYard(Svg& svg, const BoardStyle& style, int seat) {
     const SvgPoint centre = ToPicture(geo::YardCentre(seat));
-    const double half = geo::YARD_SIZE * CELL / 2.0 - YARD_INSET;
+    const double half = YARD_SIZE * CELL / 2.0 - YARD_INSET;
     svg.Rect(centre.x - half, centre.y - half, 2 * half, 2 * half, YARD_RADIUS,
              Paint::Fill(style.seatColors[seat - 1]));
     svg.Rect(centre.x - PANEL_HALF, centre.y - PANEL_HALF + SHADOW_DROP, 2 * PANEL_HALF,
@@ -94,7 +94,7 @@ void DrawCell(Svg& svg, const BoardStyle& style, int global) {
     if (role.kind == Kind::Star) svg.Polygon(Star(centre), Paint::Fill(style.star));
     if (role.kind == Kind::Entry)
         svg.Polygon(Star(centre), Paint::Outlined(style.entryStar, Mix(fill, BLACK, 0.25), 1.5));
-    for (int seat = 1; seat <= SEATS; ++seat)
+    for (int seat = 1; seat <= rules::SEATS; ++seat)
         if (global == geo::LastTrackCell(seat))
             svg.Polygon(Arrow(seat, centre), Paint::Outlined(style.seatColors[seat - 1],
                                                              style.seatColors[seat - 1], 3.0));
@@ -104,7 +104,7 @@ void DrawCentre(Svg& svg, const BoardStyle& style) {
     const SvgPoint middle{PIXELS / 2.0, PIXELS / 2.0};
     const double reach = 1.5 * CELL - GAP;  // to the corners of the centre's 3 x 3 square
     const auto corner = static_cast<float>(reach * CELL_PITCH / CELL);
-    for (int seat = 1; seat <= SEATS; ++seat) {
+    for (int seat = 1; seat <= rules::SEATS; ++seat) {
         std::vector<SvgPoint> triangle;
         for (platform::Vec2 point : {platform::Vec2{-corner, -corner},
                                      platform::Vec2{corner, -corner}, platform::Vec2{0.0f, 0.0f}})
@@ -132,7 +132,7 @@ BoardStyle MakeBoardStyle(GameTheme theme, PlayerColor userColor) {
     style.panel = dark ? Rgb{0x22, 0x27, 0x35} : WHITE;
     style.shadowOpacity = dark ? 0.35 : 0.14;
     const std::array<Rgb, 4>& colors = ThemeColors(theme);
-    for (int k = 0; k < SEATS; ++k) {
+    for (int k = 0; k < rules::SEATS; ++k) {
         style.seatColors[k] = colors[(static_cast<int>(userColor) + k) % 4];
         style.spotColors[k] = Mix(style.seatColors[k], style.panel, dark ? 0.7 : 0.72);
     }
@@ -142,8 +142,8 @@ BoardStyle MakeBoardStyle(GameTheme theme, PlayerColor userColor) {
 std::string BoardSvg(const BoardStyle& style) {
     Svg svg(PIXELS);
     svg.Rect(0, 0, PIXELS, PIXELS, RIM_RADIUS, Paint::Fill(style.base));
-    for (int seat = 1; seat <= SEATS; ++seat) DrawYard(svg, style, seat);
-    for (int global = 0; global < geo::CELL_COUNT; ++global)
+    for (int seat = 1; seat <= rules::SEATS; ++seat) DrawYard(svg, style, seat);
+    for (int global = 0; global < rules::CELL_COUNT; ++global)
         if (geo::RoleOfCell(global).kind != Kind::Final) DrawCell(svg, style, global);
     DrawCentre(svg, style);
     return svg.Text();

@@ -4,6 +4,11 @@ namespace ludo::geometry {
 
 namespace {
 
+using rules::CELLS_PER_SEAT_ARM;
+using rules::EntryCell;
+using rules::HOME_CELLS_PER_SEAT;
+using rules::TRACK_CELLS;
+
 constexpr int MIDDLE = GRID_SIZE / 2;
 
 // Seat 1's stretch of the track, from its entry cell up to the next seat's: up column 6, round
@@ -18,7 +23,6 @@ constexpr std::array<Square, CELLS_PER_SEAT_ARM> SEAT_ONE_ARM{{
 // square of the centre on its side, inside seat 1's triangle.
 constexpr Square SeatOneHomeSquare(int j) { return {MIDDLE, GRID_SIZE - 2 - j}; }
 
-constexpr double YARD_CENTRE = (YARD_SIZE / 2.0 - 0.5 - MIDDLE) * CELL_PITCH;  // -1.62
 
 int SeatOfHomeCell(int global) { return (global - TRACK_CELLS) / HOME_CELLS_PER_SEAT + 1; }
 
@@ -40,11 +44,7 @@ platform::Vec2 TurnToSeat(platform::Vec2 point, int seat) {
     return point;
 }
 
-int EntryCell(int seat) { return CELLS_PER_SEAT_ARM * (seat - 1); }
-
 int LastTrackCell(int seat) { return (EntryCell(seat) + TRACK_CELLS - 2) % TRACK_CELLS; }
-
-int HomeCell(int seat, int j) { return TRACK_CELLS + HOME_CELLS_PER_SEAT * (seat - 1) + j; }
 
 CellRole RoleOfCell(int global) {
     using Kind = CellRole::Kind;
@@ -54,7 +54,7 @@ CellRole RoleOfCell(int global) {
     }
     const int step = global % CELLS_PER_SEAT_ARM;
     if (step == 0) return {Kind::Entry, global / CELLS_PER_SEAT_ARM + 1};
-    if (step == STAR_STEP) return {Kind::Star, 0};
+    if (step == rules::STAR_STEP) return {Kind::Star, 0};
     return {Kind::Track, 0};
 }
 
@@ -69,26 +69,27 @@ Square SquareOfCell(int global) {
 
 platform::Vec2 CellPosition(int global) { return SquareCentre(SquareOfCell(global)); }
 
+// Seat 1's yard is the bottom left corner.
 platform::Vec2 YardCentre(int seat) {
-    const auto centre = static_cast<float>(YARD_CENTRE);
+    const auto centre = static_cast<float>(-YARD_CENTRE);
     return TurnToSeat(platform::Vec2{centre, centre}, seat);
 }
 
-std::array<platform::Vec2, YARD_SPOTS> YardSpots(int seat) {
+std::array<platform::Vec2, rules::YARD_SPOTS> YardSpots(int seat) {
     // Piece 0 to 3: upper left, upper right, lower left, lower right, as seen from seat 1.
-    const auto low = static_cast<float>(YARD_CENTRE - YARD_SPOT_OFFSET);
-    const auto high = static_cast<float>(YARD_CENTRE + YARD_SPOT_OFFSET);
-    const std::array<platform::Vec2, YARD_SPOTS> seatOne{
+    const auto low = static_cast<float>(-YARD_CENTRE - YARD_SPOT_OFFSET);
+    const auto high = static_cast<float>(-YARD_CENTRE + YARD_SPOT_OFFSET);
+    const std::array<platform::Vec2, rules::YARD_SPOTS> seatOne{
         {{low, high}, {high, high}, {low, low}, {high, low}}};
-    std::array<platform::Vec2, YARD_SPOTS> spots{};
-    for (int i = 0; i < YARD_SPOTS; ++i) spots[i] = TurnToSeat(seatOne[i], seat);
+    std::array<platform::Vec2, rules::YARD_SPOTS> spots{};
+    for (int i = 0; i < rules::YARD_SPOTS; ++i) spots[i] = TurnToSeat(seatOne[i], seat);
     return spots;
 }
 
 MovablePositionsOnBoard BoardCells() {
     MovablePositionsOnBoard cells;
-    cells.movablePositions.reserve(CELL_COUNT);
-    for (int global = 0; global < CELL_COUNT; ++global)
+    cells.movablePositions.reserve(rules::CELL_COUNT);
+    for (int global = 0; global < rules::CELL_COUNT; ++global)
         cells.movablePositions.emplace_back(CellPosition(global));
     return cells;
 }
@@ -100,13 +101,10 @@ HomePositionsOnBoard SeatYard(int seat) {
 }
 
 PlayerPath SeatRoute(int seat) {
-    // Every track cell but the one behind the entry, then the home column and the final cell.
     PlayerPath route;
-    route.movablePositionIndex.reserve(ROUTE_LENGTH);
-    for (int k = 0; k < TRACK_STEPS; ++k)
-        route.movablePositionIndex.push_back((EntryCell(seat) + k) % TRACK_CELLS);
-    for (int j = 0; j < HOME_CELLS_PER_SEAT; ++j)
-        route.movablePositionIndex.push_back(HomeCell(seat, j));
+    route.movablePositionIndex.reserve(rules::ROUTE_LENGTH);
+    for (int local = 0; local < rules::ROUTE_LENGTH; ++local)
+        route.movablePositionIndex.push_back(rules::RouteCell(seat, local));
     return route;
 }
 

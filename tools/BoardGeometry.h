@@ -4,6 +4,7 @@
 
 #include "board/BoardShape.h"
 #include "core/PositionRecords.h"
+#include "core/rules/BoardCells.h"
 #include "platform/scene/Math.h"
 
 namespace ludo {
@@ -15,18 +16,9 @@ namespace ludo {
 // s + 1 is seat s turned a quarter clockwise about the centre.
 namespace geometry {
 
-// The grid, the seats and the routes' lengths are the board's (board/BoardShape.h).
-//
-// Globals 0 to 51 are the track, in walking order from seat 1's entry cell; each seat's stretch
-// runs 13 cells from its entry to the next seat's, with a star cell 8 past the entry.
-constexpr int CELLS_PER_SEAT_ARM = TRACK_CELLS / SEATS;
-constexpr int STAR_STEP = 8;
-// Then six cells a seat: five of its home column and its final cell.
-constexpr int HOME_CELLS_PER_SEAT = ROUTE_LENGTH - TRACK_STEPS;
-constexpr int CELL_COUNT = TRACK_CELLS + SEATS * HOME_CELLS_PER_SEAT;
-// A yard fills the 6 x 6 corner of its seat; its four spots sit on a 2 x 2 grid about the
-// yard's centre, this far out on each axis.
-constexpr int YARD_SIZE = 6;
+// The grid's measures are the board's (board/BoardShape.h), its cells, seats and routes the
+// rules' count of them (core/rules/BoardCells.h). A yard's four spots sit on a 2 x 2 grid about
+// the yard's centre, this far out on each axis.
 constexpr double YARD_SPOT_OFFSET = CELL_PITCH;
 
 // A square of the grid: column from the left, row from the top, both 0 to 14.
@@ -47,9 +39,7 @@ platform::Vec2 SquareCentre(Square square);
 Square TurnToSeat(Square square, int seat);
 platform::Vec2 TurnToSeat(platform::Vec2 point, int seat);
 
-int EntryCell(int seat);        // the cell a piece enters when it leaves the yard
-int LastTrackCell(int seat);    // the track cell before the seat's home column
-int HomeCell(int seat, int j);  // j 0 to 4 the home column from the track inwards, 5 the final
+int LastTrackCell(int seat);  // the track cell before the seat's home column
 CellRole RoleOfCell(int global);
 
 // The square a cell lies on. A final cell has the square of the centre on its seat's side,
@@ -59,7 +49,7 @@ platform::Vec2 CellPosition(int global);
 
 // The centre of the seat's 6 x 6 corner.
 platform::Vec2 YardCentre(int seat);
-std::array<platform::Vec2, YARD_SPOTS> YardSpots(int seat);
+std::array<platform::Vec2, rules::YARD_SPOTS> YardSpots(int seat);
 
 // The records of the nine position files.
 MovablePositionsOnBoard BoardCells();

@@ -14,7 +14,7 @@ namespace ludo {
 std::vector<GeneratedFile> GeneratePositionFiles() {
     std::vector<GeneratedFile> files;
     files.push_back({"MovableBoardPositions.json", ToCompactJson(geometry::BoardCells())});
-    for (int seat = 1; seat <= SEATS; ++seat) {
+    for (int seat = 1; seat <= rules::SEATS; ++seat) {
         const std::string number = std::to_string(seat);
         files.push_back({"0" + number + ".json", ToCompactJson(geometry::SeatYard(seat))});
         files.push_back({number + ".json", ToCompactJson(geometry::SeatRoute(seat))});

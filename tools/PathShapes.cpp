@@ -1,9 +1,10 @@
 #include "tools/PathShapes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
+
+#include "platform/text/ReadDouble.h"
 
 namespace ludo {
 
@@ -140,7 +141,8 @@ std::string PlacedPath(std::string_view data, SvgPoint origin, double scale) {
     while (i < data.size()) {
         const char c = data[i];
         double value = 0.0;
-        const char* end = std::from_chars(data.data() + i, data.data() + data.size(), value).ptr;
+        const char* end =
+            platform::ReadDouble(data.data() + i, data.data() + data.size(), value).ptr;
         if (end != data.data() + i) {
             out += Svg::Number((isX ? origin.x : origin.y) + value * scale);
             isX = !isX;

@@ -18,17 +18,20 @@
 #include "platform/services/System.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/widgets/Toggle.h"
-#include "ui/DiceChart.h"
 #include "ui/MatchSave.h"
+#include "ui/Panels.h"
 
 namespace ludo {
 
+class DiceChart;
+
 // Every screen of the game: the selection screen with its four choices and the animated play
 // button, the win badges on the board, the game-over screen, the back key, Home, quitting and
-// the links. Which panel is shown is the whole state of the screens.
+// the links. Which panel is shown is the whole state of the screens (Panels.h).
 //
 // Panels, rectangles and images are scene objects; text labels are objects with a text
-// renderer; the scene fills in every reference before Start.
+// renderer; the screens (screens/) fill in every reference before Start. Each screen's file
+// also defines the methods of that screen; GameUI.cpp holds the rest.
 class GameUI final : public GameScreens {
 public:
     GameUI(platform::TweenSystem& tweens, platform::Input& input, platform::System& system,
@@ -39,7 +42,7 @@ public:
     // --- scene data, in declaration order ---
     GameBoardSetup* GameBoardSetupRef = nullptr;
     GameLogic* GameLogicRef = nullptr;
-    InterstitialAds* AdManagerRef = nullptr;  // the ad manager's shared instance; null: no ads
+    InterstitialAds* AdManagerRef = nullptr;  // the ads the program hands in; null: no ads
     platform::ObjectRef mainSelectionScreenPanel;
     platform::ObjectRef playButtonRect;
     platform::ObjectRef playButtonBackground;
@@ -91,34 +94,39 @@ public:
         "<color=#EA4335FF>L</color><color=#4285F4FF>U</color><color=#34A853FF>D</color>"
         "<color=#FBBC05FF>O</color>";
 
-    // --- when the scene starts ---
+    // --- when the scene starts (GameUI.cpp) ---
     void Start();
 
-    // --- selection screen ---
+    // --- the selection screen (screens/SelectionScreen.cpp) ---
     void OnValueChangedGameModeToggle(platform::Toggle& toggle);
-    void OnValueChangedPlayerColorToggle(platform::Toggle& toggle);
-    void OnValueChangedPlayerCountToggle(platform::Toggle& toggle);
     void OnValueChangedGameThemeToggle(platform::Toggle& toggle);
     void OnClickPlay();
     // Takes up the saved match: its choices become the screen's, and the board is set up as
     // the save left it. A save the board cannot take is set aside, back to the choices.
     void OnClickContinue();
     void InitializeUserSelection();
-    void DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring);
-    void DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring);
     void PlayMainScreenAnimations();
     void StopMainScreenAnimations();
     void StartPlayButtonTween();
     void StartPlayButtonBkTween();
+
+    // --- the colour-and-count panel (screens/ColorAndCountPanel.cpp) ---
+    void OnValueChangedPlayerColorToggle(platform::Toggle& toggle);
+    void OnValueChangedPlayerCountToggle(platform::Toggle& toggle);
+    void DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring);
+    void DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring);
+
+    // --- the badges on the board (screens/WinBadges.cpp) ---
+    void EnableWinElementOf(int winIndex, int winRank) override;
     void DisableAllWinElements();
 
-    // --- badges and the game-over screen ---
-    void EnableWinElementOf(int winIndex, int winRank) override;
+    // --- the game-over screen (screens/GameOverScreen.cpp) ---
     void ShowGameOverScreen(std::vector<int>& winnerList) override;
     void PlayGameOverTitleImageTween();
     void StopGameOverTitileImageTween();
 
-    // --- navigation ---
+    // --- navigation (GameUI.cpp; the links in screens/SettingsPanel.cpp, quitting in
+    // screens/ExitPanel.cpp) ---
     // Run every frame: a press of the back key closes or opens one panel.
     void CheckBackKey();
     void OnClickHome();
@@ -130,6 +138,12 @@ public:
     void ShowScreen(platform::ObjectRef genericScreen);
     void HideScreen(platform::ObjectRef genericScreen);
     void RollDiceWith(int wantedFaceCount);
+
+    // --- the panels shown (GameUI.cpp) ---
+    ShownPanels Shown() const;
+    bool IsShown(Panel panel) const;
+    // A panel and what is shown alongside it.
+    void SetShown(Panel panel, bool shown);
 
     // The current choices, for the screens' own state and the tests.
     PlayerColor SelectedUserColor() const { return selectedUserColor; }

@@ -3,8 +3,25 @@
 #include <variant>
 
 #include "board/BoardCheck.h"
+#include "board/BoardData.h"
+#include "core/rules/BoardCells.h"
+#include "core/rules/TurnStart.h"
 
 namespace ludo {
+
+namespace {
+
+// What the saved match breaks of a turn's start on the board of the data folder, or nothing.
+std::optional<std::string> TurnStartBreachOnBoard(const platform::Resources& data,
+                                                  const rules::MatchRecord& match) {
+    const std::variant<BoardData, PositionFileError> read = LoadBoardData(data, match.players);
+    if (const auto* error = std::get_if<PositionFileError>(&read))
+        return "the data folder: " + error->Message();
+    const std::vector<PlayerPath>& routes = std::get<BoardData>(read).routes;
+    return rules::FindTurnStartBreach(match, rules::MatchRoutes(routes, rules::SAFE_CELLS));
+}
+
+}  // namespace
 
 bool MatchSave::Check() {
     found_.reset();
@@ -22,6 +39,11 @@ bool MatchSave::Check() {
     // The local indices of a save mean cells of the board it was played on.
     if (const std::optional<std::string> refusal = BoardFolderRefusal(data_)) {
         SetAside("the data folder fails the board check: " + *refusal);
+        return false;
+    }
+    if (const std::optional<std::string> breach =
+            TurnStartBreachOnBoard(data_, std::get<SavedMatch>(read).match)) {
+        SetAside(*breach);
         return false;
     }
     found_ = std::get<SavedMatch>(std::move(read));

@@ -4,6 +4,8 @@
 
 #include "core/GameTypes.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Toggle.h"
 
 namespace ludo {
 
@@ -47,5 +49,11 @@ public:
     explicit GenericGameSpeedToggle(GameSpeed value) : gameSpeed(value) {}
     GameSpeed gameSpeed;
 };
+
+// The payload of the toggle a handler is given.
+template <class Payload>
+const Payload& PayloadOf(const platform::Toggle& toggle) {
+    return *toggle.Owner()->GetComponent<Payload>();
+}
 
 }  // namespace ludo

@@ -10,6 +10,7 @@ const TYPES = {
   '.mjs': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.svg': 'image/svg+xml',
@@ -45,23 +46,55 @@ function refuse(response, status, text) {
   response.end(text + '\n');
 }
 
-// Starts serving `folder` on a free port. Resolves to { url, close }.
-export async function serveFolder(folder) {
-  const root = await realpath(folder);
-  const server = createServer(async (request, response) => {
-    if (request.method !== 'GET' && request.method !== 'HEAD')
-      return refuse(response, 405, 'only GET and HEAD');
-    const file = await fileFor(root, new URL(request.url, 'http://127.0.0.1').pathname);
-    if (!file) return refuse(response, 404, 'not found');
-    const { size } = await stat(file);
+// The target of a request as a path, or null when it cannot be parsed.
+function pathOf(request) {
+  try {
+    return new URL(request.url, 'http://127.0.0.1').pathname;
+  } catch {
+    return null;
+  }
+}
+
+// Sends the file, or refuses it when it cannot be opened after all (read permission, or gone
+// since it was found).
+function sendFile(request, response, file, size) {
+  const stream = createReadStream(file);
+  stream.once('error', (error) => {
+    if (response.headersSent) return void response.destroy();
+    if (error.code === 'EACCES' || error.code === 'EPERM') return refuse(response, 403, 'forbidden');
+    refuse(response, 404, 'not found');
+  });
+  stream.once('open', () => {
     response.writeHead(200, {
       'Content-Type': TYPES[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
       'Content-Length': size,
       'Cache-Control': 'no-cache',
       'X-Content-Type-Options': 'nosniff',
     });
-    if (request.method === 'HEAD') return response.end();
-    createReadStream(file).pipe(response);
+    if (request.method === 'HEAD') {
+      stream.destroy();
+      return void response.end();
+    }
+    stream.pipe(response);
+  });
+}
+
+// Starts serving `folder` on a free port. Resolves to { url, close }. No request, however
+// malformed, stops it.
+export async function serveFolder(folder) {
+  const root = await realpath(folder);
+  const server = createServer(async (request, response) => {
+    if (request.method !== 'GET' && request.method !== 'HEAD')
+      return refuse(response, 405, 'only GET and HEAD');
+    const urlPath = pathOf(request);
+    if (urlPath === null) return refuse(response, 400, 'bad request');
+    const file = await fileFor(root, urlPath);
+    if (!file) return refuse(response, 404, 'not found');
+    try {
+      sendFile(request, response, file, (await stat(file)).size);
+    } catch {
+      refuse(response, 404, 'not found');
+    }
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);

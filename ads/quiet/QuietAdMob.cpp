@@ -1,19 +1,25 @@
 #include "ads/quiet/QuietAdMob.h"
 
+#include "ads/quiet/UnusableId.h"
+
 namespace ludo {
 
 namespace {
 
 class QuietBannerView final : public admob::BannerView {
 public:
-    void LoadAd(const admob::AdRequest&) override {}
+    void LoadAd(const admob::AdRequest&) override {
+        events.failedToLoad.Raise(*this, {std::string(UNUSABLE_ID)});
+    }
     void Show() override {}
     void Destroy() override {}
 };
 
 class QuietInterstitial final : public admob::Interstitial {
 public:
-    void LoadAd(const admob::AdRequest&) override {}
+    void LoadAd(const admob::AdRequest&) override {
+        events.failedToLoad.Raise(*this, {std::string(UNUSABLE_ID)});
+    }
     void Show() override {}
     void Destroy() override {}
     bool IsLoaded() const override { return false; }

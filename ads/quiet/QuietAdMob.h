@@ -4,8 +4,9 @@
 
 namespace ludo {
 
-// AdMob for a deployment whose AdMob ids are unusable: its ads never load, fail or show, so
-// the manager's calls go nowhere and no request is made with a wrong id.
+// AdMob for a deployment whose AdMob ids are unusable: no request is made with a wrong id, its
+// ads never load or show, and every load fails at once with UNUSABLE_ID, so that the
+// manager's fall-over to the other network and its back-off go on.
 class QuietAdMob final : public admob::AdMobSdk {
 public:
     void Initialize(std::string_view appId) override;

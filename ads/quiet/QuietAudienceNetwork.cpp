@@ -1,13 +1,19 @@
 #include "ads/quiet/QuietAudienceNetwork.h"
 
+#include "ads/quiet/UnusableId.h"
+
 namespace ludo {
 
 namespace {
 
+void FailToLoad(const audience::Ad& ad) {
+    if (ad.didFailWithError) ad.didFailWithError(UNUSABLE_ID);
+}
+
 class QuietBannerAdView final : public audience::BannerAdView {
 public:
     void Register(platform::ObjectRef) override {}
-    void LoadAd() override {}
+    void LoadAd() override { FailToLoad(*this); }
     void Show(audience::AdPosition) override {}
     void Dispose() override {}
 };
@@ -15,7 +21,7 @@ public:
 class QuietInterstitial final : public audience::Interstitial {
 public:
     void Register(platform::ObjectRef) override {}
-    void LoadAd() override {}
+    void LoadAd() override { FailToLoad(*this); }
     void Show() override {}
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/authoring/AuthoringScene.h"
+#include "app/authoring/PositionFileStore.h"
 #include "platform/frame/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Math.h"
@@ -10,7 +11,6 @@
 #include "platform/services/Log.h"
 #include "platform/services/Screen.h"
 #include "platform/tween/TweenSystem.h"
-#include "tools/PositionFileStore.h"
 
 namespace ludo {
 

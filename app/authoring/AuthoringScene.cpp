@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "board/DieObject.h"
+#include "app/authoring/GridCell.h"
+#include "app/authoring/PositionFileNames.h"
 #include "app/scene/GameScene.h"
-#include "board/SpriteObject.h"
+#include "board/DieObject.h"
 #include "board/GameDice.h"
+#include "board/SpriteObject.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
-#include "tools/GridCell.h"
-#include "tools/PositionFileNames.h"
 
 namespace ludo {
 
@@ -31,7 +31,7 @@ constexpr platform::Color INK{0.169f, 0.184f, 0.227f, 1.0f};  // #2B2F3A, on lig
 constexpr float GRID_LABEL_HEIGHT = 0.15f;                    // three digits within a cell of 0.36
 constexpr float LABEL_HEIGHT = 0.22f;
 constexpr float STATUS_HEIGHT = 0.21f;
-constexpr float MARKER_SIZE = 0.36f;  // a piece: what stands on the spot
+constexpr auto MARKER_SIZE = static_cast<float>(CELL_PITCH);  // a piece: what stands on the spot
 constexpr float MARKER_TAP_RADIUS = 0.34f;
 constexpr float MARKER_LABEL_RISE = 0.3f;
 
@@ -206,7 +206,7 @@ void AuthoringScene::BuildGridCellTemplate() {
 
 void AuthoringScene::BuildYardMarkers() {
     yardMarkers_ = scene_.Create("YardMarkers");
-    for (std::size_t k = 0; k < static_cast<std::size_t>(YARD_SPOTS); ++k) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(rules::YARD_SPOTS); ++k) {
         ObjectRef marker =
             CreateSpriteObject(scene_, yardMarkers_, "Marker" + std::to_string(k),
                                {SEAT_PIECES[0], MARKER_LAYER, 0, {MARKER_SIZE, MARKER_SIZE}});

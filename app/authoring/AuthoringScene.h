@@ -3,7 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "app/authoring/LudoHelperUtility.h"
+#include "app/authoring/PositionFileStore.h"
+#include "app/authoring/PositionsRecorder.h"
 #include "app/authoring/StatusLog.h"
+#include "app/authoring/TweenPatterns.h"
 #include "app/authoring/YardMarkers.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ObjectRef.h"
@@ -11,10 +15,6 @@
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Log.h"
 #include "platform/tween/TweenSystem.h"
-#include "tools/LudoHelperUtility.h"
-#include "tools/PositionFileStore.h"
-#include "tools/PositionsRecorder.h"
-#include "tools/TweenPatterns.h"
 
 namespace ludo {
 

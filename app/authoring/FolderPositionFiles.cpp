@@ -5,9 +5,9 @@
 #include <system_error>
 #include <utility>
 
+#include "app/authoring/PositionFileNames.h"
 #include "board/PositionFiles.h"
 #include "platform/files/ReplaceFile.h"
-#include "tools/PositionFileNames.h"
 
 namespace ludo {
 

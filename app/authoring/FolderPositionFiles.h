@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "tools/PositionFileStore.h"
+#include "app/authoring/PositionFileStore.h"
 
 namespace ludo {
 

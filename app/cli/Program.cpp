@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include "app/cli/CommandLine.h"
@@ -45,7 +47,23 @@ void KeepStandardStreamsApart() {
         }
 }
 
+// A file that grows past the size limit of its process fails its write with EFBIG and is
+// reported as any failed write; the system's signal for it would kill the program instead.
+void FailWritesPastTheFileSizeLimit() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 }  // namespace
+
+int RunProgram(const Program& program, const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return Fail(program, EXIT_FAILED, "out of memory");
+    }
+}
 
 std::string HelpText(const Program& program, std::span<const Option> options) {
     std::vector<const Option*> listed;
@@ -81,6 +99,7 @@ std::string HelpText(const Program& program, std::span<const Option> options) {
 std::optional<int> ReadCommandLine(const Program& program, std::span<const Option> options,
                                    int argc, char** argv) {
     KeepStandardStreamsApart();
+    FailWritesPastTheFileSizeLimit();
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const auto parsed = ParseArguments(options, args);
     if (const auto* error = std::get_if<ArgumentError>(&parsed))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ std::string HelpText(const Program& program, std::span<const Option> options);
 // program should run.
 std::optional<int> ReadCommandLine(const Program& program, std::span<const Option> options,
                                    int argc, char** argv);
+
+// Runs a program's main body. An allocation that fails anywhere in it ends the program with
+// one line on standard error and EXIT_FAILED, never an abort.
+int RunProgram(const Program& program, const std::function<int()>& body);
 
 // Writes "name: reason" as one line on standard error; returns `status`.
 int Fail(const Program& program, int status, std::string_view reason);

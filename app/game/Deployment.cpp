@@ -113,7 +113,7 @@ DeploymentRead ParseDeployment(std::string_view text) {
     top.Text("privacyPolicy", d.privacyPolicy, true, "the privacy link is off");
     if (const json* ads = top.Object("ads")) {
         Members ad(*ads, "ads.", read.faults);
-        const char* quiet = "that network stays quiet";
+        const char* quiet = "that network fails every load";
         ad.Text("admobAppId", d.adIds.appId, false, quiet);
         ad.Text("admobBannerId", d.adIds.bannerId, false, quiet);
         ad.Text("admobInterstitialId", d.adIds.interstitialId, false, quiet);

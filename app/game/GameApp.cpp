@@ -4,23 +4,23 @@
 
 namespace ludo {
 
-GameApp::GameApp(const GameBackend& backend)
+GameApp::GameApp(const GameServices& services)
     : loop_(scene_, scheduler_, tweens_, input_),
-      screen_(backend.width, backend.height),
-      adRandom_(backend.adSeed),
-      game_(platform::Services{scene_, scheduler_, tweens_, backend.log, backend.random,
-                               backend.settings, backend.resources, screen_, backend.system,
-                               backend.sound},
+      screen_(services.width, services.height),
+      adRandom_(services.adSeed),
+      game_(platform::Services{scene_, scheduler_, tweens_, services.log, services.random,
+                               services.settings, services.resources, screen_, services.system,
+                               services.sound},
             input_),
       adManagerObject_(scene_.Create("AdManager")),
-      ads_(scene_, game_.Canvas(), scheduler_, adRandom_, backend.deployment.ads),
-      adManager_(ads_.AdMob(), ads_.AudienceNetwork(), adManagerObject_, scheduler_, backend.log,
-                 backend.deployment.adIds) {
-    game_.SetLinks(backend.deployment.storePage, backend.deployment.privacyPolicy);
+      ads_(scene_, game_.Canvas(), scheduler_, adRandom_, services.deployment.ads),
+      adManager_(ads_.AdMob(), ads_.AudienceNetwork(), adManagerObject_, scheduler_, services.log,
+                 services.deployment.adIds) {
+    game_.SetLinks(services.deployment.storePage, services.deployment.privacyPolicy);
     game_.Logic().AdManagerRef = &adManager_;
     game_.GameUI().AdManagerRef = &adManager_;
-    if (backend.matchSave != nullptr) {
-        matchSave_.emplace(*backend.matchSave, backend.resources, backend.log);
+    if (services.matchSave != nullptr) {
+        matchSave_.emplace(*services.matchSave, services.resources, services.log);
         game_.Logic().MatchKeeperRef = &*matchSave_;
         game_.GameUI().MatchSaveRef = &*matchSave_;
     }

@@ -27,8 +27,9 @@
 
 namespace ludo {
 
-// What the program hands the game: SDL services in the window, headless ones otherwise.
-struct GameBackend {
+// What the game runs over, as its host puts it together: SDL services in the window, headless
+// ones otherwise.
+struct GameServices {
     platform::Log& log;
     platform::Random& random;  // the dice's
     platform::SettingsStore& settings;
@@ -45,15 +46,12 @@ struct GameBackend {
     platform::SaveSlot* matchSave = nullptr;
 };
 
-// The ads' seed of a run whose dice have `diceSeed`.
-constexpr std::uint64_t AdSeedOf(std::uint64_t diceSeed) { return ~diceSeed; }
-
 // The running game, the same in the window and headless: the scene, its clock and tweens, the
-// input and the frame, and the ad manager over the simulated networks, over the backend's
-// services.
+// input and the frame, and the ad manager over the simulated networks, over the services it is
+// handed.
 class GameApp {
 public:
-    explicit GameApp(const GameBackend& backend);
+    explicit GameApp(const GameServices& services);
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
@@ -100,7 +98,7 @@ private:
     // them), then the scene.
     SimulatedAds ads_;
     ludo::AdManager adManager_;
-    std::optional<MatchSave> matchSave_;  // when the backend keeps matches
+    std::optional<MatchSave> matchSave_;  // when the services keep matches
 };
 
 }  // namespace ludo

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/scene/NamedControls.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/screens/NamedControls.h"
 
 namespace ludo {
 

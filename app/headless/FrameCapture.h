@@ -12,7 +12,7 @@
 namespace ludo {
 
 // Draws the current frame of a script's scene offscreen and writes it as a PNG, replacing the
-// file atomically. The renderer is made at the first capture, so a script without screenshots
+// file atomically: only a name ending in .png, and only where no file is yet or a plain one. The renderer is made at the first capture, so a script without screenshots
 // never starts one.
 class FrameCapture {
 public:

@@ -10,6 +10,7 @@
 #include "board/GamePiece.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/GenericWinElement.h"
+#include "ui/Panels.h"
 
 namespace ludo {
 
@@ -25,22 +26,9 @@ constexpr std::string_view SOUND_FOLDER = "sounds/";
 
 bool Shown(platform::ObjectRef object) { return object && object->ActiveSelf(); }
 
-std::string Screen(const GameUI& ui) {
-    if (Shown(ui.gameOverScreenPanel)) return "gameover";
-    if (Shown(ui.gameplayBoard)) return "game";
-    return "selection";
-}
-
-Json Panels(const GameUI& ui) {
+Json Panels(const ShownPanels& shown) {
     Json panels = Json::array();
-    const std::pair<platform::ObjectRef, const char*> named[] = {
-        {ui.localGamePlaySelectionParent, "mode"},
-        {ui.settingPanelParent, "settings"},
-        {ui.exiteFromGamePanel, "exit"},
-        {ui.leaveGamePlayPanelScreen, "leave"},
-        {ui.dicePanelParent, "dice"}};
-    for (const auto& [panel, name] : named)
-        if (Shown(panel)) panels.push_back(name);
+    for (const std::string_view word : shown.OpenWords()) panels.push_back(std::string(word));
     return panels;
 }
 
@@ -102,9 +90,9 @@ Json Badges(const GameUI& ui) {
     return badges;
 }
 
-Json Rows(const GameUI& ui) {
+Json Rows(const GameUI& ui, const ShownPanels& shown) {
     Json rows = Json::array();
-    if (!Shown(ui.gameOverScreenPanel)) return rows;
+    if (!shown.Has(Panel::GameOver)) return rows;
     for (const platform::ObjectRef row : ui.winnerListArray)
         if (Shown(row))
             if (const platform::ObjectRef label = row->Find("Image_name/Text_name"))
@@ -149,10 +137,11 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
     const int players =
         match ? logic.CURRENT_PLAYER_COUNT : static_cast<int>(ui.SelectedPlayerCount());
     const TestAdDisplay& ads = app.Ads().Display();
+    const ShownPanels shown = ui.Shown();
 
     Json state{
-        {"screen", Screen(ui)},
-        {"panels", Panels(ui)},
+        {"screen", std::string(EntryOf(shown.Screen()).word)},
+        {"panels", Panels(shown)},
         {"mode", MODE_WORDS[static_cast<int>(mode)]},
         {"players", players},
         {"color", COLOR_WORDS[static_cast<int>(ui.SelectedUserColor())]},
@@ -165,7 +154,7 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
         {"pieces", Pieces(logic)},
         {"diceObjects", Dice(logic)},
         {"badges", Badges(ui)},
-        {"rows", Rows(ui)},
+        {"rows", Rows(ui, shown)},
         {"sound", settings.GetInt(AudioFX::SOUND_KEY, AudioFX::SOUND_ON)},
         {"volume", sound.MasterVolume()},
         {"speed", SPEED_WORDS[static_cast<int>(app.Game().SpeedSetting().Stored())]},

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <system_error>
 
 #include "app/cli/Option.h"
+#include "platform/text/ReadDouble.h"
 
 namespace ludo {
 
@@ -68,7 +68,7 @@ std::variant<std::uint64_t, std::string> Whole(std::string_view what, std::strin
 std::optional<double> Seconds(std::string_view word) {
     double value = 0.0;
     const char* end = word.data() + word.size();
-    const auto [stop, fault] = std::from_chars(word.data(), end, value);
+    const auto [stop, fault] = platform::ReadDouble(word.data(), end, value);
     if (word.empty() || fault != std::errc{} || stop != end || !std::isfinite(value) ||
         value < 0.0 || value > LONGEST_WAIT_SECONDS)
         return std::nullopt;
@@ -211,6 +211,9 @@ ScriptVocabulary AuthoringVocabulary(std::vector<std::string> controls) {
 }
 
 ScriptLine ReadScriptLine(std::string_view line, const ScriptVocabulary& vocabulary) {
+    if (line.size() > MOST_LINE_BYTES)
+        return ScriptError{"the line is longer than " + std::to_string(MOST_LINE_BYTES) +
+                           " bytes"};
     if (line.ends_with('\r')) line.remove_suffix(1);
     line = Trimmed(line);
     if (line.empty() || line.starts_with('#')) return NoCommand{};

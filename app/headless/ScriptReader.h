@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,7 +41,11 @@ using ScriptLine = std::variant<NoCommand, ScriptCommand, ScriptError>;
 // is either a command, nothing, or a reason. Words are separated by spaces or tabs; a
 // carriage return at the end is dropped. Numbers are checked against what the language allows
 // (a die shows 1 to 6, a player is 0 to 3); what depends on the game's state (a player outside
-// the match, a pixel outside the screen) is for the runner.
+// the match, a pixel outside the screen) is for the runner. A line longer than
+// MOST_LINE_BYTES is no command.
 ScriptLine ReadScriptLine(std::string_view line, const ScriptVocabulary& vocabulary);
+
+// The longest line a script may have; no command comes near it.
+inline constexpr std::size_t MOST_LINE_BYTES = 64 * 1024;
 
 }  // namespace ludo

@@ -17,6 +17,19 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 long FramesIn(double seconds) { return std::lround(seconds / ScriptTarget::FRAME_SECONDS); }
 
+// The next line of `in` without its line break, false at the end. A line longer than
+// MOST_LINE_BYTES is read one byte past that and no further: it ends the run anyway.
+bool ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf& bytes = *in.rdbuf();
+    for (int c = bytes.sbumpc(); c != std::char_traits<char>::eof(); c = bytes.sbumpc()) {
+        if (c == '\n') return true;
+        line.push_back(static_cast<char>(c));
+        if (line.size() > MOST_LINE_BYTES) return true;
+    }
+    return !line.empty();
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(ScriptTarget& target, TranscriptLog& log, FrameCapture& capture,
@@ -30,7 +43,7 @@ ScriptRunner::ScriptRunner(ScriptTarget& target, TranscriptLog& log, FrameCaptur
 
 int ScriptRunner::Run(std::istream& in) {
     std::string line;
-    while (std::getline(in, line))
+    while (ReadLine(in, line))
         if (const std::optional<int> status = RunLine(line)) return *status;
     return SCRIPT_DONE;
 }

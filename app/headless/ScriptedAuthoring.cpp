@@ -2,11 +2,12 @@
 
 namespace ludo {
 
-ScriptedAuthoring::ScriptedAuthoring(const HeadlessSetup& setup, platform::Log& log)
-    : screen_(setup.width, setup.height),
-      files_(setup.data),
+ScriptedAuthoring::ScriptedAuthoring(const std::filesystem::path& data, HeadlessScreen screen,
+                                     platform::Log& log)
+    : screen_(screen.width, screen.height),
+      files_(data),
       app_({log, screen_, files_}),
-      target_(app_, setup.width, setup.height) {
+      target_(app_, screen.width, screen.height) {
     app_.Start();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
+
 #include "app/authoring/AuthoringApp.h"
 #include "app/authoring/FolderPositionFiles.h"
 #include "app/headless/AuthoringTarget.h"
-#include "app/headless/HeadlessSetup.h"
+#include "app/headless/HeadlessScreen.h"
 #include "platform/services/Log.h"
 #include "platform/services/Screen.h"
 
@@ -12,7 +14,7 @@ namespace ludo {
 // The authoring scene, headless, on the position files of the data folder.
 class ScriptedAuthoring {
 public:
-    ScriptedAuthoring(const HeadlessSetup& setup, platform::Log& log);
+    ScriptedAuthoring(const std::filesystem::path& data, HeadlessScreen screen, platform::Log& log);
     ScriptedAuthoring(const ScriptedAuthoring&) = delete;
     ScriptedAuthoring& operator=(const ScriptedAuthoring&) = delete;
 

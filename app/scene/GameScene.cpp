@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/scene/Screens.h"
 #include "board/BoardShape.h"
 #include "board/DieObject.h"
 #include "board/GameDice.h"
@@ -12,24 +11,25 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "board/SeatColors.h"
+#include "ui/screens/Screens.h"
 
 namespace ludo {
 
 namespace {
 
-// Dice sit above and below the board, centred under their yards (six cells from the board's
-// edge), clear of the board and of the banner strip.
-constexpr float YARD_CENTRE = GameScene::BOARD_SIZE / 2.0f - 3.0f * static_cast<float>(CELL_PITCH);
+// Dice sit above and below the board, centred under their yards, clear of the board and of
+// the banner strip.
+constexpr auto YARD_AT = static_cast<float>(YARD_CENTRE);
 constexpr float DICE_ROW = 3.3f;
 // Seat 1 bottom left, then clockwise: top left, top right, bottom right.
-constexpr platform::Vec3 DICE_PLACES[4] = {{-YARD_CENTRE, -DICE_ROW, 0.0f},
-                                           {-YARD_CENTRE, DICE_ROW, 0.0f},
-                                           {YARD_CENTRE, DICE_ROW, 0.0f},
-                                           {YARD_CENTRE, -DICE_ROW, 0.0f}};
-constexpr std::array<platform::Vec2, 4> YARD_CENTRES{{{-YARD_CENTRE, -YARD_CENTRE},
-                                                      {-YARD_CENTRE, YARD_CENTRE},
-                                                      {YARD_CENTRE, YARD_CENTRE},
-                                                      {YARD_CENTRE, -YARD_CENTRE}}};
+constexpr platform::Vec3 DICE_PLACES[4] = {{-YARD_AT, -DICE_ROW, 0.0f},
+                                           {-YARD_AT, DICE_ROW, 0.0f},
+                                           {YARD_AT, DICE_ROW, 0.0f},
+                                           {YARD_AT, -DICE_ROW, 0.0f}};
+constexpr std::array<platform::Vec2, 4> YARD_CENTRES{{{-YARD_AT, -YARD_AT},
+                                                      {-YARD_AT, YARD_AT},
+                                                      {YARD_AT, YARD_AT},
+                                                      {YARD_AT, -YARD_AT}}};
 
 // Back to front; the pieces' layers are the rules' own names.
 const std::vector<std::string> DRAW_LAYERS{

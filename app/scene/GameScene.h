@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "app/scene/NamedControls.h"
 #include "board/BoardShape.h"
 #include "board/GameBoardSetup.h"
 #include "board/ScreenResolutionManager.h"
@@ -16,10 +15,11 @@
 #include "platform/services/Services.h"
 #include "platform/widgets/UiLayout.h"
 #include "ui/AudioFX.h"
-#include "ui/DicePanel.h"
 #include "ui/GameUI.h"
 #include "ui/SpeedSetting.h"
 #include "ui/ThemeLook.h"
+#include "ui/screens/DicePanel.h"
+#include "ui/screens/NamedControls.h"
 
 namespace ludo {
 
@@ -33,7 +33,7 @@ namespace ludo {
 //     Dice1 .. Dice4     die k beside the yard of seat k + 1
 //   Templates            inactive holder
 //     Piece              the piece template
-//   Canvas               the screens (see Screens.h), laid out by one UiLayout
+//   Canvas               the screens (ui/screens/Screens.h), laid out by one UiLayout
 //
 // The view is portrait: VIEW_HEIGHT units high around the origin, so on a 480 : 854 screen
 // the board fills the width; the ad banner takes the bottom BANNER_HEIGHT units. The program

@@ -36,7 +36,7 @@ void GameRecorder::DiceUnRoll() {
 void GameRecorder::CloseTurn() {
     turnOpen_ = false;
     if (turn_.player >= 0 && turn_.player < rules::MAX_PLAYERS) {
-        const rules::MatchRecord match = logic_->Record();
+        const rules::MatchRecord& match = logic_->Record();
         const auto& now = match.pieces[turn_.player];
         for (int piece = 0; piece < rules::PIECES_PER_PLAYER; ++piece)
             if (now[piece] != rollerAtRoll_[piece]) turn_.piece = piece;
@@ -67,7 +67,7 @@ void GameRecorder::ShowGameOverScreen(std::vector<int>& winnerList) {
         return;
     }
     // Completes the list with the one player left, as the real screen does.
-    const rules::MatchRecord match = logic_->Record();
+    const rules::MatchRecord& match = logic_->Record();
     for (int player = 0; player < players; ++player)
         if (!match.IsWinner(player)) winnerList.push_back(player);
     played_->Finish(winnerList);

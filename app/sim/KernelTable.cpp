@@ -1,7 +1,7 @@
 #include "app/sim/KernelTable.h"
 
 #include "app/sim/MatchSeed.h"
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/BotTurn.h"
 #include "core/rules/Consistency.h"
 #include "core/rules/TurnRules.h"
@@ -9,7 +9,7 @@
 namespace ludo {
 
 KernelTable::KernelTable(const BoardData& board, std::uint64_t runSeed, const Lineup& lineup)
-    : routes_(board.routes, SAFE_CELLS), players_(board.playerCount), runSeed_(runSeed),
+    : routes_(board.routes, rules::SAFE_CELLS), players_(board.playerCount), runSeed_(runSeed),
       lineup_(lineup) {
     for (int entry = 0; entry < players_; ++entry)
         computers_[entry] = bots::MakeComputerPlayer(lineup_.LevelOf(entry), routes_, 0,
@@ -27,14 +27,16 @@ const PlayedMatch& KernelTable::Play(std::uint64_t matchIndex) {
         computers_[entry]->Reseed(ComputerSeed(runSeed_, matchIndex, player));
         thinking[entry] = computers_[entry]->Cost();
     }
-    const auto choose = [&](const rules::MatchRecord& match, int player, int value,
-                            rules::PieceSet movable) {
-        return computers_[entryOf[player]]->ChoosePiece(match, player, value, movable);
-    };
     rules::MatchRecord match = rules::MatchRecord::Start(players_);
+    rules::CellOccupancy cells;  // a match starts with every piece in its yard, on no cell
+    const auto choose = [&](const rules::MatchRecord& now, int player, int value,
+                            rules::PieceSet movable) {
+        return computers_[entryOf[player]]->ChoosePiece(now, cells, player, value, movable);
+    };
     dice_ = {};
     while (!rules::IsGameOver(match)) {
-        if (!played_.Add(rules::PlayTurn(match, routes_, random_, choose, &dice_))) return played_;
+        if (!played_.Add(rules::PlayTurn(match, cells, routes_, random_, choose, &dice_)))
+            return played_;
         if (const auto breach = rules::FindRuleBreach(match)) {
             played_.Fail(*breach);
             return played_;

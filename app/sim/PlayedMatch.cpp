@@ -12,17 +12,13 @@ void PlayedMatch::Begin(int players, bool keepTurns) {
     violation_.clear();
 }
 
-bool PlayedMatch::Add(const rules::TurnRecord& turn) {
+bool PlayedMatch::AddOdd(const rules::TurnRecord& turn) {
     if (result_.turns == MAX_ROLLS) {
         Fail("did not end within " + std::to_string(MAX_ROLLS) + " rolls");
         return false;
     }
-    if (turn.value < 1 || turn.value > 6) Fail("rolled " + std::to_string(turn.value));
-    ++result_.turns;
-    if (turn.value == 6) ++result_.sixes;
-    if (turn.piece == rules::NO_PIECE) ++result_.passes;
-    result_.captures += turn.captures;
-    if (keepTurns_) turns_.push_back(turn);
+    Fail("rolled " + std::to_string(turn.value));
+    Count(turn);
     return true;
 }
 

@@ -18,7 +18,11 @@ public:
 
     void Begin(int players, bool keepTurns);
     // Counts a turn; false, the match failed, once it has rolled more than MAX_ROLLS times.
-    bool Add(const rules::TurnRecord& turn);
+    bool Add(const rules::TurnRecord& turn) {
+        if (result_.turns == MAX_ROLLS || turn.value < 1 || turn.value > 6) return AddOdd(turn);
+        Count(turn);
+        return true;
+    }
     // The finishing order, first to last, one entry of the lineup a player.
     void Finish(std::span<const int> order);
     // What the computer players' thinking cost in the match, by entry of the lineup.
@@ -35,6 +39,16 @@ public:
     const std::vector<rules::TurnRecord>& Turns() const { return turns_; }
 
 private:
+    void Count(const rules::TurnRecord& turn) {
+        ++result_.turns;
+        if (turn.value == 6) ++result_.sixes;
+        if (turn.piece == rules::NO_PIECE) ++result_.passes;
+        result_.captures += turn.captures;
+        if (keepTurns_) turns_.push_back(turn);
+    }
+    // Add of a turn past MAX_ROLLS or of a value no die shows.
+    bool AddOdd(const rules::TurnRecord& turn);
+
     MatchResult result_;
     bool keepTurns_ = false;
     std::vector<rules::TurnRecord> turns_;

@@ -12,7 +12,7 @@ namespace ludo {
 namespace {
 
 constexpr std::array<cli::ExitMeaning, 1> MORE_STATUSES = {
-    {{EXIT_RULE_BROKEN, "a match broke a rule of the game"}}};
+    {{EXIT_RULE_BROKEN, "a match broke a rule of the game, or a room's log does not replay"}}};
 
 // The levels' words, for the option's messages.
 std::vector<std::string_view> LevelWords() {
@@ -99,11 +99,20 @@ std::vector<cli::Option> SimOptionTable(SimOptions& options) {
                     "the data folder holding PositionsData/ (default: found next to the\n"
                     "program or in a folder above it)",
                     options.dataDir),
+#ifdef LUDO_SIM_VERIFY
+        cli::File("--verify", "FILE",
+                  "replays a finished room's log (the server's finished/CODE-HASH.json)\n"
+                  "with the rules kernel instead of playing matches: every roll must come\n"
+                  "out of the revealed seed as logged, or it names the first that does not",
+                  options.verifyFile, ".json"),
+#endif
     };
 }
 
 std::optional<std::string> SimOptionsConflict(const SimOptions& options) {
     const bool levels = !Lineup{options.bots, false, {}}.AllNormal();
+    if (!options.verifyFile.empty() && (options.tournament || !options.bots.empty()))
+        return "--verify replays a room's log: leave out --bots and --tournament";
     if (options.tournament && !options.bots.empty())
         return "--tournament chooses the players itself: leave out --bots";
     if (options.engine == SimEngine::Game && (levels || options.tournament))

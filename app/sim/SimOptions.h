@@ -30,6 +30,7 @@ struct SimOptions {
     bool json = false;
     SimEngine engine = SimEngine::Kernel;
     std::filesystem::path dataDir;  // the folder holding PositionsData/; empty: found
+    std::filesystem::path verifyFile;  // a finished room's log to replay instead; empty: none
     std::vector<bots::BotLevel> bots;  // each player's, player 0's first; empty: all Normal
     int thinkMilliseconds = bots::SearchBudget::DEFAULT_MILLISECONDS;  // the Expert's, a decision
     bool tournament = false;

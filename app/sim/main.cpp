@@ -21,6 +21,9 @@
 #include "app/sim/Tournament.h"
 #include "app/sim/TournamentReport.h"
 #include "platform/files/FolderResources.h"
+#ifdef LUDO_SIM_VERIFY
+#include "app/sim/VerifyRoomLog.h"
+#endif
 
 namespace {
 
@@ -121,6 +124,10 @@ int main(int argc, char** argv) {
     const platform::FolderResources resources(dataDir);
     if (const auto refusal = ludo::BoardFolderRefusal(resources))
         return Fail(cli::EXIT_FAILED, cli::DataFault(*refusal, dataDir));
+#ifdef LUDO_SIM_VERIFY
+    if (!options.verifyFile.empty())
+        return ludo::VerifyRoomLog(options.verifyFile, resources, dataDir);
+#endif
 
     try {
         const bool showProgress = isatty(STDERR_FILENO) == 1;

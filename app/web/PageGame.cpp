@@ -1,67 +1,29 @@
 #include "app/web/PageGame.h"
 
-#include <SDL.h>
-
-#include <random>
+#include <cstdio>
 
 #include "app/headless/ScriptReader.h"
-#include "platform/headless/MemorySettingsStore.h"
-#include "platform/web/LocalStorageSettings.h"
 #include "platform/web/PageEvents.h"
 
 namespace ludo {
 
-std::unique_ptr<platform::SettingsStore> PageGame::SettingsFor(const PageSetup& setup,
-                                                              platform::Log& log) {
-    if (setup.scripted) return std::make_unique<platform::MemorySettingsStore>();
-    return std::make_unique<platform::LocalStorageSettings>(log);
-}
-
-GameBackend PageGame::BackendFor(const PageSetup& setup) {
-    const platform::PixelSize size = window_.OutputSize();
-    GameBackend backend{log_, random_, *settings_, resources_, system_, sound_, size.width,
-                        size.height};
-    backend.deployment = setup.deployment;
-    backend.deployment.ads.mode =
-        setup.scripted ? SimulatedAdSettings::Mode::Scripted : SimulatedAdSettings::Mode::Timed;
-    backend.adSeed = AdSeedOf(seed_);
-    return backend;
-}
-
 PageGame::PageGame(const PageSetup& setup)
-    : scripted_(setup.scripted),
+    : scripted_(setup.game.drivenBy == DrivenBy::Script),
       log_(stdout),
-      settings_(SettingsFor(setup, log_)),
-      seed_(setup.seed ? *setup.seed : setup.scripted ? 1 : std::random_device{}()),
-      random_(seed_),
-      resources_(DATA_FOLDER),
+      host_(setup.game, log_),
       system_(log_),
       played_(ASSET_FOLDER, log_),
       sound_(played_, recorded_),
       // The canvas's size comes from the page's style sheet, which SDL follows.
-      window_(platform::WindowOptions{}, ASSET_FOLDER, log_),
+      window_({.pacedByPage = true}, ASSET_FOLDER, log_),
       capture_(ASSET_FOLDER, "", log_) {
     if (!Error().empty()) return;
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(window_.Renderer(), &info) == 0)
-        log_.Write(std::string("Drawing with the ") + info.name + " renderer");
-    if (setup.logTimes) log_.ShowTimes([this] { return app_ ? GameSeconds() : 0.0; });
+    if (setup.logTimes) log_.ShowTimes([this] { return GameSeconds(); });
 
-    app_ = std::make_unique<GameApp>(BackendFor(setup));
-    target_ = std::make_unique<GameTarget>(*app_, recorded_, *settings_, system_.quitRequested);
-    played_.Preload({app_->Game().AudioFX().audioFxClips.begin(),
-                     app_->Game().AudioFX().audioFxClips.end()});
-    app_->Start();
-    view_ = app_->View();
-    loop_ = std::make_unique<platform::WindowLoop>(platform::WindowLoop{
-        .frame = app_->Loop(),
-        .input = app_->Input(),
-        .scene = app_->Scene(),
-        .view = view_,
-        .clearColor = [this] { return app_->ClearColor(); },
-        .onResize = [this](int width, int height) { app_->Resize(width, height); },
-        .quitRequested = system_.quitRequested,
-        .startedAt = setup.startedAt});
+    const platform::PixelSize size = window_.OutputSize();
+    GameApp& app = host_.Start({system_, sound_, size.width, size.height});
+    target_ = std::make_unique<GameTarget>(app, recorded_, host_.Settings(), system_.quitRequested);
+    loop_ = std::make_unique<platform::WindowLoop>(host_.WindowLoop(setup.startedAt));
     frames_ = std::make_unique<platform::WindowFrames>(window_, *loop_);
 }
 
@@ -98,6 +60,13 @@ std::optional<int> PageGame::RunScript(std::string_view script) {
         }
     }
     return std::nullopt;
+}
+
+int PageGame::RefuseScript(double bytes) {
+    std::fprintf(stderr, "script: the text holds %.0f bytes, more than the %zu a call takes\n",
+                 bytes, MOST_SCRIPT_BYTES);
+    runner_.reset();
+    return SCRIPT_MALFORMED;
 }
 
 }  // namespace ludo

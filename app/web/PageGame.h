@@ -7,36 +7,27 @@
 #include <string>
 #include <string_view>
 
-#include "app/game/Deployment.h"
-#include "app/game/GameApp.h"
+#include "app/game/GameHost.h"
+#include "app/game/GameSetup.h"
 #include "app/headless/FrameCapture.h"
 #include "app/headless/GameTarget.h"
 #include "app/headless/ScriptRunner.h"
 #include "app/headless/TranscriptLog.h"
 #include "app/web/SoundTee.h"
-#include "platform/files/FolderResources.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowFrames.h"
 #include "platform/sdl/WindowLoop.h"
-#include "platform/services/Random.h"
-#include "platform/services/SettingsStore.h"
 #include "platform/web/PageSystem.h"
 
 namespace ludo {
 
-// How the page runs the game.
+// How the page runs the game. Driven by a script, as `ludo --headless` runs it, game time
+// passes only in the script's commands; as it is played, as the page's frames come.
 struct PageSetup {
-    // As `ludo --headless` runs it: the dice's seed 1 unless given, the ads answering only
-    // when a script says so, the settings kept for the page's life only, and game time
-    // passing only in the script's commands. Otherwise as it is played: new dice each load,
-    // timed test ads, the settings in the browser's storage, game time as the page's frames
-    // come.
-    bool scripted = false;
-    std::optional<std::uint64_t> seed;
+    GameSetup game;
     bool logTimes = false;  // each log line after its game time
-    Deployment deployment;
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
@@ -65,31 +56,27 @@ public:
     // same run, numbered on from these. The run's exit status when a line ended it (the next
     // call then starts a new run, counted from line 1); nothing while it goes on.
     std::optional<int> RunScript(std::string_view script);
+    // The most a text handed to RunScript may hold; ten times the recorded bot match.
+    static constexpr std::size_t MOST_SCRIPT_BYTES = 4 * 1024 * 1024;
+    // A text of `bytes` bytes that is not run, being longer than that: said on standard error,
+    // and the run ends as at a malformed line.
+    int RefuseScript(double bytes);
 
-    double GameSeconds() const { return app_->Scheduler().Now(); }
+    double GameSeconds() const { return host_.Started() ? host_.App().Scheduler().Now() : 0.0; }
     std::uint64_t FramesDrawn() const { return frames_ ? frames_->Run().frames : 0; }
 
 private:
-    static std::unique_ptr<platform::SettingsStore> SettingsFor(const PageSetup& setup,
-                                                               platform::Log& log);
-    GameBackend BackendFor(const PageSetup& setup);
-
     bool scripted_;
     TranscriptLog log_;
-    std::unique_ptr<platform::SettingsStore> settings_;
-    std::uint64_t seed_;
-    platform::SeededRandom random_;
-    platform::FolderResources resources_;
+    GameHost host_;
     platform::PageSystem system_;
     platform::SdlSound played_;
     platform::RecordingSound recorded_;
     SoundTee sound_;
     platform::SdlWindow window_;
-    std::unique_ptr<GameApp> app_;
     std::unique_ptr<GameTarget> target_;
     FrameCapture capture_;
     std::unique_ptr<ScriptRunner> runner_;
-    platform::View view_;
     std::unique_ptr<platform::WindowLoop> loop_;
     std::unique_ptr<platform::WindowFrames> frames_;
 };

@@ -12,6 +12,7 @@ std::optional<std::string> NotForThePage(const LudoOptions& options) {
         {"--assets", !options.assets.empty()},
         {"--config", !options.config.empty()},
         {"--settings", !options.settings.empty()},
+        {"--save", !options.save.empty()},
         {"--size", options.width != defaults.width || options.height != defaults.height},
         {"--fullscreen", options.fullscreen},
     };

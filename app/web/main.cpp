@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "app/cli/Program.h"
-#include "app/game/Deployment.h"
 #include "app/game/LudoOptions.h"
+#include "app/game/LudoSetup.h"
 #include "app/web/PageGame.h"
 #include "app/web/PageOptions.h"
 #include "platform/web/AnimationFrames.h"
@@ -20,7 +20,6 @@ namespace {
 
 namespace cli = ludo::cli;
 
-constexpr const char* CONFIG_FILE = "/data/config.json";
 constexpr int RUN_GOES_ON = -1;
 
 // The page has one game, made by main and kept for as long as the page is open.
@@ -38,14 +37,17 @@ int Fail(int status, const std::string& reason) {
 
 }  // namespace
 
-// The lines of a script run on the page's game: the run's exit status when a line ended it,
-// RUN_GOES_ON otherwise.
-extern "C" EMSCRIPTEN_KEEPALIVE int ludo_run_script(const char* script) {
+// The lines of a script run on the page's game, a text of `bytes` bytes on the module's heap
+// (none when it did not fit there): the run's exit status when a line ended it, RUN_GOES_ON
+// otherwise.
+extern "C" EMSCRIPTEN_KEEPALIVE int ludo_run_script(const char* script, double bytes) {
     if (!game) {
         std::fputs("script: no game runs in this page\n", stderr);
         return cli::EXIT_FAILED;
     }
-    return game->RunScript(script).value_or(RUN_GOES_ON);
+    if (script == nullptr || bytes > static_cast<double>(ludo::PageGame::MOST_SCRIPT_BYTES))
+        return game->RefuseScript(bytes);
+    return game->RunScript({script, static_cast<std::size_t>(bytes)}).value_or(RUN_GOES_ON);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double ludo_game_seconds() {
@@ -69,14 +71,9 @@ int main(int argc, char** argv) {
         return Fail(cli::EXIT_BAD_ARGUMENTS, *refused);
 
     ludo::PageSetup setup;
-    setup.scripted = options.headless;
-    setup.seed = options.seed;
+    setup.game = ludo::GameSetupOf(options, ludo::PageGame::DATA_FOLDER);
     setup.logTimes = options.logTimes;
     setup.startedAt = startedAt;
-    ludo::DeploymentRead read = ludo::ReadDeployment(CONFIG_FILE);
-    for (const std::string& fault : read.faults)
-        cli::Warn(ludo::LUDO_PROGRAM, std::string(CONFIG_FILE) + ": " + fault);
-    setup.deployment = std::move(read.deployment);
 
     game = std::make_unique<ludo::PageGame>(setup);
     if (const std::string error = game->Error(); !error.empty()) {

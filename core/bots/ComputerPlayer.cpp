@@ -10,13 +10,14 @@
 
 namespace ludo::bots {
 
-int ComputerPlayer::ChoosePiece(const rules::MatchRecord& match, int player, int value,
+int ComputerPlayer::ChoosePiece(const rules::MatchRecord& match,
+                                const rules::CellOccupancy& cells, int player, int value,
                                 rules::PieceSet movable) {
     assert(!movable.Empty());
     if (DistinctMoves(match, player, movable).IsSingle())
         return rules::PieceSet::PieceOf(movable.First());
     ++cost_.decisions;
-    return Choose(match, player, value, movable);
+    return Choose(match, cells, player, value, movable);
 }
 
 std::unique_ptr<ComputerPlayer> MakeComputerPlayer(BotLevel level, const rules::MatchRoutes& routes,

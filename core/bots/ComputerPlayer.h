@@ -5,6 +5,7 @@
 
 #include "core/bots/BotLevel.h"
 #include "core/bots/SearchBudget.h"
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/PieceSet.h"
@@ -44,18 +45,19 @@ public:
     virtual ~ComputerPlayer() = default;
 
     // The piece `player`, who is to move and whose roll of `value` is applied to `match`,
-    // moves: one of `movable` (the pieces the rules offer, not empty). Pieces on one local
-    // index move alike, so when every offered piece stands on one, the first is taken at once.
-    int ChoosePiece(const rules::MatchRecord& match, int player, int value,
-                    rules::PieceSet movable);
+    // moves: one of `movable` (the pieces the rules offer, not empty); `cells` is in step
+    // with `match`. Pieces on one local index move alike, so when every offered piece stands
+    // on one, the first is taken at once.
+    int ChoosePiece(const rules::MatchRecord& match, const rules::CellOccupancy& cells,
+                    int player, int value, rules::PieceSet movable);
     // Starts the player's own random source again, so a match replays from its seeds.
     virtual void Reseed(std::uint64_t seed) = 0;
     const ThinkingCost& Cost() const { return cost_; }
 
 protected:
     // The choice among `movable`, which holds two or more pieces on different local indices.
-    virtual int Choose(const rules::MatchRecord& match, int player, int value,
-                       rules::PieceSet movable) = 0;
+    virtual int Choose(const rules::MatchRecord& match, const rules::CellOccupancy& cells,
+                       int player, int value, rules::PieceSet movable) = 0;
     void CountSimulatedRolls(std::uint64_t rolls) { cost_.simulatedRolls += rolls; }
 
 private:

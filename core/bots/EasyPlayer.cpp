@@ -12,17 +12,17 @@ constexpr int RULE_MOVES_PERCENT = 60;
 
 }  // namespace
 
-int EasyPlayer::Choose(const rules::MatchRecord& match, int player, int value,
-                       rules::PieceSet movable) {
+int EasyPlayer::Choose(const rules::MatchRecord& match, const rules::CellOccupancy& cells,
+                       int player, int value, rules::PieceSet movable) {
     const rules::PieceSet distinct = DistinctMoves(match, player, movable);
     for (const int member : distinct) {
         const int piece = rules::PieceSet::PieceOf(member);
         const int local = match.pieces[player][piece];
-        if (local != rules::YARD && rules::CanCapture(match, routes_, player, local, value))
+        if (local != rules::YARD && rules::CanCapture(cells, routes_, player, local, value))
             return piece;
     }
     if (random_.Range(0, 100) < RULE_MOVES_PERCENT)
-        return rules::BotChoice(match, routes_, player, value, movable);
+        return rules::BotChoice(match, cells, routes_, player, value, movable);
     int pick = random_.Range(0, distinct.Count());
     for (const int member : distinct)
         if (pick-- == 0) return rules::PieceSet::PieceOf(member);

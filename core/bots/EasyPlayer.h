@@ -14,8 +14,8 @@ public:
     void Reseed(std::uint64_t seed) override { random_.Seed(seed); }
 
 protected:
-    int Choose(const rules::MatchRecord& match, int player, int value,
-               rules::PieceSet movable) override;
+    int Choose(const rules::MatchRecord& match, const rules::CellOccupancy& cells, int player,
+               int value, rules::PieceSet movable) override;
 
 private:
     const rules::MatchRoutes& routes_;

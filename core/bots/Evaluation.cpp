@@ -41,11 +41,11 @@ constexpr std::array<int, 1 << (rules::DIE_FACES + 1)> FACE_COUNTS = [] {
 double CaptureChance(const rules::MatchRecord& match, const SearchBoard& board,
                      const Reach& reach, int player, int local) {
     if (local == YARD || !board.Exposed(player, local)) return 0.0;
-    const int spot = board.Spot(player, local);
+    const int slot = board.Routes().Slot(player, local);
     double escapes = 1.0;
     for (int other = 0; other < match.players; ++other) {
         if (other == player) continue;
-        const int faces = FACE_COUNTS[reach.Faces(other, spot)];
+        const int faces = FACE_COUNTS[reach.Faces(other, slot)];
         escapes *= 1.0 - static_cast<double>(faces) / rules::DIE_FACES;
     }
     return 1.0 - escapes;

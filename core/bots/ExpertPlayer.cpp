@@ -24,11 +24,12 @@ constexpr double LOOK_SHARE = 0.5;
 
 }  // namespace
 
-int ExpertPlayer::Choose(const rules::MatchRecord& match, int player, int value,
-                         rules::PieceSet movable) {
+int ExpertPlayer::Choose(const rules::MatchRecord& match, const rules::CellOccupancy& cells,
+                         int player, int value, rules::PieceSet movable) {
     struct Move {
         int piece = rules::NO_PIECE;
         rules::MatchRecord after;
+        rules::CellOccupancy afterCells;
         double looked = 0.0;   // the look ahead's chance
         double playedOut = 0.0;  // the sum of the playouts' chances
     };
@@ -39,9 +40,11 @@ int ExpertPlayer::Choose(const rules::MatchRecord& match, int player, int value,
         Move& move = moves[static_cast<std::size_t>(count++)];
         move.piece = rules::PieceSet::PieceOf(member);
         move.after = match;
+        move.afterCells = cells;
         rules::TurnRecord turn{player, value, move.piece};
-        rules::CompleteTurn(move.after, board_.Routes(), turn);
-        move.looked = ExpectedChance(move.after, board_, player, LOOK_TURNS, rolls);
+        rules::CompleteTurn(move.after, move.afterCells, board_.Routes(), turn);
+        move.looked =
+            ExpectedChance(move.after, move.afterCells, board_, player, LOOK_TURNS, rolls);
     }
     // What the look ahead left of the budget, shared out evenly: every move played out on
     // the same dice, so they differ by what they do, not by their luck.
@@ -55,9 +58,10 @@ int ExpertPlayer::Choose(const rules::MatchRecord& match, int player, int value,
         for (int k = 0; k < count; ++k) {
             Move& move = moves[static_cast<std::size_t>(k)];
             rules::MatchRecord played = move.after;
+            rules::CellOccupancy playedCells = move.afterCells;
             playoutDice.Seed(seed);
             for (int turn = 0; turn < PLAYOUT_TURNS && !rules::IsGameOver(played); ++turn, ++rolls)
-                PlayoutTurn(played, board_, playoutDice);
+                PlayoutTurn(played, playedCells, board_, playoutDice);
             move.playedOut += FirstPlaceChance(played, board_, player);
         }
     }

@@ -13,8 +13,8 @@ public:
     void Reseed(std::uint64_t) override {}
 
 protected:
-    int Choose(const rules::MatchRecord& match, int player, int value,
-               rules::PieceSet movable) override;
+    int Choose(const rules::MatchRecord& match, const rules::CellOccupancy& cells, int player,
+               int value, rules::PieceSet movable) override;
 
 private:
     SearchBoard board_;

@@ -12,9 +12,9 @@ public:
     void Reseed(std::uint64_t) override {}
 
 protected:
-    int Choose(const rules::MatchRecord& match, int player, int value,
-               rules::PieceSet movable) override {
-        return rules::BotChoice(match, routes_, player, value, movable);
+    int Choose(const rules::MatchRecord& match, const rules::CellOccupancy& cells, int player,
+               int value, rules::PieceSet movable) override {
+        return rules::BotChoice(match, cells, routes_, player, value, movable);
     }
 
 private:

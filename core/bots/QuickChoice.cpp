@@ -21,13 +21,13 @@ constexpr int SAFE_WEIGHT = 100;
 
 }  // namespace
 
-int QuickChoice(const rules::MatchRecord& match, const SearchBoard& board, int player, int value,
-                rules::PieceSet movable) {
+int QuickChoice(const rules::MatchRecord& match, const rules::CellOccupancy& cells,
+                const SearchBoard& board, int player, int value, rules::PieceSet movable) {
     if (movable.IsSingle()) return rules::PieceSet::PieceOf(movable.First());
     const Reach reach(match, board);
     const auto threatened = [&](int local) {
         return local != YARD && board.Exposed(player, local) &&
-               reach.ByOthers(player, board.Spot(player, local));
+               reach.ByOthers(player, board.Routes().Slot(player, local));
     };
     int best = rules::NO_PIECE;
     int bestScore = 0;
@@ -38,7 +38,7 @@ int QuickChoice(const rules::MatchRecord& match, const SearchBoard& board, int p
         int score = landing;
         if (local == YARD) score += LEAVE_YARD_WEIGHT;
         if (landing == FINISH) score += FINISH_WEIGHT;
-        if (local != YARD && rules::CanCapture(match, board.Routes(), player, local, value))
+        if (local != YARD && rules::CanCapture(cells, board.Routes(), player, local, value))
             score += CAPTURE_WEIGHT;
         if (board.Routes().IsSafe(player, landing)) score += SAFE_WEIGHT;
         const bool landsThreatened = threatened(landing);

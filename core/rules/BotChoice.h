@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/PieceSet.h"
@@ -9,6 +10,9 @@ namespace ludo::rules {
 // The bot's three tests for a piece of `player` at `local` and a roll of `value`. The cell
 // they look at is local + value on the player's route, for a piece in the yard too.
 bool CanCapture(const MatchRecord& match, const MatchRoutes& routes, int player, int local,
+                int value);
+// The same, asking `cells`, which must be in step with the match, who stands where.
+bool CanCapture(const CellOccupancy& cells, const MatchRoutes& routes, int player, int local,
                 int value);
 constexpr bool LeavesYard(int local, int value) { return local == YARD && value == 6; }
 bool ReachesSafeCell(const MatchRoutes& routes, int player, int local, int value);
@@ -27,5 +31,8 @@ Iterator FarthestAhead(Iterator first, Iterator last, LocalIndexOf localIndexOf)
 // the next; else the farthest along.
 int BotChoice(const MatchRecord& match, const MatchRoutes& routes, int player, int value,
               PieceSet movable);
+// The same, asking `cells`, which must be in step with `match`, who stands where.
+int BotChoice(const MatchRecord& match, const CellOccupancy& cells, const MatchRoutes& routes,
+              int player, int value, PieceSet movable);
 
 }  // namespace ludo::rules

@@ -5,9 +5,11 @@
 
 namespace ludo::rules {
 
-void CompleteTurn(MatchRecord& match, const MatchRoutes& routes, TurnRecord& turn) {
+void CompleteTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                  TurnRecord& turn) {
     if (turn.piece != NO_PIECE) {
-        const MoveOutcome move = ApplyMove(match, routes, turn.player, turn.piece, turn.value);
+        const MoveOutcome move =
+            ApplyMove(match, cells, routes, turn.player, turn.piece, turn.value);
         turn.captures = move.captured.Count();
         // A capture ends the turn for a captured player, who has just lost a piece: only a
         // move that captures nothing can rank its mover.
@@ -22,10 +24,16 @@ void CompleteTurn(MatchRecord& match, const MatchRoutes& routes, TurnRecord& tur
 
 TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
                        MatchDice* dice) {
+    CellOccupancy cells(match, routes);
+    return PlayBotTurn(match, cells, routes, random, dice);
+}
+
+TurnRecord PlayBotTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                       platform::Random& random, MatchDice* dice) {
     return PlayTurn(
-        match, routes, random,
-        [&routes](const MatchRecord& now, int player, int value, PieceSet movable) {
-            return BotChoice(now, routes, player, value, movable);
+        match, cells, routes, random,
+        [&](const MatchRecord& now, int player, int value, PieceSet movable) {
+            return BotChoice(now, cells, routes, player, value, movable);
         },
         dice);
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/DiceRules.h"
 #include "core/rules/DiceTally.h"
 #include "core/rules/MatchRecord.h"
@@ -26,17 +27,18 @@ struct TurnRecord {
 // The rest of the turn of `turn.player`, whose roll of `turn.value` is applied: the move of
 // `turn.piece` (none when no piece could move) and its captures, the ranking of a player who
 // has finished, and then, unless the match is over, the next turn. Fills in the captures and
-// the winner.
-void CompleteTurn(MatchRecord& match, const MatchRoutes& routes, TurnRecord& turn);
+// the winner, and keeps `cells`, which must be in step with `match`, in step.
+void CompleteTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                  TurnRecord& turn);
 
 // Plays the turn of the player to move as the game does from the roll to the change of
 // turn: the roll under the six rules, the choice of `choose(match, player, value, movable)`
-// (a piece of `movable`, which is not empty) and the rest of the turn. Draws from `random`
-// exactly as the game's own roll does, and counts the roll into the roller's entry of `dice`
-// when given.
+// (a piece of `movable`, which is not empty; `cells` is in step with the match when it is
+// asked) and the rest of the turn. Draws from `random` exactly as the game's own roll does,
+// and counts the roll into the roller's entry of `dice` when given.
 template <class ChoosePiece>
-TurnRecord PlayTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
-                    ChoosePiece&& choose, MatchDice* dice = nullptr) {
+TurnRecord PlayTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                    platform::Random& random, ChoosePiece&& choose, MatchDice* dice = nullptr) {
     TurnRecord turn;
     turn.player = match.turn;
     const DieRoll roll = RollDie(match, turn.player, random);
@@ -46,12 +48,16 @@ TurnRecord PlayTurn(MatchRecord& match, const MatchRoutes& routes, platform::Ran
     const PieceSet movable = MovablePieces(match, turn.player, roll.value);
     if (!movable.Empty())
         turn.piece = choose(std::as_const(match), turn.player, roll.value, movable);
-    CompleteTurn(match, routes, turn);
+    CompleteTurn(match, cells, routes, turn);
     return turn;
 }
 
 // The turn of a player of the game's one bot rule, BotChoice.
 TurnRecord PlayBotTurn(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
                        MatchDice* dice = nullptr);
+// The same, keeping `cells`, which must be in step with `match`, in step: a driver that plays
+// turn after turn keeps the occupancy beside its record rather than making it every turn.
+TurnRecord PlayBotTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                       platform::Random& random, MatchDice* dice = nullptr);
 
 }  // namespace ludo::rules

@@ -1,5 +1,8 @@
 #include "core/rules/Consistency.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/rules/TurnRules.h"
 
@@ -69,7 +72,84 @@ std::optional<std::string> RankingBreach(const MatchRecord& match, unsigned fini
     return std::nullopt;
 }
 
+// A player's four pieces side by side, so that each check takes them at once (the vector
+// extension of GCC and clang; without vector registers, the lanes are taken one by one).
+using PieceRow =
+    std::int32_t __attribute__((vector_size(sizeof(std::int32_t) * PIECES_PER_PLAYER)));
+
+// The farthest a piece may stand, for each player's row by the number of players less
+// MIN_PLAYERS: the finish for a player of the match, the yard for any other.
+constexpr auto FARTHEST = [] {
+    std::array<std::array<PieceRow, MAX_PLAYERS>, MAX_PLAYERS - MIN_PLAYERS + 1> farthest{};
+    for (int players = MIN_PLAYERS; players <= MAX_PLAYERS; ++players)
+        for (int player = 0; player < MAX_PLAYERS; ++player) {
+            const int limit = player < players ? FINISH : YARD;
+            farthest[players - MIN_PLAYERS][player] = PieceRow{limit, limit, limit, limit};
+        }
+    return farthest;
+}();
+
+PieceRow RowOf(const std::array<int, PIECES_PER_PLAYER>& pieces) {
+    PieceRow row;
+    std::memcpy(&row, pieces.data(), sizeof row);
+    return row;
+}
+
+// Whether a comparison holds in any lane of a row (its lane all ones), and in every lane.
+using RowWords = std::array<std::uint64_t, sizeof(PieceRow) / sizeof(std::uint64_t)>;
+bool AnyLane(PieceRow holds) {
+    RowWords words;
+    std::memcpy(words.data(), &holds, sizeof words);
+    return (words[0] | words[1]) != 0;
+}
+bool EveryLane(PieceRow holds) {
+    RowWords words;
+    std::memcpy(words.data(), &holds, sizeof words);
+    return (words[0] & words[1]) == ~std::uint64_t{0};
+}
+
 }  // namespace
+
+bool IsSound(const MatchRecord& match) {
+    const int players = match.players;
+    if (players < MIN_PLAYERS || players > MAX_PLAYERS) return false;
+    // Every piece from YARD to FINISH for a player of the match, in its yard for another; and
+    // one bit for each player with every piece on the finish.
+    PieceRow outside{};
+    unsigned finished = 0;
+    const auto& farthest = FARTHEST[static_cast<std::size_t>(players - MIN_PLAYERS)];
+    for (int player = 0; player < MAX_PLAYERS; ++player) {
+        const PieceRow row = RowOf(match.pieces[player]);
+        outside |= (row < YARD) | (row > farthest[static_cast<std::size_t>(player)]);
+        finished |= (EveryLane(row == FINISH) ? 1u : 0u) << player;
+    }
+    const int ranks = match.winnerCount;
+    if (AnyLane(outside) || match.sixRun < 0 || ranks < 0 || ranks > players - 1) return false;
+    // The ranked players, one bit each, are the finished ones, none twice, none outside.
+    bool stray = false;
+    unsigned ranked = 0;
+    for (int k = 0; k < ranks; ++k) {
+        const int winner = match.winners[static_cast<std::size_t>(k)];
+        const unsigned bit = 1u << (static_cast<unsigned>(winner) % MAX_PLAYERS);
+        stray |= static_cast<unsigned>(winner) >= static_cast<unsigned>(players) ||
+                 (ranked & bit) != 0;
+        ranked |= bit;
+    }
+    if (stray || ranked != finished) return false;
+    if (static_cast<unsigned>(match.turn) >= static_cast<unsigned>(players)) return false;
+    return ranks == players - 1 || (finished & (1u << match.turn)) == 0;
+}
+
+bool IsSound(const MatchRecord& match, const MatchRoutes& routes, const PieceCells& cells) {
+    if (!IsSound(match) || routes.Players() < match.players) return false;
+    bool astray = false;
+    for (int player = 0; player < match.players; ++player)
+        for (int piece = 0; piece < PIECES_PER_PLAYER; ++piece) {
+            const int local = match.pieces[player][piece];
+            astray |= cells[player][piece] != (local == YARD ? YARD : routes.Cell(player, local));
+        }
+    return !astray;
+}
 
 std::string LocalIndexFault(int player, int piece, int local) {
     return PieceName(player, piece) + " has local index " + std::to_string(local) +
@@ -77,7 +157,7 @@ std::string LocalIndexFault(int player, int piece, int local) {
            " (the finish)";
 }
 
-std::optional<std::string> FindRuleBreach(const MatchRecord& match) {
+std::optional<std::string> NameRuleBreach(const MatchRecord& match) {
     if (match.players < MIN_PLAYERS || match.players > MAX_PLAYERS)
         return "a match has " + std::to_string(MIN_PLAYERS) + " to " +
                std::to_string(MAX_PLAYERS) + " players, not " + std::to_string(match.players);
@@ -93,9 +173,9 @@ std::optional<std::string> FindRuleBreach(const MatchRecord& match) {
     return std::nullopt;
 }
 
-std::optional<std::string> FindRuleBreach(const MatchRecord& match, const MatchRoutes& routes,
+std::optional<std::string> NameRuleBreach(const MatchRecord& match, const MatchRoutes& routes,
                                           const PieceCells& cells) {
-    if (auto breach = FindRuleBreach(match)) return breach;
+    if (auto breach = NameRuleBreach(match)) return breach;
     if (routes.Players() < match.players)
         return "the board has routes for " + std::to_string(routes.Players()) + " of the " +
                std::to_string(match.players) + " players";

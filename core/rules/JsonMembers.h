@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/Excerpt.h"
+
 namespace ludo::rules {
 
-// A member's name as the readers' messages quote it: 'turn'.
+// A member's name as the readers' messages quote it: 'turn' (a long one cut short).
 inline std::string Quoted(std::string_view name) {
     std::string quoted(1, '\'');
-    quoted.append(name).push_back('\'');
+    quoted.append(platform::Excerpt(name)).push_back('\'');
     return quoted;
 }
 

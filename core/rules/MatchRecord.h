@@ -3,14 +3,14 @@
 #include <array>
 #include <span>
 
+#include "core/rules/BoardCells.h"
+
 namespace ludo::rules {
 
+// A player to a seat, a piece to a yard spot; YARD, FINISH and ROUTE_LENGTH are the board's.
 inline constexpr int MIN_PLAYERS = 2;
-inline constexpr int MAX_PLAYERS = 4;
-inline constexpr int PIECES_PER_PLAYER = 4;
-inline constexpr int YARD = -1;    // the local index of a piece in its yard
-inline constexpr int FINISH = 56;  // the local index of the finish, the last entry of a route
-inline constexpr int ROUTE_LENGTH = FINISH + 1;
+inline constexpr int MAX_PLAYERS = SEATS;
+inline constexpr int PIECES_PER_PLAYER = YARD_SPOTS;
 inline constexpr int NO_PIECE = -1;
 inline constexpr int NO_PLAYER = -1;
 

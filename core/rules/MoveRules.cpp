@@ -1,7 +1,5 @@
 #include "core/rules/MoveRules.h"
 
-#include <cassert>
-
 namespace ludo::rules {
 
 PieceSet CapturedOn(const MatchRecord& match, const MatchRoutes& routes, int mover, int cell) {
@@ -19,21 +17,8 @@ PieceSet CapturedOn(const MatchRecord& match, const MatchRoutes& routes, int mov
 
 MoveOutcome ApplyMove(MatchRecord& match, const MatchRoutes& routes, int player, int piece,
                       int value) {
-    int& local = match.pieces[player][piece];
-    assert(IsMovable(local, value));
-    const bool leavesYard = local == YARD;
-    local = LandingIndex(local, value);
-    MoveOutcome outcome;
-    outcome.landing = local;
-    outcome.finishes = local == FINISH;
-    if (leavesYard) return outcome;
-    if (outcome.finishes) match.extraTurn = true;
-    outcome.captured = CapturedOn(match, routes, player, routes.Cell(player, local));
-    for (const int member : outcome.captured) {
-        match.pieces[PieceSet::PlayerOf(member)][PieceSet::PieceOf(member)] = YARD;
-        match.extraTurn = true;
-    }
-    return outcome;
+    CellOccupancy cells(match, routes);
+    return ApplyMove(match, cells, routes, player, piece, value);
 }
 
 }  // namespace ludo::rules

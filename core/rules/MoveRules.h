@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cassert>
+
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/PieceSet.h"
@@ -40,5 +43,29 @@ struct MoveOutcome {
 // captures, earns the mover another turn.
 MoveOutcome ApplyMove(MatchRecord& match, const MatchRoutes& routes, int player, int piece,
                       int value);
+// The same, keeping `cells`, which must be in step with `match`, in step.
+inline MoveOutcome ApplyMove(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                             int player, int piece, int value) {
+    int& local = match.pieces[player][piece];
+    assert(IsMovable(local, value));
+    const bool leavesYard = local == YARD;
+    if (!leavesYard) cells.Lift(routes.Slot(player, local), PieceSet::Member(player, piece));
+    local = LandingIndex(local, value);
+    const int slot = routes.Slot(player, local);
+    cells.Put(slot, player, piece);
+    MoveOutcome outcome;
+    outcome.landing = local;
+    outcome.finishes = local == FINISH;
+    if (leavesYard) return outcome;
+    if (outcome.finishes) match.extraTurn = true;
+    if (routes.IsSafe(player, local)) return outcome;
+    outcome.captured = cells.On(slot) & PieceSet::OthersThan(player);
+    for (const int member : outcome.captured) {
+        match.pieces[PieceSet::PlayerOf(member)][PieceSet::PieceOf(member)] = YARD;
+        cells.Lift(slot, member);
+        match.extraTurn = true;
+    }
+    return outcome;
+}
 
 }  // namespace ludo::rules

@@ -14,8 +14,16 @@ public:
     static constexpr int Member(int player, int piece) { return PIECES_PER_PLAYER * player + piece; }
     static constexpr int PlayerOf(int member) { return member / PIECES_PER_PLAYER; }
     static constexpr int PieceOf(int member) { return member % PIECES_PER_PLAYER; }
+    // Every piece of every player but `player`.
+    static constexpr PieceSet OthersThan(int player) {
+        return PieceSet(static_cast<std::uint16_t>(
+            ~(PLAYER_BITS << static_cast<unsigned>(PIECES_PER_PLAYER * player))));
+    }
+
+    constexpr PieceSet() = default;
 
     void Add(int player, int piece) { bits_ |= Bit(Member(player, piece)); }
+    void Remove(int member) { bits_ &= static_cast<std::uint16_t>(~Bit(member)); }
     bool Empty() const { return bits_ == 0; }
     int Count() const {
         int count = 0;
@@ -44,7 +52,16 @@ public:
     Iterator begin() const { return Iterator(bits_); }
     Iterator end() const { return Iterator(0); }
 
+    friend constexpr PieceSet operator&(PieceSet a, PieceSet b) {
+        return PieceSet(static_cast<std::uint16_t>(a.bits_ & b.bits_));
+    }
+    friend bool operator==(PieceSet, PieceSet) = default;
+
 private:
+    static constexpr std::uint16_t PLAYER_BITS = (1u << PIECES_PER_PLAYER) - 1;
+    static_assert(MAX_PLAYERS * PIECES_PER_PLAYER <= 16, "a member fits the bits");
+
+    explicit constexpr PieceSet(std::uint16_t bits) : bits_(bits) {}
     static constexpr std::uint16_t Bit(int member) {
         return static_cast<std::uint16_t>(1u << static_cast<unsigned>(member));
     }

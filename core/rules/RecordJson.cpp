@@ -108,6 +108,10 @@ std::string ToJson(const MatchRecord& match) {
 std::variant<MatchRecord, RecordRefusal> ReadMatchRecord(std::string_view text) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) return RecordRefusal{"not JSON"};
+    return ReadMatchRecord(json);
+}
+
+std::variant<MatchRecord, RecordRefusal> ReadMatchRecord(const Json& json) {
     MatchRecord match;
     if (auto fault = ReadMembers(json, match)) return RecordRefusal{*fault};
     if (auto breach = FindRuleBreach(match)) return RecordRefusal{*breach};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,5 +27,7 @@ struct RecordRefusal {
 // form (every member there, no other, each of its kind and version RECORD_VERSION), then
 // every invariant of FindRuleBreach. A refused text gives no record at all.
 std::variant<MatchRecord, RecordRefusal> ReadMatchRecord(std::string_view json);
+// The same, of a record already parsed (a member of a larger document).
+std::variant<MatchRecord, RecordRefusal> ReadMatchRecord(const nlohmann::json& json);
 
 }  // namespace ludo::rules

@@ -17,11 +17,4 @@ int NextUnfinished(const MatchRecord& match, int player) {
     return next;
 }
 
-TurnChange ChangeOfTurn(const MatchRecord& match) {
-    if (match.extraTurn && !match.IsWinner(match.turn)) return {match.turn, false};
-    // Two players sit opposite: the turn simply goes across.
-    if (match.players == 2) return {match.turn == 0 ? 1 : 0, true};
-    return {NextUnfinished(match, match.turn), true};
-}
-
 }  // namespace ludo::rules

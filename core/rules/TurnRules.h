@@ -32,7 +32,12 @@ struct TurnChange {
     int next = 0;
     bool passes = false;  // the turn goes to another player
 };
-TurnChange ChangeOfTurn(const MatchRecord& match);
+inline TurnChange ChangeOfTurn(const MatchRecord& match) {
+    if (match.extraTurn && !match.IsWinner(match.turn)) return {match.turn, false};
+    // Two players sit opposite: the turn simply goes across.
+    if (match.players == 2) return {match.turn == 0 ? 1 : 0, true};
+    return {NextUnfinished(match, match.turn), true};
+}
 // The flag is spent either way; a turn that passes ends the six run.
 inline void ApplyTurnChange(MatchRecord& match, TurnChange change) {
     match.extraTurn = false;

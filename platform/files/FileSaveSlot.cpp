@@ -2,16 +2,40 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "platform/files/KeptFileText.h"
 #include "platform/files/ReplaceFile.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
-FileSaveSlot::FileSaveSlot(fs::path file) : file_(std::move(file)), aside_(file_) {
+namespace {
+
+void MakeFolderOf(const fs::path& file) {
+    std::error_code ignored;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
+}
+
+}  // namespace
+
+std::unique_ptr<FileSaveSlot> FileSaveSlot::Open(fs::path file, Log& log) {
+    MakeFolderOf(file);
+    fs::path lockFile = file;
+    lockFile += ".lock";
+    auto lock = std::make_unique<FileLock>(lockFile);
+    if (lock->Taken() == FileLock::State::HeldElsewhere) {
+        log.Write("Another copy of the game keeps its match in " + file.string() +
+                  "; this one keeps none");
+        return nullptr;
+    }
+    if (lock->Taken() == FileLock::State::Held) RemoveLeftoverTemporaries(file);
+    return std::unique_ptr<FileSaveSlot>(new FileSaveSlot(std::move(file), std::move(lock)));
+}
+
+FileSaveSlot::FileSaveSlot(fs::path file, std::unique_ptr<FileLock> lock)
+    : file_(std::move(file)), aside_(file_), lock_(std::move(lock)) {
     aside_ += ".bad";
 }
 
@@ -24,14 +48,15 @@ SaveSlot::Found FileSaveSlot::Read() const {
     std::ifstream in(file_, std::ios::binary);
     if (!in.is_open())
         return {Found::Kind::Unreadable, std::error_code(errno, std::generic_category()).message()};
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::optional<std::string> text = ReadKeptFileText(in);
     if (in.bad()) return {Found::Kind::Unreadable, "it cannot be read to its end"};
-    return {Found::Kind::Text, std::move(text)};
+    if (!text)
+        return {Found::Kind::Unreadable, std::string("it is larger than ") + KEPT_FILE_LIMIT};
+    return {Found::Kind::Text, std::move(*text)};
 }
 
 std::optional<std::string> FileSaveSlot::Write(std::string_view text) {
-    std::error_code ignored;
-    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ignored);
+    MakeFolderOf(file_);
     return ReplaceFileAtomically(file_, text);
 }
 

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
+#include "platform/files/FileLock.h"
+#include "platform/services/Log.h"
 #include "platform/services/SaveSlot.h"
 
 namespace platform {
 
-// A save slot in one file. A write replaces the file atomically (ReplaceFileAtomically),
-// making its folder first when it is missing; a text set aside goes to "<file>.bad".
+// A save slot in one file, kept by one running program at a time: it holds a lock on
+// "<file>.lock" beside it while it lives. A write replaces the file atomically
+// (ReplaceFileAtomically), making its folder first when it is missing; a text set aside goes
+// to "<file>.bad". A file larger than KEPT_FILE_BYTES reads as unreadable.
 class FileSaveSlot final : public SaveSlot {
 public:
-    explicit FileSaveSlot(std::filesystem::path file);
+    // The slot of `file` for this program, its folder made and the temporary files of killed
+    // writers removed; nothing, said in one line of `log`, when another running program keeps
+    // it. A lock file that cannot be made leaves the slot to this program: its writes then fail
+    // on their own.
+    static std::unique_ptr<FileSaveSlot> Open(std::filesystem::path file, Log& log);
 
     Found Read() const override;
     std::optional<std::string> Write(std::string_view text) override;
@@ -20,8 +29,11 @@ public:
     std::string AsideName() const override { return aside_.string(); }
 
 private:
+    FileSaveSlot(std::filesystem::path file, std::unique_ptr<FileLock> lock);
+
     std::filesystem::path file_;
     std::filesystem::path aside_;
+    std::unique_ptr<FileLock> lock_;
 };
 
 }  // namespace platform

@@ -2,10 +2,10 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
+#include "platform/files/KeptFileText.h"
 #include "platform/files/ReplaceFile.h"
 
 namespace platform {
@@ -13,6 +13,7 @@ namespace platform {
 namespace fs = std::filesystem;
 
 FileSettingsStore::FileSettingsStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
+    RemoveLeftoverTemporaries(file_);
     Load();
 }
 
@@ -32,8 +33,9 @@ void FileSettingsStore::Load() {
         const std::error_code why(errno != 0 ? errno : EIO, std::generic_category());
         return unusable("cannot be read (" + why.message() + ")");
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::optional<SettingsValues> values = ParseSettingsText(text);
+    const std::optional<std::string> text = ReadKeptFileText(in);
+    if (!text) return unusable(std::string("is damaged (larger than ") + KEPT_FILE_LIMIT + ")");
+    std::optional<SettingsValues> values = ParseSettingsText(*text);
     if (!values) return unusable("is damaged (not a JSON object of integers)");
     values_ = std::move(*values);
 }

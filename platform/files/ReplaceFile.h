@@ -7,11 +7,18 @@
 
 namespace platform {
 
-// Replaces `file` by one holding `content`: written to "<file>.tmp" beside it (a leftover of an
-// interrupted write is overwritten, a link there is not followed), flushed to the disk, then
-// renamed over `file`. A failure or a crash at any point leaves the old file whole and no part
-// of the new one. Nothing once done, otherwise the system's words for what failed.
+// Replaces `file` by one holding `content`: written to a temporary file of its own beside it
+// ("<file>.tmp.<process id>.<count>", created exclusively, so two writers, in one program or
+// two, never share one and no link there is followed), flushed to the disk, then renamed over
+// `file`. A failure or a crash at any point leaves the old file whole and no part of the new
+// one; a failure removes the temporary file. Nothing once done, otherwise the system's words
+// for what failed.
 std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& file,
                                                  std::string_view content);
+
+// Removes the temporary files that writers of `file` which are no longer running left beside
+// it (killed between writing and renaming). For the start of a program, before it writes
+// `file` itself.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
 
 }  // namespace platform

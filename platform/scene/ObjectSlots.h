@@ -11,7 +11,7 @@ class SceneObject;
 
 // The slots a scene keeps its objects in. A slot's generation changes when its object is
 // destroyed, so a reference carrying the old one reads as empty. Apart from Scene, so that
-// following a reference is a few inline instructions wherever references are used.
+// ObjectRef follows a reference without knowing the scene.
 struct ObjectSlots {
     struct Slot {
         std::unique_ptr<SceneObject> object;

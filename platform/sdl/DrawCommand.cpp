@@ -39,6 +39,19 @@ SDL_Rect BoundsOf(const SDL_FRect& target, double angle, SDL_FPoint about) {
             static_cast<int>(std::ceil(bottom + margin)) - y};
 }
 
+// Whether SDL copies it unturned and unmirrored, as it decides.
+bool Unturned(double angle, SDL_RendererFlip flip) {
+    return flip == SDL_FLIP_NONE && static_cast<int>(angle / 360) == angle / 360;
+}
+
+// Whether the copy is scaled: SDL draws it at the whole-pixel size its rectangle truncates to.
+bool Scaled(SDL_Texture* texture, const SDL_FRect& target) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return static_cast<int>(target.w) != width || static_cast<int>(target.h) != height;
+}
+
 }  // namespace
 
 DrawCommand::DrawCommand(SDL_Texture* texture, SDL_FRect target, double angle,
@@ -50,7 +63,8 @@ DrawCommand::DrawCommand(SDL_Texture* texture, SDL_FRect target, double angle,
       pivoted_(pivot != nullptr),
       flip_(flip),
       tint_(tint),
-      bounds_(BoundsOf(target, angle, {target.x + pivot_.x, target.y + pivot_.y})) {}
+      bounds_(BoundsOf(target, angle, {target.x + pivot_.x, target.y + pivot_.y})),
+      drawsAlikeInPart_(!Unturned(angle, flip) || !Scaled(texture, target)) {}
 
 void DrawCommand::Issue(SDL_Renderer* renderer) const {
     SDL_SetTextureColorMod(texture_, tint_.r, tint_.g, tint_.b);

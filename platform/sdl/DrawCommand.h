@@ -19,6 +19,10 @@ public:
     // Every pixel the copy can touch, with a margin for the rounding and smoothing of a turned
     // or scaled copy.
     const SDL_Rect& Bounds() const { return bounds_; }
+    // Whether the copy cut by a clip draws, inside it, what it draws uncut. The software
+    // renderer turns or mirrors a copy whole before it clips it, and copies one to one pixel
+    // by pixel; it is a copy scaled as it goes that samples its picture by where the clip cuts.
+    bool DrawsAlikeInPart() const { return drawsAlikeInPart_; }
 
     friend bool operator==(const DrawCommand& a, const DrawCommand& b);
 
@@ -31,6 +35,7 @@ private:
     SDL_RendererFlip flip_;
     SDL_Color tint_;
     SDL_Rect bounds_;
+    bool drawsAlikeInPart_;
 };
 
 }  // namespace platform

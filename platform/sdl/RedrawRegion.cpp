@@ -29,7 +29,8 @@ std::optional<SDL_Rect> RedrawRegion(std::span<const DrawCommand> before,
     for (bool grew = true; grew;) {
         grew = false;
         for (const DrawCommand& command : now) {
-            if (!SDL_HasIntersection(&command.Bounds(), &region)) continue;
+            if (command.DrawsAlikeInPart() || !SDL_HasIntersection(&command.Bounds(), &region))
+                continue;
             const SDL_Rect was = region;
             TakeIn(region, command.Bounds(), screen);
             grew |= !SDL_RectEquals(&was, &region);

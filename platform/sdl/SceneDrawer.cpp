@@ -112,13 +112,36 @@ void SceneDrawer::Paint(const SDL_Rect& region, SDL_Color background, bool whole
 }
 
 bool SceneDrawer::Prewarm(const Scene& scene, const View& view) {
+    PlanPrewarm(scene, view);
+    return PrewarmRest();
+}
+
+void SceneDrawer::PlanPrewarm(const Scene& scene, const View& view) {
     SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
     pixelsPerUnit_ = view.PixelsPerUnit(targetHeight_);
+    plannedPictures_.clear();
+    planComplete_ = true;
     texts_.BeginPrewarm();
-    bool complete = true;
     for (const ObjectRef& root : scene.Roots())
-        if (const SceneObject* object = scene.Get(root)) PrewarmTree(*object, complete);
-    return complete;
+        if (const SceneObject* object = scene.Get(root)) PlanTree(*object);
+}
+
+bool SceneDrawer::PrewarmRest() {
+    for (const PlannedPicture& planned : plannedPictures_)
+        planComplete_ &= PictureFor(planned.sprite, planned.size, Fit::Closely) != nullptr;
+    plannedPictures_.clear();
+    planComplete_ &= texts_.MakePlanned();
+    return planComplete_;
+}
+
+void SceneDrawer::MakePlanned(const Sprite* sprite) {
+    const auto ofSprite = [sprite](const PlannedPicture& planned) {
+        return planned.sprite == sprite;
+    };
+    for (const PlannedPicture& planned : plannedPictures_)
+        if (ofSprite(planned))
+            planComplete_ &= PictureFor(sprite, planned.size, Fit::Closely) != nullptr;
+    std::erase_if(plannedPictures_, ofSprite);
 }
 
 void SceneDrawer::Collect(const Scene& scene) {
@@ -137,19 +160,18 @@ void SceneDrawer::Collect(const Scene& scene) {
     });
 }
 
-void SceneDrawer::PrewarmTree(const SceneObject& object, bool& complete) {
+void SceneDrawer::PlanTree(const SceneObject& object) {
     if (object.sprite && object.sprite->sprite) {
         const PixelSize size = SpriteSize(object, pixelsPerUnit_);
         if (size.width >= 1 && size.height >= 1)
-            complete &= PictureFor(object.sprite->sprite, size, Fit::Closely) != nullptr;
+            plannedPictures_.push_back({object.sprite->sprite, size});
     }
     if (object.text && !object.text->text.empty()) {
         const int lineHeight = Rounded(TextLineHeight(object, pixelsPerUnit_));
-        if (lineHeight >= 1)
-            complete &= texts_.For(*object.text, lineHeight, TextTextures::Use::Prewarm) != nullptr;
+        if (lineHeight >= 1) texts_.Plan(*object.text, lineHeight);
     }
     for (const ObjectRef& child : object.Children())
-        if (const SceneObject* c = child.Get()) PrewarmTree(*c, complete);
+        if (const SceneObject* c = child.Get()) PlanTree(*c);
 }
 
 Vec2 SceneDrawer::TargetPoint(Vec2 world, const View& view) const {
@@ -160,6 +182,7 @@ bool SceneDrawer::AddSprite(const SceneObject& object, const View& view) {
     const SpriteRenderer& renderer = *object.sprite;
     const PixelSize need = SpriteSize(object, pixelsPerUnit_);
     if (need.width < 1 || need.height < 1) return true;
+    if (!plannedPictures_.empty()) MakePlanned(renderer.sprite);
     SDL_Texture* texture = PictureFor(renderer.sprite, need, Fit::Any);
     if (!texture) return false;
 

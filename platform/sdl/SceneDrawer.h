@@ -51,6 +51,12 @@ public:
     // the size it draws at now, so the frames after make nothing. Run it once the target's
     // size is known and after every resize. False as Draw.
     bool Prewarm(const Scene& scene, const View& view);
+    // Prewarm in two steps, so that a first frame waits only for what it shows: PlanPrewarm
+    // notes what Prewarm would rasterise and at which sizes, as the scene stands; each picture's
+    // and text's share of it is made when a frame first draws that picture or text, and
+    // whatever is left by PrewarmRest. The textures are Prewarm's, one by one.
+    void PlanPrewarm(const Scene& scene, const View& view);
+    bool PrewarmRest();
 
     // Textures rasterised so far, pictures and texts.
     std::size_t TexturesMade() const { return picturesMade_ + texts_.Made(); }
@@ -67,8 +73,15 @@ private:
     };
     enum class Fit { Any, Closely };
 
+    struct PlannedPicture {
+        const Sprite* sprite;
+        PixelSize size;
+    };
+
     void Collect(const Scene& scene);
-    void PrewarmTree(const SceneObject& object, bool& complete);
+    void PlanTree(const SceneObject& object);
+    // Makes the planned textures of `sprite`, in the order planned.
+    void MakePlanned(const Sprite* sprite);
     // The copy of the object's sprite or text, added to this frame's commands; false when it
     // cannot be drawn.
     bool AddSprite(const SceneObject& object, const View& view);
@@ -95,6 +108,8 @@ private:
     std::size_t madeBefore_ = 0;  // TexturesMade() after it
     std::map<std::tuple<const Sprite*, int, int>, SDL_Texture*> textures_;  // null: unreadable
     std::size_t picturesMade_ = 0;
+    std::vector<PlannedPicture> plannedPictures_;  // not made yet, in scene order
+    bool planComplete_ = true;  // every planned picture made so far could be drawn
     PixelSize largestTexture_;
     int targetWidth_ = 0;
     int targetHeight_ = 0;

@@ -27,9 +27,8 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     bool HasDevice() const { return open_; }
-    // Loads the clips now, so nothing loads during a match. A clip that cannot be read is
-    // logged once and stays silent.
-    void Preload(const std::vector<SoundClip>& clips);
+    // A clip that cannot be read is logged once and stays silent.
+    void Preload(const std::vector<SoundClip>& clips) override;
 
     void PlayOneShot(const SoundClip& clip) override;
     void SetMasterVolume(float volume) override;

@@ -44,7 +44,8 @@ SdlWindow::SdlWindow(const WindowOptions& options, std::filesystem::path assetRo
         return;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    const bool described = SDL_GetRendererInfo(renderer_, &info) == 0;
+    if (described) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         // The software renderer cannot wait for the display: SDL stands in with a sleep to
         // whole milliseconds, 16 of them, which runs the game at 62.5 frames a second beside
@@ -55,6 +56,15 @@ SdlWindow::SdlWindow(const WindowOptions& options, std::filesystem::path assetRo
     }
     drawer_ = std::make_unique<SceneDrawer>(renderer_, std::move(assetRoot), log);
     lastOutput_ = OutputSize();
+    if (described) log.Write(RendererLine(info.name, options.pacedByPage));
+}
+
+std::string SdlWindow::RendererLine(const char* name, bool pacedByPage) const {
+    std::string line = std::string("Drawing with the ") + name + " renderer";
+    if (pacedByPage) return line;
+    return line + ", " +
+           (vsync_ ? "paced by vsync at " + std::to_string(RefreshRate()) + " Hz"
+                   : "paced at 60 frames a second");
 }
 
 SdlWindow::~SdlWindow() {

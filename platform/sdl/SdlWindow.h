@@ -23,6 +23,9 @@ struct WindowOptions {
     bool fullscreen = false;
     // The renderer that draws on the CPU, for measuring what a frame costs there.
     bool softwareRenderer = false;
+    // The frames come from the page the window is drawn in (the browser's animation frames),
+    // not from the window's own loop: the log line that names the renderer names no pace.
+    bool pacedByPage = false;
 };
 
 // What the events of one poll asked of the loop.
@@ -40,7 +43,8 @@ struct WindowEvents {
 
 // The game's window: resizable, high-density aware, with a renderer that waits for the
 // display's refresh where it can (accelerated with vsync, else the software one) and the
-// scene drawer on it. Its events become the game's input.
+// scene drawer on it; once open it logs which renderer draws, and how the frames are paced.
+// Its events become the game's input.
 class SdlWindow {
 public:
     // Error() says what failed when the window or its renderer could not be made.
@@ -71,6 +75,7 @@ public:
     WindowEvents WaitEvents(Input& input, const View& view);
 
 private:
+    std::string RendererLine(const char* name, bool pacedByPage) const;
     WindowEvents Handle(const union SDL_Event& event, Input& input, const View& view);
 
     bool videoStarted_ = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/ColorBytes.h"
@@ -38,6 +39,7 @@ TextTextures::~TextTextures() {
 const TextTextures::Rasterised* TextTextures::For(const TextRenderer& text, int lineHeight,
                                                   Use use) {
     const KeyView want{text.text, Rgb(text.color), text.bold, lineHeight};
+    if (use == Use::Draw && !planned_.empty()) MakePlanned(want);
     const PixelSize need{lineHeight, lineHeight};
     auto found = textures_.lower_bound(want);
     const bool covered = found != textures_.end() && SameText(found->first, want);
@@ -78,6 +80,33 @@ void TextTextures::EndFrame() {
 
 void TextTextures::BeginPrewarm() {
     for (auto& [key, entry] : textures_) entry.prewarmed = false;
+    planned_.clear();
+    planComplete_ = true;
+}
+
+void TextTextures::Plan(const TextRenderer& text, int lineHeight) {
+    planned_.push_back({text, lineHeight});
+}
+
+bool TextTextures::MakePlanned() {
+    // Taken out first: For would look at the plan again.
+    const std::vector<Planned> planned = std::exchange(planned_, {});
+    for (const Planned& use : planned)
+        planComplete_ &= For(use.text, use.lineHeight, Use::Prewarm) != nullptr;
+    return planComplete_;
+}
+
+void TextTextures::MakePlanned(const KeyView& want) {
+    const auto sameText = [&](const Planned& use) {
+        return SameText(KeyView{use.text.text, Rgb(use.text.color), use.text.bold, 0}, want);
+    };
+    std::vector<Planned> mine;
+    for (const Planned& use : planned_)
+        if (sameText(use)) mine.push_back(use);
+    if (mine.empty()) return;
+    std::erase_if(planned_, sameText);
+    for (const Planned& use : mine)
+        planComplete_ &= For(use.text, use.lineHeight, Use::Prewarm) != nullptr;
 }
 
 TextTextures::Entry TextTextures::Rasterise(const TextRenderer& text, int lineHeight) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/scene/TextRenderer.h"
 #include "platform/sdl/FontSet.h"
@@ -43,8 +44,14 @@ public:
     const Rasterised* For(const TextRenderer& text, int lineHeight, Use use);
     // Ends a drawn frame: frees what has not been drawn for FRAMES_KEPT_UNUSED frames.
     void EndFrame();
-    // Starts a Prewarm pass: what the last one kept may go once it is no longer drawn.
+    // Starts a Prewarm pass: what the last one kept may go once it is no longer drawn. Forgets
+    // what the last one planned and has not made.
     void BeginPrewarm();
+    // A Prewarm use of `text` to make later: at the first Draw use of the same text in the
+    // same colour and weight, or at MakePlanned, whichever comes first.
+    void Plan(const TextRenderer& text, int lineHeight);
+    // Makes every planned use left, in the order planned; false when one cannot be drawn.
+    bool MakePlanned();
 
     std::size_t Made() const { return made_; }
     std::size_t Kept() const { return textures_.size(); }
@@ -83,13 +90,22 @@ private:
     };
     using Map = std::map<Key, Entry, KeyOrder>;
 
+    struct Planned {
+        TextRenderer text;
+        int lineHeight;
+    };
+
     // The entry made for `text` at `lineHeight`: its texture, or that it failed.
     Entry Rasterise(const TextRenderer& text, int lineHeight);
+    // Makes the planned uses of the same text as `want`, in the order planned.
+    void MakePlanned(const KeyView& want);
 
     SDL_Renderer* renderer_;
     FontSet fonts_;
     Log& log_;
     Map textures_;
+    std::vector<Planned> planned_;  // not made yet, in the order planned
+    bool planComplete_ = true;
     std::uint64_t frame_ = 0;
     std::size_t made_ = 0;
 };

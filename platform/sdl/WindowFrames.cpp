@@ -13,7 +13,7 @@ double SecondsBetween(std::chrono::steady_clock::time_point from,
 
 WindowFrames::WindowFrames(SdlWindow& window, const WindowLoop& loop)
     : window_(window), loop_(loop) {
-    window_.Drawer().Prewarm(loop_.scene, loop_.view);
+    window_.Drawer().PlanPrewarm(loop_.scene, loop_.view);
     last_ = Clock::now();
 }
 
@@ -50,8 +50,11 @@ WindowFrames::Pass WindowFrames::Next(WhileHidden whileHidden, GameTime time) {
     last_ = now;
     window_.Drawer().Draw(loop_.scene, loop_.view,
                           loop_.clearColor ? loop_.clearColor() : Color{});
-    if (++run_.frames == 1)
+    if (++run_.frames == 1) {
         run_.secondsToFirstFrame = SecondsBetween(loop_.startedAt, Clock::now());
+        // Before the next events are taken: no tap can open a panel that is not ready.
+        window_.Drawer().PrewarmRest();
+    }
     return resumed ? Pass::Resumed : Pass::Drawn;
 }
 

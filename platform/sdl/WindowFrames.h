@@ -10,7 +10,8 @@ namespace platform {
 // The window's loop one pass at a time, for a caller that owns the loop: the desktop's loop
 // that paces itself, or a browser's animation frames. A pass reads the events into the input,
 // refits after a resize, then runs a frame with the real seconds since the one before and
-// draws it. The drawer is prewarmed once the frames are made and after every resize.
+// draws it. The drawer is prewarmed once the frames are made, the first frame making only what
+// it shows and the rest made right after it, and in full after every resize.
 class WindowFrames {
 public:
     // What a pass does while the window is hidden: sleep in SDL_WaitEvent until it is shown

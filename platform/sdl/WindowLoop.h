@@ -36,8 +36,8 @@ struct WindowRun {
 // Runs the game in the window until it is closed or quitting is asked: events into input,
 // FrameLoop::Frame with the real seconds since the last frame, draw, present; paced by vsync
 // or by sleeping to the next 1/60 s. While the window is minimised or hidden it sleeps in
-// SDL_WaitEvent: no frames, no game time. The drawer is prewarmed before the first frame and
-// after every resize.
+// SDL_WaitEvent: no frames, no game time. The drawer is prewarmed at the first frame (see
+// WindowFrames) and after every resize.
 WindowRun RunWindow(SdlWindow& window, const WindowLoop& loop);
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/services/Random.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "platform/services/SplitMix64.h"
 
 namespace platform {
@@ -11,6 +14,11 @@ std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 -
 }  // namespace
 
 SeededRandom::SeededRandom(std::uint64_t seed) { Seed(seed); }
+
+SeededRandom::SeededRandom(const std::array<std::uint64_t, 4>& state) {
+    assert(state != (std::array<std::uint64_t, 4>{}));
+    std::copy(state.begin(), state.end(), state_);
+}
 
 // splitmix64 spreads any seed, zero included, over the whole state. xoshiro needs a state that
 // is not all zero; splitmix64 gives zero for one counter value only, so four words never are.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -16,6 +17,9 @@ public:
 class SeededRandom final : public Random {
 public:
     explicit SeededRandom(std::uint64_t seed);
+    // Starts from a whole state as it is, four words not all zero: a seed of 256 bits drawn
+    // from a secure source.
+    explicit SeededRandom(const std::array<std::uint64_t, 4>& state);
     void Seed(std::uint64_t seed);
     int Range(int a, int b) override;  // a < b; returns a when b <= a
     std::uint64_t Next();              // raw 64-bit output

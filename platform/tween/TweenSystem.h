@@ -88,8 +88,7 @@ public:
     void Cancel(ObjectRef object);
     void Cancel(TweenId id);
     bool IsTweening(ObjectRef object) const {
-        // Asked of every piece on every move, mostly of objects with no tween: only a match
-        // needs to ask whether the object still exists.
+        // A destroyed object has no running tween, whatever its tweens say.
         for (const Tween& tween : tweens_)
             if (tween.alive && tween.object == object) return static_cast<bool>(object);
         return false;

@@ -7,6 +7,7 @@
 
 #include "ads/AdIds.h"
 #include "ads/AdManager.h"
+#include "ads/quiet/UnusableId.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -18,6 +19,7 @@ namespace {
 using ludo::AdIds;
 using ludo::AdManager;
 using ludo::testsupport::AdCalls;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -312,11 +314,12 @@ TEST_F(AdManagerTest, DestroyedItUnsubscribesFromItsAdMobAdsAndCancelsItsRetries
     EXPECT_EQ(scheduler.PendingCount(), 0u);
 }
 
-TEST_F(AdManagerTest, AnUnusableIdIsLoggedAtStartAndKeepsItsNetworkQuiet) {
+TEST_F(AdManagerTest, AnUnusableIdIsLoggedAtStartAndItsNetworkFailsEveryLoadAtOnce) {
     struct Row {
         AdIds ids;
         std::vector<std::string> faults;
-        const char* quietNetwork;  // the prefix of its calls
+        const char* failingNetwork;  // the prefix of its calls
+        std::vector<std::string> failures;  // its loads at the start, failing
     };
     AdIds noAppId;
     noAppId.appId = "";
@@ -325,35 +328,72 @@ TEST_F(AdManagerTest, AnUnusableIdIsLoggedAtStartAndKeepsItsNetworkQuiet) {
     AdIds twoWrong;
     twoWrong.anBannerId = "banner";
     twoWrong.anInterstitialId = "1234_\n";
+    const std::string unusable(ludo::UNUSABLE_ID);
+    const std::vector<std::string> admobFailures = {
+        "HandleFailedToReceiveAd event received with message: " + unusable,
+        "HandleInterstitialFailedToLoad event received with message: " + unusable,
+        "Into LoadANBanner"};
     const Row rows[] = {
-        {noAppId, {"AdMob app id is missing; AdMob stays quiet"}, "admob"},
+        {noAppId, {"AdMob app id is missing; AdMob fails every load"}, "admob", admobFailures},
         {wrongBannerId,
          {"AdMob banner id \"ca-app-pub-3940256099942544~6300978111\" is not of the form "
-          "ca-app-pub-<16 digits>/<10 digits>; AdMob stays quiet"},
-         "admob"},
+          "ca-app-pub-<16 digits>/<10 digits>; AdMob fails every load"},
+         "admob", admobFailures},
         {twoWrong,
          {"Audience Network banner id \"banner\" is not of the form <digits>_<digits>; "
-          "Audience Network stays quiet",
+          "Audience Network fails every load",
           "Audience Network interstitial id \"1234_?\" is not of the form <digits>_<digits>; "
-          "Audience Network stays quiet"},
-         "an "},
+          "Audience Network fails every load"},
+         "an ",
+         {"Interstitial ad failed to load with error: " + unusable, "Into LoadANBanner",
+          "Banner failed to load with error: " + unusable}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.faults.front());
         Forget();
         Start(row.ids);
-        const std::vector<std::string> lines = Lines();
+        std::vector<std::string> lines = Lines();
         ASSERT_GE(lines.size(), row.faults.size() + 1);
         EXPECT_THAT(std::vector(lines.begin() + 1, lines.begin() + 1 + row.faults.size()),
                     ElementsAreArray(row.faults));
+        lines.erase(lines.begin(), lines.begin() + 1 + static_cast<long>(row.faults.size()));
+        EXPECT_THAT(lines, ElementsAreArray(row.failures));
         manager->ShowInterstitial();
         bool otherNetworkCalled = false;
         for (const std::string& call : Calls()) {
-            EXPECT_FALSE(call.starts_with(row.quietNetwork)) << call;
-            otherNetworkCalled = otherNetworkCalled || !call.starts_with(row.quietNetwork);
+            EXPECT_FALSE(call.starts_with(row.failingNetwork)) << call;
+            otherNetworkCalled = otherNetworkCalled || !call.starts_with(row.failingNetwork);
         }
         EXPECT_TRUE(otherNetworkCalled);
     }
+}
+
+TEST_F(AdManagerTest, WithOneNetworksIdsUnusableTheBannerFallsOverToTheOtherWithoutEnd) {
+    AdIds wrongBannerId;
+    wrongBannerId.bannerId = "";
+    Start(wrongBannerId);
+    Forget();
+    EXPECT_EQ(scheduler.RunUntilIdle(), 1.0) << "AdMob's failure at the start asks the other";
+    EXPECT_THAT(Calls(), ElementsAreArray(NEW_AN_BANNER));
+    // Each failure of Audience Network asks AdMob after the wait, which fails at once, so
+    // Audience Network is asked again after the next wait.
+    for (const double waited : {2.0 + 4.0, 8.0 + 16.0, 32.0 + 60.0}) {
+        FailAudienceBanner();
+        EXPECT_EQ(scheduler.RunUntilIdle(), waited);
+        EXPECT_THAT(Lines(), Contains("HandleFailedToReceiveAd event received with message: " +
+                                      std::string(ludo::UNUSABLE_ID)));
+        EXPECT_THAT(Calls(), ElementsAreArray(NEW_AN_BANNER));
+    }
+}
+
+TEST_F(AdManagerTest, ABannerThatLoadsCancelsARetryStillWaiting) {
+    Start();
+    FailAdMobBanner();
+    manager->adViewBanner->didLoad();
+    Forget();
+    scheduler.RunUntilIdle();
+    EXPECT_THAT(Calls(), IsEmpty()) << "the banner on screen stays";
+    EXPECT_NE(manager->adViewBanner, nullptr);
 }
 
 TEST(AdIds, TheFormsTheNetworksIssue) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game/GameApp.h"
+#include "core/rules/MatchRecord.h"
 #include "platform/files/FolderResources.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/MemoryLog.h"
@@ -36,7 +37,7 @@ public:
                           platform::SaveSlot* save = nullptr)
         : resources(std::move(data)),
           matchSave(save),
-          app(Backend(settings, width, height)) {}
+          app(Services(settings, width, height)) {}
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app.Frame(FRAME);
@@ -89,18 +90,17 @@ public:
     // Brings the player's four pieces to the finish and ends its turn, as its last move would.
     void Finish(int player) {
         GameLogic& logic = Logic();
-        for (Piece* piece : logic.currentPlayerPieces[player]) {
-            piece->currentIndex = Piece::kFinish;
-            piece->currentGlobalIndex = logic.LocalIndexToGlobalIndex(player, Piece::kFinish);
-        }
+        rules::MatchRecord match = logic.Record();
+        match.pieces[player].fill(rules::FINISH);
+        logic.PlaceMatch(match);
         logic.FinishPlayerTurn(player);
     }
 
-    GameBackend Backend(platform::SettingsStore& settings, int width, int height) {
-        GameBackend backend{log, random, settings, resources, system, sound, width, height};
-        backend.deployment.ads.mode = SimulatedAdSettings::Mode::Scripted;
-        backend.matchSave = matchSave;
-        return backend;
+    GameServices Services(platform::SettingsStore& settings, int width, int height) {
+        GameServices services{log, random, settings, resources, system, sound, width, height};
+        services.deployment.ads.mode = SimulatedAdSettings::Mode::Scripted;
+        services.matchSave = matchSave;
+        return services;
     }
 
     GameScene& Game() { return app.Game(); }

@@ -8,6 +8,7 @@
 
 #include "app/authoring/AuthoringApp.h"
 #include "app/authoring/FolderPositionFiles.h"
+#include "app/authoring/GridCell.h"
 #include "app/scene/GameScene.h"
 #include "board/PositionFiles.h"
 #include "platform/files/FolderResources.h"
@@ -15,10 +16,10 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Screen.h"
 #include "platform/tween/Easing.h"
+#include "tests/support/ScopedLimit.h"
 #include "tests/support/TempFolder.h"
 #include "tools/BoardGeometry.h"
 #include "tools/GeneratedFiles.h"
-#include "tools/GridCell.h"
 
 namespace ludo {
 namespace {
@@ -134,10 +135,12 @@ TEST_F(Authoring, AYardPlacedByTapsIsSavedWhereTheGameReadsIt) {
 
 TEST_F(Authoring, AFailedSaveNamesTheFileAndLeavesItWhole) {
     const std::string before = Read(Positions() / "01.json");
-    fs::create_directory(Positions() / "01.json.tmp");  // the write cannot begin
-    Tap("Controls/SaveYard");
+    {
+        const testsupport::ScopedLimit fourBytes(RLIMIT_FSIZE, 4);  // the write cannot finish
+        Tap("Controls/SaveYard");
+    }
     const std::string line =
-        (Positions() / "01.json").string() + ": cannot be written: Is a directory";
+        (Positions() / "01.json").string() + ": cannot be written: File too large";
     EXPECT_EQ(log.lines.back(), line);
     EXPECT_EQ(Status(), line);
     EXPECT_EQ(Read(Positions() / "01.json"), before);

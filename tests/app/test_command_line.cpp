@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -121,6 +122,15 @@ TEST(CommandLine, HelpGivesTheUsageEveryOptionAndTheExitStatuses) {
 }
 
 // --- checked output ---
+
+TEST(RunProgram, AnAllocationThatFailsEndsTheProgramWithOneLine) {
+    const Program program{.name = "ludo-test", .summary = "tests", .failure = "a failure"};
+    ::testing::internal::CaptureStderr();
+    const int status = RunProgram(program, []() -> int { throw std::bad_alloc(); });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ludo-test: out of memory\n");
+    EXPECT_EQ(status, EXIT_FAILED);
+    EXPECT_EQ(RunProgram(program, [] { return EXIT_DONE; }), EXIT_DONE);
+}
 
 TEST(CheckedOutput, AFullDeviceIsAFailure) {
     std::FILE* full = std::fopen("/dev/full", "w");

@@ -59,7 +59,7 @@ TEST(Deployment, EachFaultIsOneLineAndTheRestStillCounts) {
          {"\"ads.fillSeconds\" is not a number from 0 to 60; test ads fill after the usual wait",
           "\"ads.failRate\" is not a number from 0 to 1; test ads fail at the usual rate"}},
         {R"({"ads": {"admobBannerId": 7}})",
-         {"\"ads.admobBannerId\" is not a text; that network stays quiet"}},
+         {"\"ads.admobBannerId\" is not a text; that network fails every load"}},
         {R"({"ads": {"fillSeconds": 1e400}})",
          {"holds a number too large to read; the links are off"}},
     };

@@ -8,7 +8,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "tests/app/HeadlessGame.h"
-#include "ui/DiceChart.h"
+#include "ui/screens/DiceChart.h"
 
 namespace ludo {
 namespace {

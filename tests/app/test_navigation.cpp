@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/GamePiece.h"
@@ -19,15 +20,8 @@ using testsupport::HeadlessGame;
 
 // The open panels, by the names a script's state line gives them.
 std::vector<std::string> OpenPanels(GameUI& ui) {
-    std::vector<std::string> open;
-    const std::pair<platform::ObjectRef, const char*> panels[] = {
-        {ui.localGamePlaySelectionParent, "mode"},
-        {ui.settingPanelParent, "settings"},
-        {ui.exiteFromGamePanel, "exit"},
-        {ui.leaveGamePlayPanelScreen, "leave"}};
-    for (const auto& [panel, name] : panels)
-        if (HeadlessGame::Shown(panel)) open.emplace_back(name);
-    return open;
+    const std::vector<std::string_view> words = ui.Shown().OpenWords();
+    return {words.begin(), words.end()};
 }
 
 std::size_t PiecesOnTheBoard(GameScene& scene) {

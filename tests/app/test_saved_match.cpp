@@ -8,6 +8,7 @@
 #include "board/GamePiece.h"
 #include "core/SavedMatch.h"
 #include "platform/files/FileSaveSlot.h"
+#include "platform/headless/MemoryLog.h"
 #include "platform/headless/MemorySaveSlot.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/app/HeadlessGame.h"
@@ -95,9 +96,10 @@ using KeptMatchFile = TempFolder;
 TEST_F(KeptMatchFile, AWriteThatFailsIsOneLogLineAndTheMatchGoesOn) {
     Write(folder / "taken", "a file where the save's folder would be");
     const fs::path file = folder / "taken" / "match.json";
-    platform::FileSaveSlot save(file);
+    platform::NullLog log;
+    const auto save = platform::FileSaveSlot::Open(file, log);
     platform::MemorySettingsStore settings;
-    HeadlessGame game(settings, 540, 960, testsupport::SHIPPED_DATA, &save);
+    HeadlessGame game(settings, 540, 960, testsupport::SHIPPED_DATA, save.get());
     game.app.Start();
     ASSERT_TRUE(game.Tap("play"));
     game.TakeLog();
@@ -160,10 +162,11 @@ TEST(KeptMatch, ContinueTakesUpTheSavedMatchAsItWasLeft) {
 TEST_F(KeptMatchFile, ASaveTheBoardCannotTakeAfterAllIsSetAsideAndTheChoicesShowAgain) {
     const fs::path data = folder / "data";
     fs::copy(testsupport::SHIPPED_DATA, data, fs::copy_options::recursive);
-    platform::FileSaveSlot save(folder / "match.json");
-    ASSERT_EQ(save.Write(ToJson(BotMatchOfThree())), std::nullopt);
+    platform::NullLog log;
+    const auto save = platform::FileSaveSlot::Open(folder / "match.json", log);
+    ASSERT_EQ(save->Write(ToJson(BotMatchOfThree())), std::nullopt);
     platform::MemorySettingsStore settings;
-    HeadlessGame game(settings, 540, 960, data, &save);
+    HeadlessGame game(settings, 540, 960, data, save.get());
     game.app.Start();
     ASSERT_TRUE(game.Ui().CanContinue());
 
@@ -191,9 +194,10 @@ protected:
                        const fs::path& data = testsupport::SHIPPED_DATA) {
         const fs::path file = folder / "match.json";
         Write(file, text);
-        platform::FileSaveSlot save(file);
+        platform::NullLog log;
+        const auto save = platform::FileSaveSlot::Open(file, log);
         platform::MemorySettingsStore settings;
-        HeadlessGame game(settings, 540, 960, data, &save);
+        HeadlessGame game(settings, 540, 960, data, save.get());
         game.app.Start();
 
         // One line: the save, the reason (or how it begins) and where it went.

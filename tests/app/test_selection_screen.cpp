@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/scene/ScreenParts.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/app/HeadlessGame.h"
 #include "ui/GameUI.h"
+#include "ui/screens/ScreenParts.h"
 
 namespace ludo {
 namespace {

@@ -22,8 +22,11 @@
 #include "core/rules/BotTurn.h"
 #include "core/rules/ChiSquare.h"
 #include "core/rules/DiceTally.h"
+#include "core/rules/MatchRecord.h"
+#include "core/rules/TurnRules.h"
 #include "platform/files/FolderResources.h"
 #include "platform/headless/MemoryLog.h"
+#include "platform/scene/Scene.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/services/Random.h"
 #include "platform/tween/TweenSystem.h"
@@ -345,6 +348,7 @@ public:
                 testsupport::StandInPiece& piece = pieces[4 * player + i];
                 piece.playerID = player;
                 piece.pieceID = i;
+                piece.transformToMove = scene.Create("Piece");
                 own[player][i] = &piece;
             }
             dice[player].diceID = player;
@@ -361,20 +365,29 @@ public:
         logic.CURRENT_DICE_COUNT = value;
         recorder.DiceUnRoll();
     }
+    // The match as the rules keep it, edited by hand and shown at once.
+    template <typename Change>
+    void SetMatch(Change change) {
+        rules::MatchRecord match = logic.Record();
+        change(match);
+        logic.PlaceMatch(match);
+    }
     void PutAt(int player, int piece, int local) {
-        testsupport::StandInPiece& p = pieces[4 * player + piece];
-        p.currentIndex = local;
-        p.currentGlobalIndex = local == Piece::kYard ? Piece::kYard : logic.LocalIndexToGlobalIndex(player, local);
+        SetMatch([&](rules::MatchRecord& match) { match.pieces[player][piece] = local; });
+    }
+    void SetTurn(int player) {
+        SetMatch([&](rules::MatchRecord& match) { match.turn = player; });
     }
     void FinishAll(int player) {
-        for (int i = 0; i < 4; ++i) PutAt(player, i, Piece::kFinish);
+        for (int i = 0; i < 4; ++i) PutAt(player, i, rules::FINISH);
     }
     void Rank(int player) {
         FinishAll(player);
-        logic.winnerIndexList.push_back(player);
-        recorder.EnableWinElementOf(player, static_cast<int>(logic.winnerIndexList.size()) - 1);
+        SetMatch([&](rules::MatchRecord& match) { rules::RecordWinner(match, player); });
+        recorder.EnableWinElementOf(player, logic.Record().winnerCount - 1);
     }
 
+    platform::Scene scene;
     std::array<testsupport::StandInPiece, 4 * PLAYERS> pieces;
     std::array<testsupport::StandInDie, PLAYERS> dice;
     platform::Scheduler scheduler;
@@ -390,14 +403,14 @@ TEST_F(GameRecorderTest, TurnsAreWhatTheGameShowsAndThePlacesComeFromTheScreen) 
     Roll(6);
     PutAt(0, 2, 0);
     Roll(3);  // nothing moves
-    logic.TURN_INDEX = 1;
+    SetTurn(1);
     Roll(2);
     PutAt(1, 0, 1);
     recorder.PieceCaptured();
-    logic.TURN_INDEX = 2;
+    SetTurn(2);
     Roll(5);
     Rank(2);
-    logic.TURN_INDEX = 0;
+    SetTurn(0);
     Roll(4);
     Rank(0);
     std::vector<int> winners = logic.winnerIndexList;
@@ -428,10 +441,10 @@ TEST_F(GameRecorderTest, WhatGoesWrongIsNamed) {
     } cases[] = {
         {"a rule of the match, as the core checks it",
          [](GameRecorderTest& t) {
-             t.pieces[5].currentIndex = 57;
+             t.FinishAll(1);
              t.Roll(2);
          },
-         "piece 1 of player 1 has local index 57, outside -1 (its yard) to 56 (the finish)"},
+         "player 1 has every piece on the finish but is not ranked"},
         {"a piece off its route's cell",
          [](GameRecorderTest& t) {
              t.PutAt(0, 2, 10);
@@ -479,10 +492,7 @@ TEST_F(GameRecorderTest, WhatGoesWrongIsNamed) {
         SCOPED_TRACE(c.name);
         played.Begin(PLAYERS, false);
         recorder.Begin(logic, played);
-        for (int player = 0; player < PLAYERS; ++player)
-            for (int i = 0; i < 4; ++i) PutAt(player, i, Piece::kYard);
-        logic.winnerIndexList.clear();
-        logic.TURN_INDEX = 0;
+        logic.PlaceMatch(rules::MatchRecord::Start(PLAYERS));
         c.breakIt(*this);
         EXPECT_TRUE(played.Failed());
         EXPECT_EQ(played.Violation(), c.violation);

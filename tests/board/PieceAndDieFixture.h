@@ -16,6 +16,7 @@
 #include "board/Seats.h"
 #include "core/GameLogic.h"
 #include "core/PositionRecords.h"
+#include "core/rules/MatchRecord.h"
 #include "core/SoundEffects.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
@@ -114,11 +115,9 @@ protected:
 
     // Puts a piece of the match on its route at `localIndex`, as if it had walked there.
     void PlaceOnRoute(GamePiece& piece, int localIndex) {
-        const int cell = logic.LocalIndexToGlobalIndex(piece.playerID, localIndex);
-        piece.currentIndex = localIndex;
-        piece.currentGlobalIndex = cell;
-        const platform::Vec2 point = CellPoint(cell);
-        piece.transformToMove->localPosition = {point.x, point.y, 0.0f};
+        rules::MatchRecord match = logic.Record();
+        match.pieces[piece.playerID][piece.pieceID] = localIndex;
+        logic.PlaceMatch(match);
     }
 
     // Frames of 1/60 s: due sequences resume, then tweens advance.

@@ -93,7 +93,7 @@ protected:
         return added;
     }
 
-    bool Setup(PlayerColor color, PlayerCount count, GameTheme theme = GameTheme::Bright) {
+    bool SetUpMatch(PlayerColor color, PlayerCount count, GameTheme theme = GameTheme::Bright) {
         files.asked.clear();
         return setup->SetupGameBoard(color, GameType::WithBot, count, theme);
     }
@@ -150,12 +150,12 @@ TEST_P(BoardSetupSeats, PlayersSitAtTheirSeatsWithTheSeatsDiceAndFiles) {
     std::vector<std::string> expectedFiles;
     for (const std::string& name : row.filesRead) expectedFiles.push_back("PositionsData/" + name);
     // The first setup goes on to check the whole folder; later ones read the match's files only.
-    ASSERT_TRUE(Setup(PlayerColor::Yellow, row.count)) << setup->LastError();
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Yellow, row.count)) << setup->LastError();
     ASSERT_GT(files.asked.size(), expectedFiles.size());
     files.asked.resize(expectedFiles.size());
     EXPECT_EQ(files.asked, expectedFiles);
     LeaveMatch();
-    ASSERT_TRUE(Setup(PlayerColor::Yellow, row.count)) << setup->LastError();
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Yellow, row.count)) << setup->LastError();
     EXPECT_EQ(files.asked, expectedFiles);
     const int n = static_cast<int>(row.count);
 
@@ -205,7 +205,7 @@ TEST_F(BoardSetupTest, ColourTablesFollowTheUserColourAndTheSeats) {
         for (int c = 0; c < 4; ++c) {
             SCOPED_TRACE("players " + std::to_string(static_cast<int>(count)) + ", colour " +
                          COLOR_NAMES[c]);
-            ASSERT_TRUE(Setup(static_cast<PlayerColor>(c), count));
+            ASSERT_TRUE(SetUpMatch(static_cast<PlayerColor>(c), count));
             const auto& table = count == PlayerCount::Two ? two[c] : threeOrFour[c];
             EXPECT_TRUE(std::equal(std::begin(table), std::end(table),
                                    setup->pieceColorSpritesIndex.begin()));
@@ -224,7 +224,7 @@ TEST_F(BoardSetupTest, ColourTablesFollowTheUserColourAndTheSeats) {
 }
 
 TEST_F(BoardSetupTest, ThemeChoosesThePiecePicturesAndTheBoardStaysPerColour) {
-    ASSERT_TRUE(Setup(PlayerColor::Green, PlayerCount::Four, GameTheme::Dark));
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Green, PlayerCount::Four, GameTheme::Dark));
     EXPECT_THAT(log.lines, Contains("Dark Theme"));
     EXPECT_EQ(BoardPicture(), boards[1]);
     for (int player = 0; player < 4; ++player)
@@ -232,7 +232,7 @@ TEST_F(BoardSetupTest, ThemeChoosesThePiecePicturesAndTheBoardStaysPerColour) {
                   darkPieces[(1 + player) % 4]);
     LeaveMatch();
 
-    ASSERT_TRUE(Setup(PlayerColor::Green, PlayerCount::Four, GameTheme::Bright));
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Green, PlayerCount::Four, GameTheme::Bright));
     EXPECT_EQ(log.lines.back(), "Bright Theme");
     EXPECT_EQ(BoardPicture(), boards[1]);
     EXPECT_EQ(ColorSpriteOf(setup->CurrentPlayerPieces()[0][0]), brightPieces[1]);
@@ -241,7 +241,7 @@ TEST_F(BoardSetupTest, ThemeChoosesThePiecePicturesAndTheBoardStaysPerColour) {
 // --- pieces ---
 
 TEST_F(BoardSetupTest, PiecesAreNamedByPlayerAndPieceAndWaitInTheirYards) {
-    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Four));
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Red, PlayerCount::Four));
     const std::vector<platform::ObjectRef> pieces = Pieces();
     ASSERT_EQ(pieces.size(), 16u);
     for (int j = 0; j < 4; ++j) {
@@ -264,7 +264,7 @@ TEST_F(BoardSetupTest, AFifthYardSpotIsKeptButNeverUsed) {
     HomePositionsOnBoard yard = YardRecord(layout.yards[2]);
     yard.homePositions.emplace_back(7.5f, -7.5f);
     files.files["PositionsData/03"] = ToCompactJson(yard);
-    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Four));
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Red, PlayerCount::Four));
 
     const std::vector<platform::Vec2>& spots = setup->CurrentPlayerHomePositions()[2];
     ASSERT_EQ(spots.size(), 5u);
@@ -276,7 +276,7 @@ TEST_F(BoardSetupTest, AFifthYardSpotIsKeptButNeverUsed) {
 // --- leaving a match ---
 
 TEST_F(BoardSetupTest, ClearingRemovesEveryPieceAndTheNextMatchStartsFresh) {
-    ASSERT_TRUE(Setup(PlayerColor::Green, PlayerCount::Four));
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Green, PlayerCount::Four));
     const std::vector<platform::ObjectRef> firstPieces = Pieces();
     // Leave the dice and the board the way a match can leave them.
     for (platform::ObjectRef die : dice) {
@@ -294,7 +294,7 @@ TEST_F(BoardSetupTest, ClearingRemovesEveryPieceAndTheNextMatchStartsFresh) {
     // The colour table stays for the game-over screen until the next setup.
     EXPECT_EQ(setup->pieceColorSpritesIndex, (std::array<int, 4>{1, 2, 3, 0}));
 
-    ASSERT_TRUE(Setup(PlayerColor::Blue, PlayerCount::Two, GameTheme::Dark));
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Blue, PlayerCount::Two, GameTheme::Dark));
     EXPECT_EQ(Pieces().size(), 8u);
     EXPECT_EQ(setup->pieceColorSpritesIndex, (std::array<int, 4>{3, 1, 0, 2}));
     for (platform::ObjectRef die : dice) {
@@ -308,7 +308,7 @@ TEST_F(BoardSetupTest, ClearingRemovesEveryPieceAndTheNextMatchStartsFresh) {
 TEST_F(BoardSetupTest, ClearingBeforeAnyMatchIsHarmless) {
     setup->ClearGameBoard();
     EXPECT_EQ(scene.ObjectCount(), baseline);
-    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Three));
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Red, PlayerCount::Three));
     EXPECT_EQ(Pieces().size(), 12u);
 }
 
@@ -335,7 +335,7 @@ TEST_P(BoardSetupDamaged, TheMatchDoesNotStartAndNothingIsLeft) {
     else
         files.files.erase(key);
 
-    EXPECT_FALSE(Setup(PlayerColor::Red, PlayerCount::Four));
+    EXPECT_FALSE(SetUpMatch(PlayerColor::Red, PlayerCount::Four));
     const std::string& error = setup->LastError();
     EXPECT_THAT(error, StartsWith("PositionsData/" + damage.blamed + ".json: "));
     EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "Match not started: " + error),
@@ -348,7 +348,7 @@ TEST_P(BoardSetupDamaged, TheMatchDoesNotStartAndNothingIsLeft) {
 
     // Repaired, the same setup works: the game stays usable.
     files.files[key] = good;
-    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Four)) << setup->LastError();
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Red, PlayerCount::Four)) << setup->LastError();
     EXPECT_TRUE(setup->LastError().empty());
     EXPECT_EQ(Pieces().size(), 16u);
 }
@@ -438,7 +438,7 @@ TEST_F(BoardSetupTest, ABoardOffTheTraditionalShapeIsPlayedAndItsProblemsLoggedO
             return line.rfind("Board check: ", 0) == 0;
         });
     };
-    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Four)) << setup->LastError();
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Red, PlayerCount::Four)) << setup->LastError();
     EXPECT_THAT(log.lines, Contains("Board check: PositionsData/2.json: entry 39 (cell 0) is not "
                                     "next to entry 38 (cell 51)"));
     const auto logged = boardChecks();
@@ -447,7 +447,7 @@ TEST_F(BoardSetupTest, ABoardOffTheTraditionalShapeIsPlayedAndItsProblemsLoggedO
     EXPECT_EQ(logic.globalPieces.size(), 16u);
 
     LeaveMatch();
-    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Two));
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Red, PlayerCount::Two));
     EXPECT_EQ(boardChecks(), logged) << "once per run, not once per match";
 }
 
@@ -458,7 +458,7 @@ TEST_F(BoardSetupTest, TheShippedFilesSetUpAFourPlayerMatchWithoutAProblem) {
     setupObject = scene.Create("ShippedBoardSetup");
     setup = &AddBoardSetup(setupObject, shipped);
 
-    ASSERT_TRUE(Setup(PlayerColor::Red, PlayerCount::Four)) << setup->LastError();
+    ASSERT_TRUE(SetUpMatch(PlayerColor::Red, PlayerCount::Four)) << setup->LastError();
     for (const std::string& line : log.lines) EXPECT_THAT(line, Not(StartsWith("Board check: ")));
     ASSERT_EQ(Pieces().size(), 16u);
     const BoardData& board = testsupport::ShippedBoard(4);

@@ -121,7 +121,7 @@ TEST_F(GamePieceTest, IsMovableOnlyWhenTheMoveEndsOnOrBeforeTheFinish) {
         piece.currentIndex = c.index;
         EXPECT_EQ(piece.IsMovable(c.dice), c.movable) << "index " << c.index << ", dice " << c.dice;
     }
-    piece.currentIndex = Piece::kFinish;
+    piece.currentIndex = rules::FINISH;
     EXPECT_TRUE(piece.IsReachedOnDestination());
     EXPECT_FALSE(piece.IsOnHome());
 }
@@ -174,7 +174,7 @@ TEST_F(GamePieceTest, KilledPieceIsHomeAtOnceAndGlidesToItsYardSpot) {
 
     piece.ResetPiecePropertiesOnKill();
     EXPECT_TRUE(piece.IsOnHome());
-    EXPECT_EQ(piece.currentGlobalIndex, Piece::kYard);
+    EXPECT_EQ(piece.currentGlobalIndex, rules::YARD);
     EXPECT_EQ(piece.transformToMove->localPosition, (platform::Vec3{3.0f, 4.0f, 0.0f}));
 
     tweens.Update(0.025f);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/rules/BotTurn.h"
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/PieceSet.h"
@@ -15,6 +16,7 @@ namespace ludo::coretest {
 // A match with a roll just made: what a computer player is asked to choose in.
 struct BotPosition {
     rules::MatchRecord match;  // the roll applied
+    rules::CellOccupancy cells;  // in step with the match
     int value = 0;
     rules::PieceSet movable;   // not empty
 };
@@ -30,12 +32,13 @@ inline std::vector<BotPosition> RandomPositions(int count, std::uint64_t seed,
     while (static_cast<int>(positions.size()) < count) {
         const int players = picks.Range(rules::MIN_PLAYERS, rules::MAX_PLAYERS + 1);
         rules::MatchRecord match = rules::MatchRecord::Start(players);
+        rules::CellOccupancy cells;
         while (!rules::IsGameOver(match) && static_cast<int>(positions.size()) < count)
-            rules::PlayTurn(match, routes[static_cast<std::size_t>(players)], dice,
+            rules::PlayTurn(match, cells, routes[static_cast<std::size_t>(players)], dice,
                             [&](const rules::MatchRecord& now, int, int value,
                                 rules::PieceSet movable) {
                                 if (picks.Range(0, 4) == 0)
-                                    positions.push_back({now, value, movable});
+                                    positions.push_back({now, cells, value, movable});
                                 int pick = picks.Range(0, movable.Count());
                                 for (const int member : movable)
                                     if (pick-- == 0) return rules::PieceSet::PieceOf(member);

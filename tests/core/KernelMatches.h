@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/PositionRecords.h"
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "tests/support/TraditionalBoard.h"
@@ -20,7 +20,7 @@ inline rules::MatchRoutes KernelRoutes(int players) {
     std::vector<PlayerPath> routes;
     for (int player = 0; player < players; ++player)
         routes.push_back(bySeat[players == 2 ? 2 * player : player]);
-    return rules::MatchRoutes(routes, SAFE_CELLS);
+    return rules::MatchRoutes(routes, rules::SAFE_CELLS);
 }
 
 // A three-player match between turns: player 1 has finished and is ranked; player 2, who

@@ -21,6 +21,8 @@
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
 #include "core/SoundEffects.h"
+#include "core/rules/MatchRecord.h"
+#include "core/rules/TurnRules.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -53,8 +55,8 @@ public:
     void DisableCollider() override { clickable = false; }
     void ResetPiecePropertiesOnKill() override {
         ++kills;
-        currentIndex = kYard;
-        currentGlobalIndex = kYard;
+        currentIndex = rules::YARD;
+        currentGlobalIndex = rules::YARD;
         transformToMove->localPosition = {home_.x, home_.y, 0.0f};
     }
     void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) override {
@@ -170,7 +172,7 @@ public:
 
 // The traditional test board, seats by index.
 struct TestBoard {
-    static constexpr int TRACK = testsupport::TRACK_CELLS;
+    static constexpr int TRACK = rules::TRACK_CELLS;
 
     MovablePositionsOnBoard cells;
     std::array<PlayerPath, 4> routes;  // by seat
@@ -242,18 +244,27 @@ protected:
     FakePiece& PieceOf(int player, int piece) { return *pieces[player][piece]; }
     FakeDie& DieOf(int player) { return *dice[player]; }
 
+    // Sets the match up by hand: `change` edits the rules' record of it, which the game then
+    // takes and shows at once.
+    template <typename Change>
+    void SetMatch(Change change) {
+        rules::MatchRecord match = logic.Record();
+        change(match);
+        logic.PlaceMatch(match);
+    }
+    void SetTurn(int player) {
+        SetMatch([&](rules::MatchRecord& match) { match.turn = player; });
+    }
+    // Ranks the player next, as if its last piece had just come home.
+    void Rank(int player) {
+        SetMatch([&](rules::MatchRecord& match) { rules::RecordWinner(match, player); });
+    }
     // Puts a piece at a local index (-1: the yard) as if it had walked there.
     void PutAt(int player, int piece, int localIndex) {
+        SetMatch([&](rules::MatchRecord& match) { match.pieces[player][piece] = localIndex; });
         FakePiece& p = PieceOf(player, piece);
-        p.currentIndex = localIndex;
-        if (localIndex == Piece::kYard) {
-            p.currentGlobalIndex = Piece::kYard;
+        if (localIndex == rules::YARD)
             p.transformToMove->localPosition = {p.Home().x, p.Home().y, 0.0f};
-            return;
-        }
-        p.currentGlobalIndex = logic.LocalIndexToGlobalIndex(player, localIndex);
-        const platform::Vec2 at = board.Point(p.currentGlobalIndex);
-        p.transformToMove->localPosition = {at.x, at.y, 0.0f};
     }
     // The local index at which the player's route crosses a cell of the track.
     int LocalIndexOf(int player, int cell) const {
@@ -267,7 +278,7 @@ protected:
     }
     // Finished pieces never move again: a handy way to take pieces out of the choice.
     void Finish(int player, std::initializer_list<int> which) {
-        for (int piece : which) PutAt(player, piece, Piece::kFinish);
+        for (int piece : which) PutAt(player, piece, rules::FINISH);
     }
     // Draws the pieces shrunk in slots as the arrangement would have left them.
     void Shrink(int player, int piece, int slot) {

@@ -60,7 +60,7 @@ TEST(ComputerPlayers, EveryLevelMovesOnlyAPieceTheRulesOffer) {
         for (const BotPosition& at : positions) {
             const int player = at.match.turn;
             const int piece = byPlayers[static_cast<std::size_t>(at.match.players)]->ChoosePiece(
-                at.match, player, at.value, at.movable);
+                at.match, at.cells, player, at.value, at.movable);
             ASSERT_GE(piece, 0);
             ASSERT_LT(piece, rules::PIECES_PER_PLAYER);
             bool offered = false;
@@ -76,7 +76,7 @@ TEST(ComputerPlayers, NormalIsTheGameRuleMoveForMove) {
     for (const BotPosition& at : RandomPositions(3000, 11, RoutesByPlayers())) {
         const int player = at.match.turn;
         EXPECT_EQ(Computer(BotLevel::Normal, RoutesOf(at.match))
-                      ->ChoosePiece(at.match, player, at.value, at.movable),
+                      ->ChoosePiece(at.match, at.cells, player, at.value, at.movable),
                   rules::BotChoice(at.match, RoutesOf(at.match), player, at.value, at.movable));
     }
 }
@@ -99,7 +99,7 @@ TEST(ComputerPlayers, EasyNeverMissesACapture) {
         if (!canCapture) continue;
         ++captures;
         const int piece = byPlayers[static_cast<std::size_t>(at.match.players)]->ChoosePiece(
-            at.match, player, at.value, at.movable);
+            at.match, at.cells, player, at.value, at.movable);
         const int local = at.match.pieces[player][piece];
         EXPECT_TRUE(local != rules::YARD &&
                     rules::CanCapture(at.match, RoutesOf(at.match), player, local, at.value))
@@ -115,7 +115,8 @@ TEST(ComputerPlayers, PiecesOnOneIndexAreNoDecision) {
     const rules::PieceSet movable = rules::MovablePieces(match, 0, 3);
     for (const BotLevel level : bots::BOT_LEVELS) {
         const auto computer = Computer(level, routes);
-        EXPECT_EQ(computer->ChoosePiece(match, 0, 3, movable), 1) << bots::BotLevelWord(level);
+        EXPECT_EQ(computer->ChoosePiece(match, rules::CellOccupancy(match, routes), 0, 3, movable), 1)
+            << bots::BotLevelWord(level);
         EXPECT_EQ(computer->Cost().decisions, 0u);
     }
 }
@@ -149,12 +150,13 @@ LevelMatch PlayLevelMatch(BotLevel level, int players, std::uint64_t seed) {
     RecordingRandom random(seed);
     LevelMatch played;
     rules::MatchRecord match = rules::MatchRecord::Start(players);
+    rules::CellOccupancy cells;
     while (!rules::IsGameOver(match))
         played.turns.push_back(rules::PlayTurn(
-            match, routes, random,
+            match, cells, routes, random,
             [&](const rules::MatchRecord& now, int player, int value, rules::PieceSet movable) {
-                return seats[static_cast<std::size_t>(player)]->ChoosePiece(now, player, value,
-                                                                            movable);
+                return seats[static_cast<std::size_t>(player)]->ChoosePiece(now, cells, player,
+                                                                            value, movable);
             },
             &played.dice));
     played.draws = random.draws;

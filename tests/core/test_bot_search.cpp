@@ -58,16 +58,14 @@ TEST(RollOutcomes, EveryRollTheSixRulesCanMakeWithItsChance) {
     }
 }
 
-// Spots on the test board: the track's 52 cells and six of every route's own.
+// Slots on the test board: the track's 52 cells and six of every route's own.
 TEST(SearchBoard, OnlyCellsAnotherRouteVisitsAndNoSafeCellExposeAPiece) {
     const rules::MatchRoutes four = KernelRoutes(4);
     const rules::MatchRoutes two = KernelRoutes(2);
     const bots::SearchBoard fourBoard(four);
     const bots::SearchBoard twoBoard(two);
-    EXPECT_EQ(fourBoard.Spots(), 52 + 4 * 6);
-    EXPECT_EQ(twoBoard.Spots(), 52 + 2 * 6);
-    EXPECT_EQ(fourBoard.Spot(1, 0), fourBoard.Spot(0, 13)) << "one cell, one spot";
-    EXPECT_NE(fourBoard.Spot(1, 51), fourBoard.Spot(0, 51));
+    EXPECT_EQ(fourBoard.Slots(), 52 + 4 * 6);
+    EXPECT_EQ(twoBoard.Slots(), 52 + 2 * 6);
     const struct {
         const char* name;
         const bots::SearchBoard& board;
@@ -130,16 +128,21 @@ TEST(Playouts, PlayTheSameMatchesWithoutTheCheckAsWithIt) {
             platform::SeededRandom unchecked(seed);
             platform::SeededRandom checked(seed);
             MatchRecord fast = MatchRecord::Start(players);
+            rules::CellOccupancy fastCells;
             MatchRecord sound = MatchRecord::Start(players);
             while (!rules::IsGameOver(sound)) {
+                // The plain turn: its occupancy made afresh from the record every turn.
+                rules::CellOccupancy afresh(sound, routes);
                 const rules::TurnRecord turn = rules::PlayTurn(
-                    sound, routes, checked,
+                    sound, afresh, routes, checked,
                     [&](const MatchRecord& now, int player, int value, rules::PieceSet movable) {
-                        return bots::QuickChoice(now, board, player, value, movable);
+                        return bots::QuickChoice(now, rules::CellOccupancy(now, routes), board,
+                                                 player, value, movable);
                     });
                 ASSERT_EQ(rules::FindRuleBreach(sound), std::nullopt);
-                ASSERT_EQ(bots::PlayoutTurn(fast, board, unchecked), turn);
+                ASSERT_EQ(bots::PlayoutTurn(fast, fastCells, board, unchecked), turn);
                 ASSERT_EQ(fast, sound);
+                ASSERT_EQ(fastCells, rules::CellOccupancy(sound, routes));
             }
         }
     }
@@ -172,7 +175,9 @@ TEST(SearchLevels, TakeTheMoveThatPlainlyPays) {
             match.pieces[0] = c.mine;
             match.pieces[1] = c.theirs;
             const rules::PieceSet movable = rules::MovablePieces(match, 0, c.value);
-            EXPECT_EQ(computer->ChoosePiece(match, 0, c.value, movable), c.piece);
+            EXPECT_EQ(computer->ChoosePiece(match, rules::CellOccupancy(match, routes), 0, c.value,
+                                            movable),
+                      c.piece);
         }
     }
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/rules/MatchRecord.h"
 #include "tests/core/MatchFixture.h"
 
 namespace ludo::coretest {
@@ -37,7 +40,7 @@ TEST_F(CaptureTest, ACapturedPieceRetracesItsRouteToTheYard) {
     RunUntil(capture + 20 * hop + EPS);
     EXPECT_EQ(victim.kills, 1);
     EXPECT_TRUE(victim.IsOnHome());
-    EXPECT_EQ(victim.currentGlobalIndex, Piece::kYard);
+    EXPECT_EQ(victim.currentGlobalIndex, rules::YARD);
     EXPECT_TRUE(Near(victim.Drawn(), victim.Home()));
     EXPECT_FALSE(logic.isApplicableForSequentialTurn);
 
@@ -47,6 +50,30 @@ TEST_F(CaptureTest, ACapturedPieceRetracesItsRouteToTheYard) {
     EXPECT_EQ(logic.TURN_INDEX, 0);
     EXPECT_EQ(DieOf(0).showCount, 2);
     EXPECT_EQ(victim.layer, "Moving") << "it keeps the layer in its yard";
+}
+
+// The rules decide the whole move as it starts; the board then shows it step by step, and
+// the extra turn once the captured piece is home, and agrees with the match after the turn.
+TEST_F(CaptureTest, TheMatchIsDecidedAsTheMoveStartsAndTheBoardCatchesUp) {
+    StartMatch(2);
+    PutAt(0, 0, 43);
+    PutAt(1, 0, 20);
+    MoveBy(0, 0, 3);
+
+    const rules::MatchRecord& match = logic.Record();
+    EXPECT_EQ(match.pieces[0][0], 46);
+    EXPECT_EQ(match.pieces[1][0], rules::YARD);
+    EXPECT_TRUE(match.extraTurn);
+    EXPECT_EQ(PieceOf(0, 0).currentIndex, 44) << "the first step";
+    EXPECT_EQ(PieceOf(1, 0).currentIndex, 20);
+    EXPECT_FALSE(logic.isApplicableForSequentialTurn);
+    EXPECT_TRUE(logic.RuleBreach().has_value()) << "the board is behind the match";
+
+    Run(3 * logic.WAITTIME_FOR_PIECEMOVE + 21 * logic.WAITTIME_FOR_PIECEMOVE_BACKWARD + EPS);
+    EXPECT_TRUE(logic.isApplicableForSequentialTurn);
+    EXPECT_EQ(logic.RuleBreach(), std::nullopt);
+    EXPECT_EQ(PieceOf(0, 0).currentIndex, 46);
+    EXPECT_TRUE(PieceOf(1, 0).IsOnHome());
 }
 
 // Two pieces of one opponent, drawn side by side, do not protect each other: both grow back,

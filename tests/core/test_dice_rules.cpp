@@ -44,8 +44,10 @@ TEST_F(DiceRulesTest, SixRulesTable) {
         Restart(2);
         random.asked.clear();
         if (!c.allInYard) PutAt(0, 0, 20);
-        logic.continuesSixDiceList.assign(static_cast<std::size_t>(c.sixesBefore), 0);
-        logic.isApplicableForSequentialTurn = c.flagBefore;
+        SetMatch([&](rules::MatchRecord& match) {
+            match.sixRun = c.sixesBefore;
+            match.extraTurn = c.flagBefore;
+        });
         logic.isTestingWithWantedDice = c.wanted.has_value();
         logic.currentWantedRolledDiceFaceCount = c.wanted.value_or(0);
         random.values.assign(c.draws.begin(), c.draws.end());

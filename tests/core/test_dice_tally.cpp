@@ -47,7 +47,7 @@ TEST_F(DiceTallyTest, EachRollIsCountedByHowItsValueCameAbout) {
         SCOPED_TRACE(c.name);
         Restart(2);
         if (!c.allInYard) PutAt(0, 0, 20);
-        logic.continuesSixDiceList.assign(static_cast<std::size_t>(c.sixesBefore), 0);
+        SetMatch([&](rules::MatchRecord& match) { match.sixRun = c.sixesBefore; });
         logic.isTestingWithWantedDice = c.wanted.has_value();
         logic.currentWantedRolledDiceFaceCount = c.wanted.value_or(0);
         random.values.assign(c.draws.begin(), c.draws.end());

@@ -44,7 +44,7 @@ TEST_F(MatchStateTest, SetupRunsWithoutScreensSoundsOrAds) {
     PutAt(0, 0, 50);
     MoveBy(0, 0, 6);
     Run(2.0);
-    EXPECT_EQ(PieceOf(0, 0).currentIndex, Piece::kFinish);
+    EXPECT_EQ(PieceOf(0, 0).currentIndex, rules::FINISH);
 }
 
 TEST_F(MatchStateTest, RoutesMapLocalToGlobalIndices) {
@@ -63,7 +63,7 @@ TEST_F(MatchStateTest, AllPiecesAtHomeMeansAllFourInTheYard) {
     EXPECT_FALSE(logic.IsAllPiecesAtHome(0)) << "two finished and two in the yard";
     PutAt(1, 3, 0);
     EXPECT_FALSE(logic.IsAllPiecesAtHome(1));
-    PutAt(1, 3, Piece::kYard);
+    PutAt(1, 3, rules::YARD);
     EXPECT_TRUE(logic.IsAllPiecesAtHome(1));
 }
 
@@ -85,11 +85,13 @@ TEST(PieceTest, MovableOnlyWithinTheRouteAndOutOfTheYardOnASix) {
 
 TEST_F(MatchStateTest, ClearEmptiesTheListsAndKeepsTheLastRollAndFlag) {
     StartMatch(3);
-    logic.TURN_INDEX = 2;
+    SetMatch([](rules::MatchRecord& match) {
+        match.turn = 2;
+        match.extraTurn = true;
+        match.sixRun = 2;
+    });
+    Rank(1);
     logic.CURRENT_DICE_COUNT = 4;
-    logic.isApplicableForSequentialTurn = true;
-    logic.continuesSixDiceList = {2, 2};
-    logic.winnerIndexList = {1};
     logic.highlightedPieceGlobalIndexList = {5, 5};
 
     logic.ClearGameData();

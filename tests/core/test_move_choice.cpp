@@ -137,7 +137,7 @@ TEST_F(MoveChoiceTest, InLocalModeEveryPlayerChoosesByClick) {
     StartMatch(4);
     PutAt(2, 0, 20);
     PutAt(2, 1, 30);
-    logic.TURN_INDEX = 2;
+    SetTurn(2);
     Script({2});
     DieOf(2).HandleClick();
     Run(logic.WAITTIME_FOR_ROLLDICE + EPS);
@@ -149,8 +149,8 @@ TEST_F(MoveChoiceTest, InLocalModeEveryPlayerChoosesByClick) {
 // Each row: the bot's (player 1's) pieces by local index, opponents (player 0) by local
 // index, the value, and the piece the bot moves.
 TEST_F(MoveChoiceTest, BotChoiceTable) {
-    constexpr int YARD = Piece::kYard;
-    constexpr int DONE = Piece::kFinish;
+    constexpr int YARD = rules::YARD;
+    constexpr int DONE = rules::FINISH;
     struct Case {
         const char* name;
         std::array<int, 4> bot;
@@ -189,7 +189,7 @@ TEST_F(MoveChoiceTest, BotChoiceTable) {
 
 TEST_F(MoveChoiceTest, ABotWithNothingToMovePassesSilently) {
     StartMatch(2, GameType::WithBot);
-    logic.TURN_INDEX = 1;
+    SetTurn(1);
     logic.FindAndMoveBotPiece(1, 3);
     EXPECT_THAT(log.lines, IsEmpty());
     Run(logic.WAITTIME_FOR_TURNCHANGE + EPS);

@@ -102,7 +102,7 @@ TEST_F(MovementTest, ReachingTheFinishPlaysAgainAndPlacesTheFinishedPieces) {
     MoveBy(0, 0, 6);
     Run(6 * logic.WAITTIME_FOR_PIECEMOVE + EPS);
 
-    EXPECT_EQ(PieceOf(0, 0).currentIndex, Piece::kFinish);
+    EXPECT_EQ(PieceOf(0, 0).currentIndex, rules::FINISH);
     EXPECT_EQ(sounds.played.back(), "PieceAtFinalHome");
     EXPECT_EQ(sounds.Count("PieceMove"), 6);
     EXPECT_TRUE(logic.isApplicableForSequentialTurn);

@@ -17,9 +17,9 @@ public:
     std::vector<SavedMatch> kept;
 };
 
-// A saved match taken up as board setup does it: the match's pieces and dice made, every piece
-// stood where the save has it, then the engine takes over. Tweens animate, so what is placed
-// at once shows without time passing.
+// A saved match taken up as board setup does it: the match's pieces and dice made, the pieces
+// in their yards, then the engine takes over and stands every piece where the save has it.
+// Tweens animate, so what is placed at once shows without time passing.
 class RestoreTest : public MatchFixture {
 protected:
     RestoreTest() : MatchFixture(platform::TweenMode::Animated) {}
@@ -32,7 +32,6 @@ protected:
         for (int p = 0; p < saved.players; ++p) {
             own.push_back({&PieceOf(p, 0), &PieceOf(p, 1), &PieceOf(p, 2), &PieceOf(p, 3)});
             gameDice.push_back(&DieOf(p));
-            for (int i = 0; i < 4; ++i) PutAt(p, i, saved.pieces[p][i]);
         }
         const std::vector<PlayerPath> routes = logic.playerPath;
         ads.shown = 0;
@@ -116,8 +115,10 @@ TEST_F(RestoreTest, EveryTurnEndsByKeepingTheMatchOnceTheNextPlayerIsDecided) {
     EXPECT_EQ(keeper.kept[0].match.pieces[0][1], 7);
 
     // Another roll for the same player keeps its six run.
-    logic.isApplicableForSequentialTurn = true;
-    logic.continuesSixDiceList = {1};
+    SetMatch([](rules::MatchRecord& match) {
+        match.extraTurn = true;
+        match.sixRun = 1;
+    });
     logic.FinishPlayerTurn(1);
     Run(logic.WAITTIME_FOR_TURNCHANGE + EPS);
     ASSERT_EQ(keeper.kept.size(), 2u);

@@ -33,11 +33,13 @@ TEST_F(TurnOrderTest, WhoPlaysNextTable) {
         Restart(c.players);
         for (int w : c.finished) {
             Finish(w, {0, 1, 2, 3});
-            logic.winnerIndexList.push_back(w);
+            Rank(w);
         }
-        logic.TURN_INDEX = c.from;
-        logic.isApplicableForSequentialTurn = c.extraTurn;
-        logic.continuesSixDiceList = {c.from};
+        SetMatch([&](rules::MatchRecord& match) {
+            match.turn = c.from;
+            match.extraTurn = c.extraTurn;
+            match.sixRun = 1;
+        });
         logic.DisableClickOfAllDice();  // as the roll of this turn left them
 
         logic.FinishPlayerTurn(c.from);
@@ -58,7 +60,7 @@ TEST_F(TurnOrderTest, WhoPlaysNextTable) {
 TEST_F(TurnOrderTest, FinishedPlayersAreSkippedRoundAfterRound) {
     StartMatch(3);
     Finish(1, {0, 1, 2, 3});
-    logic.winnerIndexList = {1};
+    Rank(1);
     std::vector<int> turns{logic.TURN_INDEX};
     for (int t = 0; t < 3; ++t) {
         logic.FinishPlayerTurn(logic.TURN_INDEX);
@@ -98,7 +100,7 @@ TEST_F(TurnOrderTest, ABotRollsByItselfAfterThePauseAndItsDieIsNeverClickable) {
 
 TEST_F(TurnOrderTest, AgainstBotsTheUsersDieWaitsForATap) {
     StartMatch(4, GameType::WithBot);
-    logic.TURN_INDEX = 3;
+    SetTurn(3);
     logic.FinishPlayerTurn(3);
     Run(logic.WAITTIME_FOR_TURNCHANGE + EPS);
     EXPECT_EQ(logic.TURN_INDEX, 0);
@@ -115,7 +117,7 @@ TEST_F(TurnOrderTest, ASimulatedUserRollsAndChoosesLikeABot) {
     StartMatch(2, GameType::WithBot);
     PutAt(0, 0, 20);
     PutAt(0, 1, 30);
-    logic.TURN_INDEX = 1;
+    SetTurn(1);
     Script({2});
     logic.FinishPlayerTurn(1);
     Run(logic.WAITTIME_FOR_TURNCHANGE + EPS);

@@ -14,7 +14,7 @@ protected:
     // Three pieces home, the fourth one cell short, then it walks in.
     void BringLastPieceHome(int player) {
         Finish(player, {0, 1, 2});
-        PutAt(player, 3, Piece::kFinish - 1);
+        PutAt(player, 3, rules::FINISH - 1);
         MoveBy(player, 3, 1);
         Run(logic.WAITTIME_FOR_PIECEMOVE + EPS);
     }
@@ -22,7 +22,7 @@ protected:
 
 TEST_F(WinningTest, WithTwoPlayersTheFirstToFinishEndsTheMatch) {
     StartMatch(2);
-    logic.TURN_INDEX = 1;
+    SetTurn(1);
     BringLastPieceHome(1);
 
     EXPECT_THAT(log.lines, ElementsAre("WINNER ADDED TO THE LIST =>1", "GAME OVER"));
@@ -70,11 +70,11 @@ TEST_F(WinningTest, AFinisherPassesTheTurnDespiteTheExtraTurn) {
 TEST_F(WinningTest, OnlyAllFourPiecesAtTheFinishWin) {
     StartMatch(2);
     Finish(1, {0, 1, 2});
-    for (int last : {Piece::kYard, 0, 30, Piece::kFinish - 1}) {
+    for (int last : {rules::YARD, 0, 30, rules::FINISH - 1}) {
         PutAt(1, 3, last);
         EXPECT_FALSE(logic.IsUserWin(1)) << "fourth piece at " << last;
     }
-    PutAt(1, 3, Piece::kFinish);
+    PutAt(1, 3, rules::FINISH);
     EXPECT_TRUE(logic.IsUserWin(1));
     EXPECT_FALSE(logic.IsUserWin(0));
 }

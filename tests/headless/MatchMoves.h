@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "core/rules/BoardCells.h"
+
 namespace ludo::testsupport {
 
 // How a script plays a match it reads from the state line, as a person at the device would.
-
-inline constexpr int FINISH = 56;
 
 // The die of the player to move waits for a tap.
 inline bool DieOfTurnClickable(const nlohmann::json& state) {
@@ -39,9 +39,9 @@ inline std::optional<std::string> PieceToTap(const nlohmann::json& state, int pl
 inline int RollFor(const nlohmann::json& state, int player) {
     int best = -1;
     for (const nlohmann::json& piece : state["pieces"])
-        if (piece["player"] == player && piece["index"] < FINISH)
+        if (piece["player"] == player && piece["index"] < rules::FINISH)
             best = std::max(best, int(piece["index"]));
-    return best < 0 ? 6 : std::min(6, FINISH - best);
+    return best < 0 ? 6 : std::min(6, rules::FINISH - best);
 }
 
 }  // namespace ludo::testsupport

@@ -52,9 +52,13 @@ public:
 
     // Sends the command and a `state`; the state read back (null when the game ended).
     nlohmann::json Send(const std::string& command) {
-        sent_ += command + "\nstate\n";
-        std::fputs((command + "\nstate\n").c_str(), in_);
-        std::fflush(in_);
+        Ask(command);
+        return Answer();
+    }
+    // Send in two halves, so that two games can work on their commands at once: the command
+    // and a `state` written, then the state read back.
+    void Ask(const std::string& command) { Post(command + "\nstate"); }
+    nlohmann::json Answer() {
         std::string line;
         while (ReadLine(line)) {
             transcript_ += line;

@@ -43,7 +43,7 @@ private:
 };
 
 // The script run as `ludo --headless` runs it, on the shipped data and pictures.
-inline ScriptRun RunGameScript(const std::string& script, HeadlessSetup setup = {}) {
+inline ScriptRun RunGameScript(const std::string& script, GameSetup setup = {}) {
     CapturedStream out;
     CapturedStream err;
     ScriptRun run;

@@ -6,6 +6,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "core/SavedMatch.h"
+#include "core/rules/BoardCells.h"
+#include "core/rules/BotTurn.h"
+#include "core/rules/RecordJson.h"
+#include "core/rules/TurnRules.h"
+#include "platform/files/KeptFileText.h"
+#include "platform/services/Random.h"
 #include "tests/support/ShippedData.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -39,13 +48,19 @@ struct Ran {
 };
 
 // The program with these arguments, in `work`, its output and errors caught in files there
-// (removed again before the folder is compared).
-Ran RunLudo(const std::vector<std::string>& arguments, const fs::path& work) {
+// (removed again before the folder is compared); no file of it may grow past `fileSizeLimit`
+// bytes, when given.
+Ran RunLudo(const std::vector<std::string>& arguments, const fs::path& work,
+            std::optional<rlim_t> fileSizeLimit) {
     const fs::path out = work / ".out";
     const fs::path err = work / ".err";
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(work.c_str()) != 0) _exit(126);
+        if (fileSizeLimit) {
+            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
         dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
         std::vector<char*> argv{const_cast<char*>(LUDO_PROGRAM)};
@@ -108,9 +123,11 @@ struct BadInput {
     int status = 0;
     std::vector<std::string> out;  // standard output holds these, in order; none: it is empty
     std::vector<std::string> err;  // standard error holds these, in order; none: it is empty
-    // Files the run may write, with what they must hold then; every other file stays as the
-    // damage left it.
+    // Files the run may write, with what they must hold then, and files it may remove; every
+    // other file stays as the damage left it.
     std::map<std::string, std::string> written = {};
+    std::vector<std::string> removed = {};
+    std::optional<rlim_t> fileSizeLimit = std::nullopt;  // bytes a file of the run may hold
 };
 
 void PrintTo(const BadInput& row, std::ostream* out) { *out << row.name; }
@@ -336,6 +353,150 @@ std::vector<BadInput> OtherRows() {
     };
 }
 
+// --- the saved match, files the game writes where a script says, and inputs far larger than
+// any real one ---
+
+const std::string SAVE = "@WORK@/match.json";
+// A save as the game writes it, of a two-player match about to start, with `match` in place
+// of its record when given.
+std::string SaveOf(const std::string& version = "1", const std::string& match = "") {
+    return "{\"version\":" + version +
+           ",\"mode\":\"local\",\"color\":\"red\",\"count\":2,\"theme\":\"bright\",\"match\":" +
+           (match.empty() ? ToJson(rules::MatchRecord::Start(2)) : match) + "}";
+}
+// The same with one part of the record's text replaced.
+std::string SaveWith(const std::string& from, const std::string& to) {
+    std::string text = SaveOf();
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+// A two-player match at the start of a turn whose player has rolled three sixes in a row, the
+// third redrawn and capturing: played on the kernel from the first seed of the dice that
+// comes to one.
+std::string SaveWithAThirdSixAtATurnsStart() {
+    std::vector<PlayerPath> routes = testsupport::ShippedBoard(2).routes;
+    const rules::MatchRoutes board(routes, rules::SAFE_CELLS);
+    for (std::uint64_t seed = 1; seed < 1000; ++seed) {
+        platform::SeededRandom dice(seed);
+        rules::MatchRecord match = rules::MatchRecord::Start(2);
+        while (!rules::IsGameOver(match)) {
+            rules::PlayBotTurn(match, board, dice);
+            if (match.sixRun == 3 && !rules::IsGameOver(match))
+                return ToJson(SavedMatch{.match = match});
+        }
+    }
+    ADD_FAILURE() << "no match of the first thousand seeds has a third six at a turn's start";
+    return "";
+}
+
+const std::string CHECKS_THE_SAVE_THEN_PLAYS = "frames 1\nstate\n" + PLAYS_A_MATCH;
+
+// A save set aside at the start for `reason`; the game offers no Continue and plays on.
+BadInput RefusedSave(std::string name, std::string text, const std::string& reason) {
+    return {.name = std::move(name),
+            .damage = [text](const fs::path& work) { Write(work / "match.json", text); },
+            .arguments = {"--save", SAVE},
+            .script = CHECKS_THE_SAVE_THEN_PLAYS,
+            .out = {"The saved match in " + SAVE + " cannot be continued (" + reason +
+                        "); it is set aside as " + SAVE + ".bad",
+                    "\"canContinue\":false", PLAYED[0], PLAYED[1]},
+            .err = {},
+            .written = {{"match.json.bad", text}, {"match.json.lock", ""}},
+            .removed = {"match.json"}};
+}
+
+std::vector<BadInput> SaveAndLimitRows() {
+    const std::string nested(80000, '[');
+    const std::string closed(80000, ']');
+    const std::string thirdSix = SaveWithAThirdSixAtATurnsStart();
+    const std::string large = SaveOf() + std::string(platform::KEPT_FILE_BYTES, ' ');
+    const std::string sixRun = "\"sixRun\":0";
+    return {
+        RefusedSave("save nested deeply", SaveOf("1", nested + closed),
+                    "the match record: a match record is a JSON object"),
+        RefusedSave("save with a nested version", SaveOf(nested + closed),
+                    "'version' is not a whole number"),
+        RefusedSave("save with a long text for its version",
+                    SaveOf(std::string(100000, 'v').insert(0, 1, '"').append(1, '"')),
+                    "'version' is not a whole number"),
+        RefusedSave("save with a six run of 100000000", SaveWith(sixRun, "\"sixRun\":100000000"),
+                    "the six run is 100000000, more than the 6 this match can have as a turn "
+                    "starts"),
+        RefusedSave("save with the largest six run", SaveWith(sixRun, "\"sixRun\":2147483647"),
+                    "the six run is 2147483647, more than the 6 this match can have as a turn "
+                    "starts"),
+        RefusedSave("save with the extra-turn flag set",
+                    SaveWith("\"extraTurn\":false", "\"extraTurn\":true"),
+                    "the extra-turn flag is set, which every change of turn clears"),
+        RefusedSave("save with two players on a cell that is not safe",
+                    SaveWith("[[-1,-1,-1,-1],[-1,-1,-1,-1]]", "[[5,-1,-1,-1],[31,-1,-1,-1]]"),
+                    "pieces of players 0 and 1 stand on cell 5, which is not safe"),
+        RefusedSave("save over 1 MB", large, "it is larger than 1 MB"),
+        RefusedSave("save with a number beyond a double", SaveWith(sixRun, "\"sixRun\":1e400"),
+                    "it holds a number too large to read"),
+        {.name = "save with a third six at a turn's start, as the rules leave one",
+         .damage = [thirdSix](const fs::path& work) { Write(work / "match.json", thirdSix); },
+         .arguments = {"--save", SAVE},
+         .script = "frames 1\nstate\ntap continue\nframes 1\nstate\n",
+         .out = {"\"canContinue\":true", "{\"screen\":\"game\"", "\"sixRun\":3"},
+         .err = {},
+         .written = {{"match.json.lock", ""}}},
+        {.name = "settings file over 1 MB",
+         .damage =
+             [](const fs::path& work) {
+                 Write(work / "settings.json",
+                       "{\"sound\": 0" + std::string(platform::KEPT_FILE_BYTES, ' ') + "}");
+             },
+         .arguments = {"--settings", SETTINGS},
+         .script = PLAYS_A_MATCH,
+         .out = {"Settings file " + SETTINGS +
+                     " is damaged (larger than 1 MB); using the defaults",
+                 PLAYED[0], PLAYED[1]},
+         .err = {}},
+        {.name = "script line over 64 KB",
+         .damage = [](const fs::path&) {},
+         .arguments = {},
+         .script = "state\n" + std::string(5 * 1024 * 1024, 'x') + "\nstate\n",
+         .status = 2,
+         .out = {"{\"screen\":\"selection\""},
+         .err = {"script:2: the line is longer than 65536 bytes\n"}},
+        {.name = "screenshot onto a pipe",
+         .damage = [](const fs::path& work) { mkfifo((work / "shot.png").c_str(), 0644); },
+         .arguments = {},
+         .script = "screenshot @WORK@/shot.png\n",
+         .status = 1,
+         .out = {"initializing Ad"},
+         .err = {"script:1: cannot write @WORK@/shot.png: it is not a plain file\n"}},
+        {.name = "screenshot onto a link",
+         .damage =
+             [](const fs::path& work) {
+                 Write(work / "kept.png", "someone's picture");
+                 fs::create_symlink(work / "kept.png", work / "shot.png");
+             },
+         .arguments = {},
+         .script = "screenshot @WORK@/shot.png\n",
+         .status = 1,
+         .out = {"initializing Ad"},
+         .err = {"script:1: cannot write @WORK@/shot.png: it is not a plain file\n"}},
+        {.name = "screenshot of a name not ending in png",
+         .damage = [](const fs::path&) {},
+         .arguments = {},
+         .script = "screenshot @WORK@/shot.txt\n",
+         .status = 1,
+         .out = {"initializing Ad"},
+         .err = {"script:1: cannot write @WORK@/shot.txt: its name does not end in .png\n"}},
+        {.name = "screenshot past the size a file may grow to",
+         .damage = [](const fs::path&) {},
+         .arguments = {},
+         .script = "screenshot @WORK@/shot.png\n",
+         .status = 1,
+         .out = {"initializing Ad"},
+         .err = {"script:1: cannot write @WORK@/shot.png: File too large\n"},
+         .fileSizeLimit = 16 * 1024},
+    };
+}
+
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputs, AreNamedWithTheirFaultAndLeaveTheGameUsableAndNothingLost) {
@@ -346,13 +507,13 @@ TEST_P(BadInputs, AreNamedWithTheirFaultAndLeaveTheGameUsableAndNothingLost) {
     row.damage(work);
     std::vector<std::string> arguments = {"--headless", "--data", (work / "data").string()};
     if (!row.script.empty()) {
-        Write(work / "play.ludo", row.script);
+        Write(work / "play.ludo", Replaced(row.script, work));
         arguments.insert(arguments.end(), {"--script", (work / "play.ludo").string()});
     }
     for (const std::string& argument : row.arguments) arguments.push_back(Replaced(argument, work));
     auto before = Contents(work);
 
-    const Ran ran = RunLudo(arguments, work);
+    const Ran ran = RunLudo(arguments, work, row.fileSizeLimit);
     const std::string report =
         "\n--- standard output:\n" + ran.out + "--- standard error:\n" + ran.err;
     EXPECT_EQ(ran.status, row.status) << report;
@@ -375,6 +536,7 @@ TEST_P(BadInputs, AreNamedWithTheirFaultAndLeaveTheGameUsableAndNothingLost) {
     }
 
     for (const auto& [file, text] : row.written) before[file] = text;
+    for (const std::string& file : row.removed) before.erase(file);
     EXPECT_EQ(Contents(work), before) << "files changed, appeared or went";
 }
 
@@ -389,6 +551,8 @@ INSTANTIATE_TEST_SUITE_P(PositionFiles, BadInputs, ::testing::ValuesIn(PositionF
                          RowName);
 INSTANTIATE_TEST_SUITE_P(SettingsConfigFlagsAndScripts, BadInputs,
                          ::testing::ValuesIn(OtherRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(SavesFilesWrittenAndLimits, BadInputs,
+                         ::testing::ValuesIn(SaveAndLimitRows()), RowName);
 
 }  // namespace
 }  // namespace ludo

@@ -29,8 +29,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/SafeCells.h"
 #include "core/SavedMatch.h"
+#include "core/rules/BoardCells.h"
 #include "tests/headless/MatchMoves.h"
 #include "tests/headless/PipedGame.h"
 #include "tests/support/ShippedData.h"
@@ -98,11 +98,7 @@ const Scenario SCENARIOS[] = {
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testsupport::TemporaryFolder::ReadIfThere(file);
 }
 
 int EnvironmentNumber(const char* name, int otherwise) {
@@ -139,10 +135,10 @@ std::optional<Capture> CaptureFor(const json& state, int player) {
     for (const json& piece : state["pieces"]) {
         const int from = piece["index"];
         if (piece["player"] != player || from < 0) continue;
-        for (int roll = 1; roll <= 6 && from + roll <= testsupport::FINISH; ++roll) {
+        for (int roll = 1; roll <= 6 && from + roll <= rules::FINISH; ++roll) {
             const int cell = route[from + roll];
-            if (std::find(SAFE_CELLS.begin(), SAFE_CELLS.end(), cell) != SAFE_CELLS.end())
-                continue;
+            const auto& safe = rules::SAFE_CELLS;
+            if (std::find(safe.begin(), safe.end(), cell) != safe.end()) continue;
             for (const json& other : state["pieces"])
                 if (other["player"] != player && other["global"] == cell)
                     return Capture{roll, "tap piece " + std::to_string(player) + " " +

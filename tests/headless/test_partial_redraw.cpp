@@ -81,7 +81,7 @@ TEST(PartialRedraw, DrawsEveryFrameAsAWholeRedrawWould) {
     std::FILE* quiet = std::fopen("/dev/null", "w");
     {
         TranscriptLog log(quiet);
-        HeadlessSetup setup;
+        GameSetup setup;
         setup.data = testsupport::SHIPPED_DATA;
         ScriptedGame game(setup, log);
         GameApp& app = game.App();

@@ -148,17 +148,29 @@ TEST(ScriptReader, TheAuthoringSceneHasItsOwnControlsAndNoGameCommands) {
             << line;
 }
 
-TEST(ScriptReader, AnyBytesAreACommandNothingOrAReason) {
-    // The reader is fed whatever a file holds: no byte may crash it.
+TEST(ScriptReader, AnyBytesAreACommandNothingOrAOneLineReason) {
+    // The reader is fed whatever a line of a file holds: any byte but the line break.
+    const auto expectOneLineReason = [](std::string_view line) {
+        const ScriptLine read = ReadScriptLine(line, GAME);
+        if (const auto* error = std::get_if<ScriptError>(&read)) {
+            EXPECT_FALSE(error->reason.empty());
+            EXPECT_EQ(error->reason.find('\n'), std::string::npos) << error->reason;
+        }
+    };
     std::string line;
     for (int i = 0; i < 4096; ++i) {
-        line.push_back(static_cast<char>((i * 131 + 7) % 256));
+        const char byte = static_cast<char>((i * 131 + 7) % 256);
+        line.push_back(byte == '\n' ? '\r' : byte);
         if (i % 13 == 0) line.push_back(' ');
-        ReadScriptLine(line, GAME);
-        ReadScriptLine(std::string_view(line).substr(static_cast<std::size_t>(i) % line.size()),
-                       GAME);
+        expectOneLineReason(line);
+        expectOneLineReason(std::string_view(line).substr(static_cast<std::size_t>(i) % line.size()));
     }
-    SUCCEED();
+}
+
+TEST(ScriptReader, ALineLongerThanAnyCommandIsNone) {
+    const std::string longest = "# " + std::string(MOST_LINE_BYTES - 2, 'x');
+    EXPECT_TRUE(std::holds_alternative<NoCommand>(ReadScriptLine(longest, GAME)));
+    EXPECT_EQ(ReasonOf(longest + "x"), "the line is longer than 65536 bytes");
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST(ScriptRunner, APixelTapIsHitTestedLikeARealOne) {
 
 TEST(ScriptRunner, AMatchKeptByOneRunIsContinuedByTheNextOnTheSameSaveFile) {
     testsupport::TemporaryFolder folder;
-    HeadlessSetup setup;
-    setup.save = folder.Path() / "match.json";
+    GameSetup setup;
+    setup.save = {Keeping::Place::File, folder.Path() / "match.json"};
     // A six out of the yard earns another roll: that turn's end keeps the match.
     const ScriptRun first = RunGameScript(
         "tap continue\ntoggle mode bot\ntoggle count 3\ntap play\nframes 1\ntap die\nwait 1.2\n"

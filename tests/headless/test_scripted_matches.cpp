@@ -19,9 +19,9 @@ namespace ludo {
 namespace {
 
 using nlohmann::json;
+using rules::FINISH;
 using ::testing::HasSubstr;
 using testsupport::DieOfTurnClickable;
-using testsupport::FINISH;
 using testsupport::PieceToTap;
 using testsupport::PipedGame;
 using testsupport::RollFor;

@@ -1,6 +1,7 @@
-# Fails when a layer includes a folder above it, or a header it must never see.
+# Fails when a layer includes a folder above it, or a header it must never see, or a folder of
+# app/ includes one it stands on or beside.
 #   cmake -DROOT=<repository> -P CheckLayerIncludes.cmake
-# app/ may include anything; tests/ and bench/ are not checked.
+# app/ may include every layer; tests/ and bench/ are not checked.
 cmake_minimum_required(VERSION 3.25)
 
 # The folders a layer's quoted includes may start with: the arrows point down only.
@@ -10,15 +11,34 @@ set(MAY_INCLUDE_board board core platform)
 set(MAY_INCLUDE_tools tools board core platform)
 set(MAY_INCLUDE_ui ui board core platform)
 set(MAY_INCLUDE_ads ads core platform)
+# The match server stands beside the game: the rules, the position readers, the platform's
+# services and the command line every program shares (app/cli/), nothing of the game itself.
+set(MAY_INCLUDE_server server board core platform app)
 
 # Headers a layer never includes, quoted or in angle brackets. core/ gets no file and no
 # window; SDL belongs to platform/sdl/ alone; core/, board/ and ui/ see the platform's
-# interfaces, never a backend.
+# interfaces, never a backend. tools/ writes files from the board's geometry at build time:
+# nothing of a running scene (objects, components, sequences, tweens, input, widgets), which
+# is the authoring program's (app/authoring/).
 set(BACKENDS "^platform/(files|headless|sdl|web)/")
+string(CONCAT RUNNING_SCENE "^platform/(frame|input|sequence|tween|widgets)/|^platform/scene/"
+       "(ClickArea|Component|ObjectRef|Scene|SceneObject|SpriteRenderer|TextRenderer|View)\\.h$")
 set(NEVER_platform "^SDL")
 set(NEVER_core "^(filesystem|fstream|cstdio|stdio\\.h)$|^SDL|${BACKENDS}")
 set(NEVER_board "${BACKENDS}")
+set(NEVER_tools "${BACKENDS}|^SDL|${RUNNING_SCENE}")
 set(NEVER_ui "${BACKENDS}|^SDL")
+set(NEVER_server "^app/[^c]|^app/c[^l]|^platform/(headless|sdl|web)/|^SDL")
+
+# Inside app/: the libraries the programs share, each of which may include only the folders
+# named for it, and the programs (every other folder), each of which may include itself and
+# the libraries, never another program.
+set(APP_LIBRARIES cli scene authoring game headless)
+set(MAY_INCLUDE_app_cli cli)
+set(MAY_INCLUDE_app_scene scene)
+set(MAY_INCLUDE_app_authoring authoring scene)
+set(MAY_INCLUDE_app_game game scene cli)
+set(MAY_INCLUDE_app_headless headless game authoring scene cli)
 
 if(NOT IS_DIRECTORY "${ROOT}")
   message(FATAL_ERROR "ROOT must name the repository folder (got '${ROOT}')")
@@ -27,31 +47,54 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
 set(faults "")
 set(scanned 0)
-foreach(layer platform core board tools ui ads)
-  file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+
+# Checks the sources of `folder` (below ROOT): a quoted include that starts with `prefix` must
+# go on with a folder of the list named `may`, and no include may match the pattern `never`.
+# Adds to `faults` and `scanned`.
+function(check_sources folder prefix may never)
+  file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
     math(EXPR scanned "${scanned} + 1")
     file(RELATIVE_PATH name "${ROOT}" "${source}")
-    set(never "${NEVER_${layer}}")
+    set(shunned "${never}")
     if(name MATCHES "^platform/sdl/")
-      set(never "")
+      set(shunned "")
     endif()
     file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*).*" "\\1;\\2" include "${line}")
       list(GET include 0 bracket)
       list(GET include 1 header)
-      if(bracket STREQUAL "\"" AND header MATCHES "^([^/]+)/")
-        set(folder "${CMAKE_MATCH_1}")
-        if(NOT folder IN_LIST MAY_INCLUDE_${layer})
-          list(APPEND faults "${name}: ${layer}/ may not include ${folder}/ (${header})")
+      if(bracket STREQUAL "\"" AND header MATCHES "^${prefix}([^/]+)/")
+        set(included "${CMAKE_MATCH_1}")
+        if(NOT included IN_LIST ${may})
+          list(APPEND faults "${name}: ${folder}/ may not include ${prefix}${included}/ (${header})")
         endif()
       endif()
-      if(never AND header MATCHES "${never}")
-        list(APPEND faults "${name}: ${layer}/ never includes ${header}")
+      if(shunned AND header MATCHES "${shunned}")
+        list(APPEND faults "${name}: ${folder}/ never includes ${header}")
       endif()
     endforeach()
   endforeach()
+  set(faults "${faults}" PARENT_SCOPE)
+  set(scanned "${scanned}" PARENT_SCOPE)
+endfunction()
+
+foreach(layer platform core board tools ui ads server)
+  check_sources(${layer} "" MAY_INCLUDE_${layer} "${NEVER_${layer}}")
+endforeach()
+
+file(GLOB app_parts LIST_DIRECTORIES true RELATIVE "${ROOT}/app" "${ROOT}/app/*")
+foreach(part IN LISTS app_parts)
+  if(NOT IS_DIRECTORY "${ROOT}/app/${part}")
+    continue()
+  endif()
+  if(part IN_LIST APP_LIBRARIES)
+    set(may_include ${MAY_INCLUDE_app_${part}})
+  else()
+    set(may_include ${part} ${APP_LIBRARIES})
+  endif()
+  check_sources(app/${part} "app/" may_include "")
 endforeach()
 
 if(scanned EQUAL 0)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files/ReplaceFile.h"
+#include "tests/support/ScopedLimit.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -21,21 +22,22 @@ std::ptrdiff_t Entries(const fs::path& folder) {
 TEST_F(ReplacedAtomically, HoldsExactlyTheNewTextAndNothingIsLeftBeside) {
     const fs::path file = folder / "03.json";
     Write(file, "an older and much longer text than the new one");
-    Write(folder / "03.json.tmp", "the leftover of an interrupted write");
     EXPECT_EQ(ReplaceFileAtomically(file, "{}"), std::nullopt);
     EXPECT_EQ(Read(file), "{}");
     EXPECT_EQ(Entries(folder), 1);
 }
 
-TEST_F(ReplacedAtomically, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
+TEST_F(ReplacedAtomically, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     const fs::path file = folder / "03.json";
-    const fs::path elsewhere = folder / "elsewhere";
     Write(file, "old");
-    Write(elsewhere, "someone else's");
-    fs::create_symlink(elsewhere, folder / "03.json.tmp");
-    EXPECT_EQ(ReplaceFileAtomically(file, "new"), "Too many levels of symbolic links");
+    std::optional<std::string> error;
+    {
+        const ludo::testsupport::ScopedLimit fourBytes(RLIMIT_FSIZE, 4);
+        error = ReplaceFileAtomically(file, "a text of many bytes");
+    }
+    EXPECT_EQ(error, "File too large");
     EXPECT_EQ(Read(file), "old");
-    EXPECT_EQ(Read(elsewhere), "someone else's");
+    EXPECT_EQ(Entries(folder), 1);
 }
 
 }  // namespace

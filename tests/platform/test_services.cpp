@@ -1,4 +1,6 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -6,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "platform/services/Random.h"
 #include "platform/services/Resources.h"
 #include "platform/services/System.h"
+#include "tests/support/ScopedLimit.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -27,7 +31,12 @@ using ludo::testsupport::TempFolder;
 
 struct Settings : TempFolder {
     fs::path File() const { return folder / "settings.json"; }
-    fs::path Temp() const { return folder / "settings.json.tmp"; }
+    // Whether a temporary file of the settings' writes is left beside them.
+    bool TemporaryLeft() const {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("settings.json.tmp")) return true;
+        return false;
+    }
     MemoryLog log;
 };
 
@@ -44,7 +53,7 @@ TEST_F(Settings, ValuesSurviveARestartAndNoTemporaryFileIsLeft) {
     EXPECT_EQ(reopened.GetInt("sound", 1), 0);
     EXPECT_EQ(reopened.GetInt("volume", 0), -7);
     EXPECT_EQ(nlohmann::json::parse(Read(File())), (nlohmann::json{{"sound", 0}, {"volume", -7}}));
-    EXPECT_FALSE(fs::exists(Temp()));
+    EXPECT_FALSE(TemporaryLeft());
     EXPECT_TRUE(log.lines.empty());
 }
 
@@ -95,49 +104,52 @@ TEST_F(Settings, UnreadableFileReadsAsEmptyWithOneLineAndSavingItFailsWithOneMor
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[1].rfind("Could not save settings to " + File().string() + ": ", 0), 0u);
     EXPECT_EQ(store.GetInt("sound", 1), 0);  // kept for this run
-    EXPECT_FALSE(fs::exists(Temp()));
+    EXPECT_FALSE(TemporaryLeft());
 }
 
-TEST_F(Settings, LeftoverTemporaryFileOfAnInterruptedWriteIsIgnoredAndReplaced) {
+TEST_F(Settings, LeftoverTemporaryFileOfAKilledWriterIsIgnoredAndRemoved) {
+    const pid_t killed = fork();
+    if (killed == 0) _exit(0);
+    waitpid(killed, nullptr, 0);
     Write(File(), "{\"sound\": 0}");
-    Write(Temp(), "{\"sou");
+    Write(folder / ("settings.json.tmp." + std::to_string(killed) + ".0"), "{\"sou");
     FileSettingsStore store(File(), log);
     EXPECT_EQ(store.GetInt("sound", 1), 0);
     store.SetInt("sound", 1);
     EXPECT_EQ(FileSettingsStore(File(), log).GetInt("sound", 0), 1);
-    EXPECT_FALSE(fs::exists(Temp()));
+    EXPECT_FALSE(TemporaryLeft());
     EXPECT_TRUE(log.lines.empty());
 }
 
-// A write that cannot finish leaves the old file whole, and says so once.
+// A write that cannot finish leaves the old file whole, no temporary file beside it, and says
+// so once. Each fails in a way no permission bit, which root passes, makes it fail.
 struct FailedWrite : Settings {
-    void ExpectOldFileKept() {
-        Write(File(), "{\"sound\": 0}\n");
-        FileSettingsStore store(File(), log);
+    void ExpectOldFileKept(const fs::path& file) {
+        Write(file, "{\"sound\": 0}\n");
+        FileSettingsStore store(file, log);
         Block();
         store.SetInt("sound", 1);
-        EXPECT_EQ(Read(File()), "{\"sound\": 0}\n");
+        limit.reset();
+        EXPECT_EQ(Read(file), "{\"sound\": 0}\n");
         ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0].rfind("Could not save settings to " + File().string() + ": ", 0),
-                  0u);
+        EXPECT_EQ(log.lines[0].rfind("Could not save settings to " + file.string() + ": ", 0), 0u);
         EXPECT_EQ(store.GetInt("sound", 0), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }
-    std::function<void()> Block;
+    std::function<void()> Block = [] {};
+    std::optional<ludo::testsupport::ScopedLimit> limit;
 };
 
 TEST_F(FailedWrite, TemporaryFileCannotBeCreated) {
-    Block = [this] { fs::create_directories(Temp()); };
-    ExpectOldFileKept();
+    // The longest name a file may have: a temporary name beside it is longer.
+    ExpectOldFileKept(folder / (std::string(NAME_MAX - 5, 's') + ".json"));
+    EXPECT_THAT(log.lines[0], ::testing::EndsWith("File name too long"));
 }
 
-TEST_F(FailedWrite, FolderIsReadOnly) {
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(folder.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running as root: permissions not enforced";
-    fs::permissions(folder, fs::perms::owner_all);
-    Block = [this] { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); };
-    ExpectOldFileKept();
-    EXPECT_FALSE(fs::exists(Temp()));
+TEST_F(FailedWrite, DiskTakesNoMoreBytes) {
+    Block = [this] { limit.emplace(RLIMIT_FSIZE, 4); };
+    ExpectOldFileKept(File());
+    EXPECT_THAT(log.lines[0], ::testing::EndsWith("File too large"));
 }
 
 // --- random ---

@@ -200,6 +200,52 @@ TEST_F(SceneDrawerTest, PrewarmMakesWhatTheFirstFramesDrawEvenWhatWasHidden) {
     EXPECT_EQ(Drawer().TexturesMade(), made);
 }
 
+// Drawn after a planned prewarm, frame after frame, a scene looks as it does after a whole
+// prewarm, and its first frame makes only what it shows: here a picture and a text shown small
+// and, in a hidden panel, also large, which the first frame draws growing past their small
+// textures.
+TEST_F(SceneDrawerTest, APlannedPrewarmDrawsAsPrewarmAndTheFirstFrameMakesWhatItShows) {
+    assets.Write("pictures/green.svg", platform::testing::SquareSvg("#00FF00"));
+    Square();
+    const ObjectRef shown = Square();
+    shown->sprite->sprite = scene.LoadSprite("pictures/green");
+    shown->localScale = {0.5f, 0.5f};
+    const ObjectRef play = Label("Play", {0.0f, 0.0f, 0.0f, 1.0f});
+    play->localScale = {0.5f, 0.5f};
+    const ObjectRef panel = scene.Create("Panel");
+    panel->SetActive(false);
+    Square(panel)->sprite->sprite = scene.LoadSprite("pictures/green");
+    Label("Play", {0.0f, 0.0f, 0.0f, 1.0f})->SetParent(panel);
+    Label("Settings", {0.0f, 0.0f, 0.0f, 1.0f})->SetParent(panel);
+
+    platform::OffscreenRenderer planned{WIDTH, HEIGHT, assets.Path(), SYSTEM_FONTS, log};
+    ASSERT_TRUE(Drawer().Prewarm(scene, VIEW));
+    planned.Drawer()->PlanPrewarm(scene, VIEW);
+    EXPECT_EQ(planned.Drawer()->TexturesMade(), 0u);
+    const auto samePixels = [&] {
+        const SDL_Surface* a = renderer.Surface();
+        const SDL_Surface* b = planned.Surface();
+        return std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch * a->h)) == 0;
+    };
+    platform::TweenSystem tweens;
+    tweens.Scale(shown, {0.8f, 0.8f}, {.duration = 0.5f, .onComplete = {}});
+    tweens.Scale(play, {0.8f, 0.8f}, {.duration = 0.5f, .onComplete = {}});
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        tweens.Update(1.0f / 60.0f);
+        if (frame == 20) panel->SetActive(true);
+        ASSERT_TRUE(Draw());
+        ASSERT_TRUE(planned.Draw(scene, VIEW, WHITE));
+        if (frame == 0) {
+            // The red square, the green one and "Play" at both their sizes; not "Settings".
+            EXPECT_EQ(planned.Drawer()->TexturesMade(), 5u);
+            ASSERT_TRUE(planned.Drawer()->PrewarmRest());
+        }
+        EXPECT_EQ(planned.Drawer()->TexturesMade(), Drawer().TexturesMade());
+        EXPECT_TRUE(samePixels());
+    }
+}
+
 TEST_F(SceneDrawerTest, ATextThatKeepsChangingDoesNotGrowTheTexturesKept) {
     const ObjectRef counter = Label("0", {0.0f, 0.0f, 0.0f, 1.0f});
     const std::size_t frames = 3 * platform::TextTextures::FRAMES_KEPT_UNUSED;

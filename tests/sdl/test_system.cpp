@@ -3,14 +3,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
 
 #include "platform/headless/MemoryLog.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SettingsPath.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace {
 
@@ -29,25 +28,15 @@ TEST(SdlSystem, OpensWebLinksOnlyAndQuittingSetsTheFlagTheLoopEndsOn) {
     EXPECT_TRUE(system.quitRequested);
 }
 
-// Sets environment variables for one test and puts the old values back after it.
+// Environment variables set for one test, and a folder for it.
 class EnvironmentTest : public ::testing::Test {
 protected:
-    ~EnvironmentTest() override {
-        for (const auto& [name, value] : saved_)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
-    void Set(const std::string& name, const std::string& value) {
-        if (!saved_.contains(name)) {
-            const char* old = std::getenv(name.c_str());
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        setenv(name.c_str(), value.c_str(), 1);
-    }
+    void Set(const std::string& name, const std::string& value) { environment_.Set(name, value); }
 
     platform::testing::ScratchFolder folder;
 
 private:
-    std::map<std::string, std::optional<std::string>> saved_;
+    ludo::testsupport::ScopedEnvironment environment_;
 };
 
 TEST_F(EnvironmentTest, TheSettingsFileLivesInTheDataFolderOfXdgDataHome) {

@@ -185,9 +185,9 @@ TEST_F(WindowLoopTest, RunsFramesUntilQuittingIsAskedAndPrewarmsAfterAResize) {
     EXPECT_EQ(run.frames, 4u);
     EXPECT_GT(run.secondsToFirstFrame, 0.0);
     EXPECT_THAT(resizes, ::testing::ElementsAre(platform::PixelSize{300, 500}));
-    // Prewarmed before the first frame and, at the larger size, before the frame after the
-    // resize; no drawing made a texture.
-    EXPECT_THAT(madeAtFrame, ::testing::ElementsAre(1u, 2u, 2u, 2u));
+    // Planned before the first frame and made as it draws; at the larger size, prewarmed
+    // before the frame after the resize; no drawing made a texture of its own.
+    EXPECT_THAT(madeAtFrame, ::testing::ElementsAre(0u, 2u, 2u, 2u));
     EXPECT_EQ(window.Drawer().TexturesMade(), 2u);
 }
 

@@ -60,7 +60,7 @@ void Monkey::StartLife() {
     session_ = std::make_unique<ScriptedSession>(setup_);
     if (trace_.is_open())
         trace_ << "# life " << lives_ << ": the lines from here to the next life replay with"
-               << " ludo --headless --seed " << setup_.seed << "\n";
+               << " ludo --headless --seed " << *setup_.seed << "\n";
     inMatch_ = false;
     phase_ = Phase::Roam;
 }

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/headless/HeadlessSetup.h"
+#include "app/game/GameSetup.h"
 #include "platform/services/Random.h"
 #include "tests/soak/ScriptedSession.h"
 
@@ -75,7 +75,7 @@ private:
 
     std::uint64_t seed_;
     platform::SeededRandom random_;
-    HeadlessSetup setup_;
+    GameSetup setup_;
     std::ofstream trace_;
     std::unique_ptr<ScriptedSession> session_;
     long lives_ = 0;

@@ -16,7 +16,7 @@ std::string ScriptedSession::Buffer::Text() const {
     return std::string(bytes_.data(), std::min(static_cast<std::size_t>(written), SIZE));
 }
 
-ScriptedSession::ScriptedSession(const HeadlessSetup& setup)
+ScriptedSession::ScriptedSession(const GameSetup& setup)
     : log_(out_.Stream()),
       capture_({}, "this run takes no screenshots", log_),
       game_(setup, log_),

@@ -20,7 +20,7 @@ namespace ludo::soak {
 // next line, so a long run holds no transcript.
 class ScriptedSession {
 public:
-    explicit ScriptedSession(const HeadlessSetup& setup);
+    explicit ScriptedSession(const GameSetup& setup);
     ScriptedSession(const ScriptedSession&) = delete;
     ScriptedSession& operator=(const ScriptedSession&) = delete;
 

@@ -73,7 +73,7 @@ struct Leftovers {
 
 class Cycles {
 public:
-    explicit Cycles(const ludo::HeadlessSetup& setup) : session_(setup) {}
+    explicit Cycles(const ludo::GameSetup& setup) : session_(setup) {}
 
     // Nothing when the cycle held, else why not.
     std::optional<std::string> Cycle(long cycle) {
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     if (const auto* none = std::get_if<cli::NoFolder>(&folder))
         return cli::Fail(CYCLES, cli::EXIT_FAILED, none->reason);
 
-    ludo::HeadlessSetup setup;
+    ludo::GameSetup setup;
     setup.data = std::get<std::filesystem::path>(folder);
     setup.deployment = ludo::ReadDeployment(setup.data / "config.json").deployment;
     setup.seed = seed;

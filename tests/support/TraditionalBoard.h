@@ -2,27 +2,24 @@
 
 #include <array>
 
-#include "core/Piece.h"
 #include "core/PositionRecords.h"
+#include "core/rules/BoardCells.h"
 
 namespace ludo::testsupport {
 
-// A small hand-made board of the traditional shape: 52 track cells in a row `pitch` apart,
-// then six cells (a home column of five and the finish) per seat. Seat s (0 based) enters the
-// track at cell 13 s, so the safe cells fall on the entry cells and eight cells past them.
-inline constexpr int TRACK_CELLS = 52;
+// A small hand-made board numbered as the traditional one: the track's cells in a row `pitch`
+// apart, then each seat's own cells (a home column and the finish) in a row of their own; the
+// routes are the traditional board's, so the safe cells fall where the rules have them.
 
 inline void BuildTraditionalBoard(MovablePositionsOnBoard& cells,
-                                  std::array<PlayerPath, 4>& routes, float pitch) {
-    for (int g = 0; g < TRACK_CELLS; ++g) cells.movablePositions.emplace_back(pitch * g, 0.0f);
-    for (int seat = 0; seat < 4; ++seat) {
-        for (int k = 0; k < 6; ++k)
+                                  std::array<PlayerPath, rules::SEATS>& routes, float pitch) {
+    for (int g = 0; g < rules::TRACK_CELLS; ++g)
+        cells.movablePositions.emplace_back(pitch * g, 0.0f);
+    for (int seat = 0; seat < rules::SEATS; ++seat) {
+        for (int k = 0; k < rules::HOME_CELLS_PER_SEAT; ++k)
             cells.movablePositions.emplace_back(pitch * k, 1.0f + static_cast<float>(seat));
-        for (int k = 0; k <= Piece::kFinish; ++k) {
-            const int cell = k <= 50 ? (13 * seat + k) % TRACK_CELLS
-                                     : TRACK_CELLS + 6 * seat + (k - 51);
-            routes[seat].movablePositionIndex.push_back(cell);
-        }
+        for (int k = 0; k < rules::ROUTE_LENGTH; ++k)
+            routes[seat].movablePositionIndex.push_back(rules::RouteCell(seat + 1, k));
     }
 }
 

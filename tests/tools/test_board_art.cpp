@@ -7,6 +7,7 @@
 
 #include "board/BoardData.h"
 #include "board/BoardShape.h"
+#include "core/rules/BoardCells.h"
 #include "tests/support/ShippedData.h"
 #include "tests/tools/RasterisedPicture.h"
 #include "tools/BoardArt.h"
@@ -114,7 +115,7 @@ TEST_P(BoardPictures, EveryCellOfThePositionFileIsDrawnWhereItLies) {
 TEST_P(BoardPictures, EveryYardSpotIsDrawnInItsSeatsYard) {
     // Four players sit at the four seats in order.
     const BoardData& board = testsupport::ShippedBoard(4);
-    for (int seat = 1; seat <= SEATS; ++seat) {
+    for (int seat = 1; seat <= rules::SEATS; ++seat) {
         std::vector<CustomVector> spots;
         for (platform::Vec2 spot : board.yards[seat - 1]) spots.emplace_back(spot);
         ASSERT_EQ(spots.size(), 4u);

@@ -14,7 +14,7 @@
 #include "board/BoardData.h"
 #include "board/BoardShape.h"
 #include "board/PositionFiles.h"
-#include "core/SafeCells.h"
+#include "core/rules/BoardCells.h"
 #include "platform/files/FolderResources.h"
 #include "platform/services/Resources.h"
 #include "tests/support/ShippedData.h"
@@ -24,7 +24,10 @@
 namespace ludo {
 namespace {
 
-constexpr int ROUTE = ROUTE_LENGTH;
+using rules::SEATS;
+using rules::TRACK_STEPS;
+
+constexpr int ROUTE = rules::ROUTE_LENGTH;
 constexpr auto PITCH = static_cast<float>(CELL_PITCH);
 
 // The nine shipped files, read by the game's own reader: four players sit at the four seats
@@ -87,7 +90,7 @@ TEST_F(ShippedPositions, RoutesStartOnTheirSafeEntryAndPassAStarEightStepsOn) {
         EXPECT_EQ(route[0], 13 * (seat - 1)) << "seat " << seat;
         EXPECT_EQ(route[8], 13 * (seat - 1) + 8) << "seat " << seat;
         // Every safe cell lies on every route's track.
-        for (int safe : SAFE_CELLS)
+        for (int safe : rules::SAFE_CELLS)
             EXPECT_NE(std::find(route.begin(), route.begin() + TRACK_STEPS, safe),
                       route.begin() + TRACK_STEPS)
                 << "seat " << seat << " never passes safe cell " << safe;

@@ -1,24 +1,27 @@
 // Drives pages of the web build in Debian's chromium, headless, through puppeteer-core: open a
 // page, wait for its ready signal, call its functions, take and read screenshots.
 import puppeteer from 'puppeteer-core';
+import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
 const CHROMIUM = process.env.LUDO_CHROMIUM || '/usr/bin/chromium';
 const READY_SECONDS = 30;
 
-export async function launchBrowser() {
+// A profile of its own each time, unless `userDataDir` names one to keep between launches.
+export async function launchBrowser({ userDataDir } = {}) {
   // Chromium's sandbox refuses to start as root, which CI is. Without a GPU, WebGL is drawn by
   // SwiftShader, which Chromium wants named for the pages it trusts (ours).
   const args = ['--enable-unsafe-swiftshader'];
   if (process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
+  return puppeteer.launch({ executablePath: CHROMIUM, headless: true, args, userDataDir });
 }
 
-// Opens `url` in a new tab of the given size (CSS pixels). The page's errors and console
+// Opens `url` in a new tab of the given viewport (its size in CSS pixels, and what else
+// puppeteer's setViewport takes: a phone's density and touch). The page's errors and console
 // errors are kept in `page.problems`, so a test can require that there were none, and the
 // lines it logged in `page.logged`.
-export async function openPage(browser, url, { width = 540, height = 960 } = {}) {
+export async function openPage(browser, url, viewport = { width: 540, height: 960 }) {
   const page = await browser.newPage();
   page.problems = [];
   page.logged = [];
@@ -27,7 +30,7 @@ export async function openPage(browser, url, { width = 540, height = 960 } = {})
     if (message.type() === 'error') page.problems.push(message.text());
     if (message.type() === 'log') page.logged.push(message.text());
   });
-  await page.setViewport({ width, height });
+  await page.setViewport(viewport);
   await page.goto(url, { waitUntil: 'load' });
   return page;
 }
@@ -39,6 +42,39 @@ export async function waitUntilReady(page) {
   } catch (error) {
     throw new Error(`the page was not ready in ${READY_SECONDS} s: ${page.problems.join('; ') || error.message}`);
   }
+}
+
+// Runs lines of the headless game's script language on the page's game: { status, output }.
+export const runScript = (page, lines) => page.evaluate((lines) => window.ludoScript(lines), lines);
+
+// The game's state line, read through the page's script call.
+export async function gameState(page) {
+  const { output } = await runScript(page, 'state');
+  return JSON.parse(output.trim().split('\n').pop());
+}
+
+// Where a control a tap reaches now lies on the page, in CSS pixels.
+export async function pointAt(page, name) {
+  const button = (await gameState(page)).buttons.find((b) => b.name === name);
+  assert.ok(button, `${name} cannot be tapped now`);
+  return page.$eval('#canvas', (canvas, x, y) => {
+    const box = canvas.getBoundingClientRect();
+    return [box.x + (x + 0.5) * box.width / canvas.width, box.y + (y + 0.5) * box.height / canvas.height];
+  }, button.x, button.y);
+}
+
+// Plays the first turn of a match the page has just started, through its script call: a full
+// yard rolls a six, piece 0 comes out, and the turn ends with another roll and the match kept
+// in the browser. Returns the state once the turn is played.
+export async function playFirstTurn(page) {
+  // The test ads fill on their own; one may cover the board as the match starts.
+  if ((await gameState(page)).ads.interstitial) await runScript(page, 'ad close\nframes 1');
+  await runScript(page, 'tap die\nframes 70\ntap piece 0 0\nframes 90');
+  const played = await gameState(page);
+  assert.equal(played.pieces[0].index, 0, 'the piece came out');
+  await page.waitForFunction(() => Module.FS.syncFSRequests === 0 &&
+                                   Module.FS.analyzePath('/libsdl/ludo/match.json').exists);
+  return played;
 }
 
 // Calls the page's window[name](...args) and returns its result.

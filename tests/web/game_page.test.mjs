@@ -8,10 +8,13 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { serveFolder } from '../../web/StaticServer.mjs';
-import { launchBrowser, meanDifference, openPage, screenshot, waitUntilReady } from './Browser.mjs';
+import {
+  gameState as state, launchBrowser, meanDifference, openPage, playFirstTurn, pointAt,
+  runScript as run, screenshot, waitUntilReady,
+} from './Browser.mjs';
 
 const [site, nativeBuild, source, screens] = process.argv.slice(2);
-const nativeLudo = path.join(nativeBuild, 'app', 'game', 'ludo');
+const nativeLudo = path.join(nativeBuild, 'app', 'ludo', 'ludo');
 if (!existsSync(nativeLudo)) throw new Error(`no ${nativeLudo}: build the release preset first`);
 
 // WebGL in the page and SDL's software renderer natively smooth a few edges differently.
@@ -50,23 +53,6 @@ async function openGame(query, size) {
   const page = await openPage(browser, `${server.url}index.html${query}`, size);
   await waitUntilReady(page);
   return page;
-}
-
-const run = (page, lines) => page.evaluate((lines) => window.ludoScript(lines), lines);
-
-async function state(page) {
-  const { output } = await run(page, 'state');
-  return JSON.parse(output.trim().split('\n').pop());
-}
-
-// Where a control a tap reaches now lies on the page, in CSS pixels.
-async function pointAt(page, name) {
-  const button = (await state(page)).buttons.find((b) => b.name === name);
-  assert.ok(button, `${name} cannot be tapped now`);
-  return page.$eval('#canvas', (canvas, x, y) => {
-    const box = canvas.getBoundingClientRect();
-    return [box.x + (x + 0.5) * box.width / canvas.width, box.y + (y + 0.5) * box.height / canvas.height];
-  }, button.x, button.y);
 }
 
 async function until(page, holds, what) {
@@ -137,10 +123,49 @@ test('a bad line ends the run with the reason `ludo --headless` gives, the next 
 });
 
 test('options of `ludo` that have no meaning in the page are refused on the page', async () => {
-  const page = await openPage(browser, `${server.url}index.html?settings=x.json`);
-  await page.waitForFunction(() => /cannot start/.test(document.getElementById('message').textContent));
-  assert.equal(await page.$eval('#message', (m) => m.textContent),
-               'The game cannot start: ludo: --settings is not for the page');
+  for (const option of ['settings', 'save']) {
+    const page = await openPage(browser, `${server.url}index.html?${option}=x.json`);
+    await page.waitForFunction(() => /cannot start/.test(document.getElementById('message').textContent));
+    assert.equal(await page.$eval('#message', (m) => m.textContent),
+                 `The game cannot start: ludo: --${option} is not for the page`);
+    await page.close();
+  }
+});
+
+test('a script call takes a text up to its limit on the module\'s heap, and refuses a longer one with the reason', async () => {
+  const page = await openGame('?headless');
+  const MOST = 4 * 1024 * 1024;
+  // Comment lines, as long as a line may be, up to the byte.
+  const line = `# ${'x'.repeat(60000)}\n`;
+  const lines = line.repeat(Math.floor(MOST / line.length));
+  const longest = `${lines}#${'x'.repeat(MOST - lines.length - 2)}\n`;
+  assert.equal(longest.length, MOST);
+  assert.deepEqual(await run(page, longest), { status: null, output: '' });
+  assert.equal((await state(page)).screen, 'selection', 'the module still works');
+
+  assert.deepEqual(await run(page, longest + '\n'), {
+    status: 2, output: `script: the text holds ${MOST + 1} bytes, more than the ${MOST} a call takes\n` });
+  assert.equal((await state(page)).screen, 'selection', 'the next call starts a new run');
+  assert.deepEqual(page.problems, []);
+});
+
+test('as played: a match kept in the browser is offered after a reload, and Continue takes it up on the same board', async () => {
+  let page = await openGame('?seed=9');
+  await run(page, 'toggle mode local');
+  await page.mouse.click(...await pointAt(page, 'play'));
+  await until(page, (s) => s.screen === 'game', 'the match');
+  const played = await playFirstTurn(page);
+  await page.close();
+
+  page = await openGame('?seed=10');
+  assert.equal((await state(page)).canContinue, true, 'Continue is offered');
+  await page.mouse.click(...await pointAt(page, 'continue'));
+  await until(page, (s) => s.screen === 'game', 'the match taken up');
+  const continued = await state(page);
+  assert.deepEqual(continued.pieces.map((p) => p.index), played.pieces.map((p) => p.index));
+  assert.equal(continued.turn, played.turn);
+  assert.equal(continued.sixRun, played.sixRun);
+  assert.deepEqual(page.problems, []);
 });
 
 test('as played: a real click on Play starts a match and the sound, a hidden tab passes no game time, and the settings and kept files outlive a reload', async () => {

@@ -87,11 +87,24 @@
     };
   });
 
+  // The service worker (sw.js) keeps this build for play with no network. It is registered
+  // only once the first frame shows, when every file of the build is in the page, and then
+  // asked to look for a newer build: one it finds is kept whole and is the next start's, and
+  // never mixes its files with this one's. With no network the look fails, and the kept build
+  // plays on.
+  const keepForOffline = () => {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js')
+      .then((registration) => registration.update())
+      .catch(() => {});
+  };
+
   Module['ludoEvent'] = (event) => {
     if (event === 'first-frame') {
       window.ludoFirstFrameMs = performance.now();
       message.hidden = true;
       window.ludoReady = true;
+      keepForOffline();
     } else if (event === 'ended') {
       show('Thanks for playing. Reload the page to play again.');
     } else if (event === 'failed') {
@@ -103,12 +116,17 @@
   // ludoScript(lines) runs lines of the script language of `ludo --headless` on the page's
   // game and returns { status, output }: what they printed, standard output and error in the
   // order written, and the run's exit status once a line ended it (null while it goes on).
+  // The text goes on the module's heap: the stack holds far less than a long script.
   window.ludoScript = (lines) => {
     captured = [];
+    const bytes = lengthBytesUTF8(lines);
+    const text = Module['_malloc'](bytes + 1);
     try {
-      const status = Module.ccall('ludo_run_script', 'number', ['string'], [lines]);
+      if (text) stringToUTF8(lines, text, bytes + 1);
+      const status = Module['_ludo_run_script'](text, bytes);
       return { status: status < 0 ? null : status, output: decoder.decode(new Uint8Array(captured)) };
     } finally {
+      Module['_free'](text);
       captured = null;
     }
   };

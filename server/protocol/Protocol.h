@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace ludo::protocol {
+
+// The version a client names in its hello; a server refuses every other one. A change that an
+// older client would misread raises it.
+inline constexpr int PROTOCOL_VERSION = 1;
+
+// The largest message a server reads; a longer one closes the connection (WebSocket close
+// code 1009, message too big).
+inline constexpr std::size_t MAX_MESSAGE_BYTES = 4096;
+
+// A room code: this many characters of CODE_ALPHABET, which leaves out the look-alikes 0 and
+// O, 1, I and L.
+inline constexpr std::size_t CODE_LENGTH = 6;
+inline constexpr std::string_view CODE_ALPHABET = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+
+// A name in hello: at most this many bytes, none of them a control character.
+inline constexpr std::size_t MAX_NAME_BYTES = 24;
+
+// The turn time a creator may ask for, in seconds.
+inline constexpr double DEFAULT_TURN_SECONDS = 20.0;
+inline constexpr double MIN_TURN_SECONDS = 0.1;
+inline constexpr double MAX_TURN_SECONDS = 300.0;
+
+}  // namespace ludo::protocol

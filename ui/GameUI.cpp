@@ -1,0 +1,90 @@
+// GameUI itself: the scene start, the back key, Home, showing and hiding panels, the players'
+// colours and the test hook of the dice. What each screen does is in its file in screens/.
+
+#include <string>
+#include <utility>
+
+#include "platform/scene/SceneObject.h"
+#include "ui/GameUI.h"
+
+namespace ludo {
+
+GameUI::GameUI(platform::TweenSystem& tweens, platform::Input& input, platform::System& system,
+               platform::Log& log)
+    : tweens_(tweens), input_(input), system_(system), log_(log) {}
+
+void GameUI::Start() {
+    SetShown(Panel::Game, false);
+    SetShown(Panel::GameOver, false);
+    SetShown(continueButton, MatchSaveRef != nullptr && MatchSaveRef->Check());
+    InitializeUserSelection();
+    PlayMainScreenAnimations();
+}
+
+// The first case that holds acts. The exit and leave panels close only by their buttons.
+void GameUI::CheckBackKey() {
+    if (!input_.GetKeyDown(platform::Key::Back)) return;
+    const PanelEntry* panel = Shown().BackKeyActsOn();
+    if (panel == nullptr) return;
+    if (panel->back == BackKey::Closes)
+        SetShown(panel->panel, false);
+    else
+        SetShown(panel->opens, true);
+}
+
+void GameUI::OnClickHome() {
+    tweens_.CancelAll(false);
+    // Nothing runs any more: the game-over title keeps its angle for the next spin.
+    StopGameOverTitileImageTween();
+    GameBoardSetupRef->ClearGameBoard();
+    GameLogicRef->ClearGameData();
+    DropSavedMatch();
+    SetShown(Panel::Game, false);
+    SetShown(Panel::GameOver, false);
+    SetShown(Panel::Leave, false);
+    ShowSelectionScreen();
+    if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
+}
+
+void GameUI::ShowScreen(platform::ObjectRef genericScreen) { SetShown(genericScreen, true); }
+
+void GameUI::HideScreen(platform::ObjectRef genericScreen) { SetShown(genericScreen, false); }
+
+void GameUI::RollDiceWith(int wantedFaceCount) {
+    GameLogicRef->currentWantedRolledDiceFaceCount = wantedFaceCount;
+    GameLogicRef->isTestingWithWantedDice = true;
+}
+
+platform::Color GameUI::PlayerColorOf(int player) const {
+    return (*currentColors)[GameBoardSetupRef->pieceColorSpritesIndex[player]];
+}
+
+ShownPanels GameUI::Shown() const {
+    ShownPanels shown;
+    for (const PanelEntry& entry : PANELS)
+        if (IsShown(entry.panel)) shown.Add(entry.panel);
+    return shown;
+}
+
+bool GameUI::IsShown(Panel panel) const { return IsShown(this->*EntryOf(panel).object); }
+
+void GameUI::SetShown(Panel panel, bool shown) {
+    const PanelEntry& entry = EntryOf(panel);
+    SetShown(this->*entry.object, shown);
+    if (entry.alongside != nullptr) SetShown(this->*entry.alongside, shown);
+}
+
+void GameUI::SetText(platform::ObjectRef label, std::string text) {
+    if (platform::SceneObject* o = label.Get()) o->text->text = std::move(text);
+}
+
+void GameUI::SetShown(platform::ObjectRef panel, bool shown) {
+    if (platform::SceneObject* o = panel.Get()) o->SetActive(shown);
+}
+
+bool GameUI::IsShown(platform::ObjectRef panel) {
+    const platform::SceneObject* o = panel.Get();
+    return o && o->ActiveSelf();
+}
+
+}  // namespace ludo

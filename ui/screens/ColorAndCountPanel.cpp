@@ -1,0 +1,150 @@
+// The colour-and-count panel that either mode opens, with the pulsing ring on the chosen colour
+// and count, and the empty computer panel.
+
+#include <string>
+
+#include "board/SeatColors.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/ToggleGroup.h"
+#include "ui/GameUI.h"
+#include "ui/TogglePayloads.h"
+#include "ui/screens/RowLayout.h"
+#include "ui/screens/Screens.h"
+
+namespace ludo {
+
+namespace {
+
+constexpr platform::Vec2 CARD_AT{0.0f, 0.75f};
+constexpr float SWATCH = 0.9f;
+constexpr float COLOR_PITCH = 1.05f;
+constexpr float COUNT_BUTTON = 0.8f;
+constexpr float COUNT_PITCH = 1.1f;
+// The card's rows, down from its top edge: the title, the colours, the counts.
+enum CardRow : std::size_t { TITLE, COLORS, COUNTS };
+constexpr auto ROWS = RowCentres(
+    0.5f * CARD.y, {{TITLE_HEIGHT, 0.22f}, {SWATCH, 0.22f}, {COUNT_BUTTON, 0.2f}});
+
+constexpr const char* TOGGLE_NAMES[4] = {"Red", "Green", "Yellow", "Blue"};
+constexpr const char* COUNT_NAMES[3] = {"Two", "Three", "Four"};
+
+constexpr platform::Vec2 RING_PULSE_SCALE{1.2f, 1.2f};
+constexpr float RING_PULSE_SECONDS = 0.7f;
+
+platform::ObjectRef RingOf(const platform::Toggle& toggle) {
+    return toggle.Owner()->Find("Background/Checkmark");
+}
+
+// The ring at "Background/Checkmark" of a toggle, as large as the toggle and hidden until
+// the toggle is chosen.
+void AddRing(const ScreenKit& kit, platform::ObjectRef toggle, std::string_view sprite,
+             float size) {
+    platform::ObjectRef background = CreateHolder(kit, toggle, "Background", {});
+    CreatePicture(kit, background, "Checkmark", sprite, {size, size}, {})->SetActive(false);
+}
+
+void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui) {
+    platform::ObjectRef holder = CreateHolder(kit, card, "Colors", {0.0f, ROWS[COLORS]});
+    auto& group = holder->AddComponent<platform::ToggleGroup>();
+    for (int c = 0; c < 4; ++c) {
+        // The swatch is the toggle's own picture; GameUI swaps it with the theme.
+        const std::string word = COLOR_NAMES[c];
+        const std::string swatch = "ui/swatch_bright_" + word;
+        ControlLook look;
+        look.base = swatch;
+        look.themed = false;
+        look.size = {SWATCH, SWATCH};
+        look.round = true;
+        const float x = (static_cast<float>(c) - 1.5f) * COLOR_PITCH;
+        platform::Toggle& toggle =
+            CreateToggle(kit, holder, TOGGLE_NAMES[c], look, {x, 0.0f}, "color " + word);
+        toggle.Owner()->AddComponent<GenericPlayerColorToggle>(static_cast<PlayerColor>(c));
+        toggle.SetGroup(&group);
+        toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedPlayerColorToggle(t); });
+        AddRing(kit, toggle.Owner(), "ui/ring", SWATCH);
+        ui.colorSelectionToggleRefArray[c] = &toggle;
+        ui.colorSelectionImages[c] = toggle.Owner();
+        ui.brightColorSprite[c] = toggle.Owner()->sprite->sprite;
+        ui.darkColorSprite[c] = kit.scene.LoadSprite("ui/swatch_dark_" + word);
+    }
+}
+
+void BuildCountToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui) {
+    platform::ObjectRef holder = CreateHolder(kit, card, "Counts", {0.0f, ROWS[COUNTS]});
+    auto& group = holder->AddComponent<platform::ToggleGroup>();
+    for (int i = 0; i < 3; ++i) {
+        const std::string digits = std::to_string(i + 2);
+        ControlLook look;
+        look.base = "ui/button_square";
+        look.size = {COUNT_BUTTON, COUNT_BUTTON};
+        look.label = digits;
+        const float x = (static_cast<float>(i) - 1.0f) * COUNT_PITCH;
+        platform::Toggle& toggle =
+            CreateToggle(kit, holder, COUNT_NAMES[i], look, {x, 0.0f}, "count " + digits);
+        toggle.Owner()->AddComponent<GenericPlayerCountToggle>(static_cast<PlayerCount>(i + 2));
+        toggle.SetGroup(&group);
+        toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedPlayerCountToggle(t); });
+        ui.playerCountSelectionToggleRefArray[i] = &toggle;
+        AddRing(kit, toggle.Owner(), "ui/ring_square", COUNT_BUTTON);
+    }
+}
+
+}  // namespace
+
+void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui) {
+    platform::ObjectRef panel = CreatePanel(kit, "ColorAndCountPanel", false);
+    ui.localGamePlaySelectionParent = panel;
+    platform::ObjectRef card = CreateCard(kit, panel, CARD_PICTURE, CARD, CARD_AT);
+    ui.localOrComputerGamePlaySelectionPanelTitleText =
+        CreateLabel(kit, card, "Title", "Local", {0.0f, ROWS[TITLE]}, CARD_TITLE);
+    AddClose(kit, card, CARD, ui, ui.localGamePlaySelectionParent);
+    BuildColorToggles(kit, card, ui);
+    BuildCountToggles(kit, card, ui);
+
+    ui.computerGamePlaySelectionParent = CreatePanel(kit, "ComputerPanel", false);
+}
+
+// Whichever toggle reports becomes the choice, on or off: the group reports the one turned on
+// last, so the choice ends on it.
+void GameUI::OnValueChangedPlayerColorToggle(platform::Toggle& toggle) {
+    ShowOnlyRingOf(colorSelectionToggleRefArray, toggle, true);
+    selectedUserColor = PayloadOf<GenericPlayerColorToggle>(toggle).playerColor;
+}
+
+void GameUI::OnValueChangedPlayerCountToggle(platform::Toggle& toggle) {
+    ShowOnlyRingOf(playerCountSelectionToggleRefArray, toggle, false);
+    selectedPlayerCount = PayloadOf<GenericPlayerCountToggle>(toggle).playerCount;
+}
+
+template <std::size_t N>
+void GameUI::ShowOnlyRingOf(const std::array<platform::Toggle*, N>& group, platform::Toggle& chosen,
+                            bool logged) {
+    if (logged) log_.Write("colorSelectionToggleRefArray.Length = " + std::to_string(N));
+    for (std::size_t i = 0; i < N; ++i) {
+        log_.Write("INDEX = " + std::to_string(i));
+        const platform::ObjectRef ring = RingOf(*group[i]);
+        SetShown(ring, false);
+        tweens_.Cancel(ring);
+    }
+    if (logged) log_.Write(chosen.Owner()->Name() + " => " + (chosen.IsOn() ? "True" : "False"));
+    const platform::ObjectRef ring = RingOf(chosen);
+    SetShown(ring, true);
+    PulseRing(ring);
+}
+
+void GameUI::DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring) { PulseRing(ring); }
+
+void GameUI::DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring) {
+    PulseRing(ring);
+}
+
+// The ring snaps back to its normal size, then swells toward 1.2 and settles, every 0.7 s.
+void GameUI::PulseRing(platform::ObjectRef ring) {
+    tweens_.Cancel(ring);
+    tweens_.Scale(ring, NORMAL_SCALE, {.duration = 0.0f});
+    tweens_.Scale(
+        ring, RING_PULSE_SCALE,
+        {.duration = RING_PULSE_SECONDS, .ease = platform::Ease::Punch, .repeat = ENDLESS});
+}
+
+}  // namespace ludo
