@@ -7,7 +7,7 @@ namespace ludo::bots {
 struct SearchBudget {
     // The turns the Expert's search plays in a millisecond on one core of the development
     // machine (ludo-bench-bots measures the decisions).
-    static constexpr int ROLLS_PER_MILLISECOND = 4'000;
+    static constexpr int ROLLS_PER_MILLISECOND = 6'000;
     static constexpr int DEFAULT_MILLISECONDS = 5;
 
     // The budget of `milliseconds` of thinking, a millisecond standing for
