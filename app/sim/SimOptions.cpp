@@ -21,9 +21,6 @@ std::vector<std::string_view> LevelWords() {
 
 // A level for each player, "expert,normal,normal,normal".
 cli::Option Levels(std::string name, std::string help, std::vector<bots::BotLevel>& target) {
-    std::string valueName;
-    for (const std::string_view word : bots::BOT_LEVEL_WORDS)
-        valueName.append(valueName.empty() ? "" : "|").append(word);
     auto store = [&target, name](std::string_view text) -> cli::StoreResult {
         std::vector<bots::BotLevel> levels;
         for (std::size_t start = 0;;) {
@@ -38,7 +35,7 @@ cli::Option Levels(std::string name, std::string help, std::vector<bots::BotLeve
         target = std::move(levels);
         return std::nullopt;
     };
-    return {std::move(name), valueName + ",...", std::move(help), std::move(store)};
+    return {std::move(name), "LEVEL,...", std::move(help), std::move(store)};
 }
 
 }  // namespace
@@ -81,8 +78,9 @@ std::vector<cli::Option> SimOptionTable(SimOptions& options) {
                     "(default kernel)",
                     options.engine, {"kernel", "game"}),
         Levels("--bots",
-               "each player's computer player, player 0's first, one a player (default:\n"
-               "every player normal); the kernel engine only",
+               "each player's computer player, player 0's first, one a player: easy,\n"
+               "normal, hard or expert (default: every player normal); the kernel\n"
+               "engine only",
                options.bots),
         cli::WholeNumber("--think", "MS",
                          "milliseconds an expert thinks over a decision, as work measured on\n"
