@@ -14,7 +14,7 @@ int ComputerPlayer::ChoosePiece(const rules::MatchRecord& match,
                                 const rules::CellOccupancy& cells, int player, int value,
                                 rules::PieceSet movable) {
     assert(!movable.Empty());
-    if (DistinctMoves(match, player, movable).IsSingle())
+    if (OneMove(match, player, movable))
         return rules::PieceSet::PieceOf(movable.First());
     ++cost_.decisions;
     return Choose(match, cells, player, value, movable);

@@ -20,4 +20,12 @@ inline rules::PieceSet DistinctMoves(const rules::MatchRecord& match, int player
     return distinct;
 }
 
+// Whether every one of `movable` stands on one local index, so all make the same move.
+inline bool OneMove(const rules::MatchRecord& match, int player, rules::PieceSet movable) {
+    const int first = match.pieces[player][rules::PieceSet::PieceOf(movable.First())];
+    for (const int member : movable)
+        if (match.pieces[player][rules::PieceSet::PieceOf(member)] != first) return false;
+    return true;
+}
+
 }  // namespace ludo::bots
