@@ -9,6 +9,7 @@
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/MoveRules.h"
 #include "core/rules/PieceSet.h"
+#include "core/rules/TurnRules.h"
 #include "platform/services/Random.h"
 
 namespace ludo::rules {
@@ -28,8 +29,22 @@ struct TurnRecord {
 // `turn.piece` (none when no piece could move) and its captures, the ranking of a player who
 // has finished, and then, unless the match is over, the next turn. Fills in the captures and
 // the winner, and keeps `cells`, which must be in step with `match`, in step.
-void CompleteTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
-                  TurnRecord& turn);
+inline void CompleteTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+                         TurnRecord& turn) {
+    if (turn.piece != NO_PIECE) {
+        const MoveOutcome move =
+            ApplyMove(match, cells, routes, turn.player, turn.piece, turn.value);
+        turn.captures = move.captured.Count();
+        // A capture ends the turn for a captured player, who has just lost a piece: only a
+        // move that captures nothing can rank its mover.
+        if (move.captured.Empty() && IsNewWinner(match, turn.player)) {
+            RecordWinner(match, turn.player);
+            turn.winner = turn.player;
+        }
+        if (IsGameOver(match)) return;
+    }
+    ApplyTurnChange(match, ChangeOfTurn(match));
+}
 
 // Plays the turn of the player to move as the game does from the roll to the change of
 // turn: the roll under the six rules, the choice of `choose(match, player, value, movable)`
