@@ -59,7 +59,7 @@ void Build(platform::Scene& scene, int part) {
     }
     if (all || part == BADGES_TURNING) {
         for (int i = 0; i < BADGES; ++i)
-            Picture(scene, i % 2 ? "dice/icon" : "pieces/plus", "Badges", 0.3f,
+            Picture(scene, i % 2 ? "dice/icon" : "pieces/halo", "Badges", 0.3f,
                     {-2.4f + 0.6f * static_cast<float>(i % 9),
                      3.0f + 0.2f * static_cast<float>(i / 9), 0.0f})
                 ->localRotation = i % 3 == 0 ? 7.0f * static_cast<float>(i) : 0.0f;

@@ -34,19 +34,21 @@ platform::Sequence Walk(platform::ObjectRef piece, double seconds) {
 // The kinds of endless tween the game runs: pulses, spins, colour fades, hops.
 void StartTween(platform::TweenSystem& tweens, platform::ObjectRef object, int i) {
     const float seconds = 0.5f + 0.01f * static_cast<float>(i % 50);
+    const auto endless = [seconds](platform::Ease ease, float delay = 0.0f) {
+        return platform::TweenSpec{
+            .duration = seconds, .ease = ease, .delay = delay, .repeat = platform::ENDLESS};
+    };
     switch (i % 5) {
-        case 0: tweens.Scale(object, {0.4f, 0.4f}, {seconds, platform::Ease::Punch, 0.0f, -1, {}}); break;
+        case 0: tweens.Scale(object, {0.4f, 0.4f}, endless(platform::Ease::Punch)); break;
         case 1:
             tweens.RotateAround(object, {0.0f, 0.0f, 1.0f}, 180.0f,
-                                {seconds, platform::Ease::OutCubic, 0.0f, -1, {}});
+                                endless(platform::Ease::OutCubic));
             break;
-        case 2: tweens.RotateZ(object, -720.0f, {seconds, platform::Ease::OutQuart, 0.0f, -1, {}}); break;
+        case 2: tweens.RotateZ(object, -720.0f, endless(platform::Ease::OutQuart)); break;
         case 3:
-            tweens.Tint(object, {0.2f, 0.8f, 0.4f, 1.0f}, {seconds, platform::Ease::Linear, 0.1f, -1, {}});
+            tweens.Tint(object, {0.2f, 0.8f, 0.4f, 1.0f}, endless(platform::Ease::Linear, 0.1f));
             break;
-        default:
-            tweens.Move(object, {1.0f, 2.0f, 0.0f}, {seconds, platform::Ease::OutCirc, 0.0f, -1, {}});
-            break;
+        default: tweens.Move(object, {1.0f, 2.0f, 0.0f}, endless(platform::Ease::OutCirc)); break;
     }
 }
 
@@ -71,7 +73,8 @@ void BM_PlatformFrame(benchmark::State& state) {
         tweens.Update(FRAME);
     }
     if (benchsupport::heapAllocations == atStart) {
-        state.SkipWithError("the counting operator new is not in use: setting up allocated nothing");
+        state.SkipWithError(
+            "the counting operator new is not in use: setting up allocated nothing");
         return;
     }
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "board/BoardCheck.h"
+#include "board/GamePiece.h"
 #include "board/Seats.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -117,6 +118,14 @@ void GameBoardSetup::ClearGameBoard() {
     currentPlayerPieces.Destroy();
     DisableAllDice();
     boardTransform->localRotation = 0.0f;
+}
+
+void GameBoardSetup::SetPieceTapReach(float radius) {
+    pieceTemplate->clickArea->radius = radius;
+    for (const std::array<Piece*, 4>& player : currentPlayerPieces.Pieces())
+        for (Piece* piece : player)
+            if (auto* shown = dynamic_cast<GamePiece*>(piece))
+                shown->pieceCollider->clickArea->radius = radius;
 }
 
 bool GameBoardSetup::Fail(std::string message) {

@@ -56,6 +56,9 @@ public:
     bool SetupGameBoard(PlayerColor _playerColor, GameType _gameType, PlayerCount _playerCount,
                         GameTheme _gameTheme, const rules::MatchRecord& saved);
     void ClearGameBoard();
+    // How far from its centre a tap still reaches a piece, in board units: the template's and
+    // every piece's click area. The screen decides it (a finger's size on it).
+    void SetPieceTapReach(float radius);
 
     // Why the last SetupGameBoard failed; empty after a success.
     const std::string& LastError() const { return lastError_; }

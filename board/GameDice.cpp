@@ -58,7 +58,8 @@ void GameDice::HandleClick() {
 void GameDice::PlayRollDiceTween(int rolledDiceFace) {
     diceImage->localScale = FULL_SCALE;
     diceImage->localRotation = 0.0f;
-    const platform::TweenSpec half{timeForUnrollNRoll, platform::Ease::OutQuart, 0.0f, 0, {}};
+    const platform::TweenSpec half{.duration = timeForUnrollNRoll,
+                                   .ease = platform::Ease::OutQuart};
     tweens_.RotateZ(diceImage, -ROLL_SPIN_DEGREES, half);
     if (AudioFXRef != nullptr) AudioFXRef->DiceUnRoll();
 
@@ -67,7 +68,8 @@ void GameDice::PlayRollDiceTween(int rolledDiceFace) {
         // A face outside 1..6 (only a test harness can ask for one) shows blank.
         const bool known = rolledDiceFace >= 1 && rolledDiceFace <= 6;
         diceImage->sprite->sprite = known ? diceFace[rolledDiceFace - 1] : zeroFace;
-        const platform::TweenSpec grow{timeForUnrollNRoll, platform::Ease::OutQuart, 0.0f, 0, {}};
+        const platform::TweenSpec grow{.duration = timeForUnrollNRoll,
+                                       .ease = platform::Ease::OutQuart};
         tweens_.RotateZ(diceImage, ROLL_SPIN_DEGREES, grow);
         if (AudioFXRef != nullptr) AudioFXRef->DiceRoll();
         tweens_.Scale(diceImage, FULL_SCALE, grow);
@@ -78,7 +80,9 @@ void GameDice::PlayRollDiceTween(int rolledDiceFace) {
 void GameDice::PlayTapDiceTween() {
     superKingIcon->SetActive(true);
     tweens_.Scale(superKingIcon, ICON_PULSE_SCALE,
-                  {ICON_PULSE_SECONDS, platform::Ease::Punch, 0.0f, -1, {}});
+                  {.duration = ICON_PULSE_SECONDS,
+                   .ease = platform::Ease::Punch,
+                   .repeat = platform::ENDLESS});
 }
 
 void GameDice::StopTapDiceTween() {
@@ -92,6 +96,7 @@ void GameDice::ShowDice() {
     diceImage->sprite->tint = normalColor;
     diceImage->sprite->sprite = zeroFace;
     superKingIcon->sprite->tint = normalColor;
+    ShowTurnMarks(true);
 }
 
 void GameDice::HideDice() {
@@ -99,21 +104,25 @@ void GameDice::HideDice() {
     diceImage->sprite->sprite = zeroFace;
     superKingIcon->sprite->tint = hiddenColor;
     superKingIcon->SetActive(true);
+    ShowTurnMarks(false);
 }
 
-void GameDice::EnableCollider() {
-    diceCollider->clickArea->enabled = true;
+void GameDice::ShowTurnMarks(bool shown) {
+    for (const platform::ObjectRef mark : {turnGlow, turnName})
+        if (platform::SceneObject* object = mark.Get()) object->SetActive(shown);
 }
 
-void GameDice::DisableCollider() {
-    diceCollider->clickArea->enabled = false;
-}
+void GameDice::EnableCollider() { diceCollider->clickArea->enabled = true; }
+
+void GameDice::DisableCollider() { diceCollider->clickArea->enabled = false; }
 
 std::unique_ptr<platform::Component> GameDice::Clone(const platform::RefMap& map) const {
     auto copy = std::make_unique<GameDice>(*this);
     copy->diceImage = map.Map(diceImage);
     copy->superKingIcon = map.Map(superKingIcon);
     copy->diceCollider = map.Map(diceCollider);
+    copy->turnGlow = map.Map(turnGlow);
+    copy->turnName = map.Map(turnName);
     return copy;
 }
 

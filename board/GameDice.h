@@ -28,6 +28,9 @@ public:
     platform::ObjectRef diceCollider;   // has a polygon click area
     platform::Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
     platform::Color hiddenColor{1.0f, 1.0f, 1.0f, 0.35f};
+    // Optional: shown while the die is its player's turn (ShowDice), hidden while it waits.
+    platform::ObjectRef turnGlow;  // a frame behind the die, in its player's colour
+    platform::ObjectRef turnName;  // a text label: whose turn it is
 
     void InitializeScaleAndRotation();
     void SetDiceProperties(int _id, GameLogic* _gameLogicRef, SoundEffects* _AudioFXRef);
@@ -48,6 +51,7 @@ public:
 private:
     // Throws std::invalid_argument naming the first missing piece of scene data.
     void CheckSceneData() const;
+    void ShowTurnMarks(bool shown);
 
     platform::TweenSystem& tweens_;
     GameLogic* GameLogicRef = nullptr;

@@ -71,7 +71,9 @@ void GamePiece::EnableMovableIndication() {
     if (tweens_.IsTweening(piecePlusSign)) return;
     piecePlusSign->SetActive(true);
     tweens_.RotateAround(piecePlusSign, {0.0f, 0.0f, 1.0f}, PLUS_SIGN_SPIN_DEGREES,
-                         {PLUS_SIGN_SPIN_SECONDS, platform::Ease::OutCubic, 0.0f, -1, {}});
+                         {.duration = PLUS_SIGN_SPIN_SECONDS,
+                          .ease = platform::Ease::OutCubic,
+                          .repeat = platform::ENDLESS});
 }
 
 void GamePiece::DisableMovableIndication() {
@@ -79,7 +81,7 @@ void GamePiece::DisableMovableIndication() {
     tweens_.Cancel(piecePlusSign);
     // Settles upright while already hidden, so the next offer starts from rest.
     tweens_.RotateZ(piecePlusSign, 0.0f,
-                    {PLUS_SIGN_SETTLE_SECONDS, platform::Ease::OutCubic, 0.0f, 0, {}});
+                    {.duration = PLUS_SIGN_SETTLE_SECONDS, .ease = platform::Ease::OutCubic});
     piecePlusSign->SetActive(false);
 }
 
@@ -90,7 +92,7 @@ void GamePiece::DisableCollider() { pieceCollider->clickArea->enabled = false; }
 void GamePiece::ResetPiecePropertiesOnKill() {
     const float glide = GameLogicRef->SPEED_FOR_PIECEMOVE_BACKWARD;
     tweens_.Move(transformToMove, {homePosition.x, homePosition.y, 0.0f},
-                 {glide, platform::Ease::Linear, 0.0f, 0, {}});
+                 {.duration = glide, .ease = platform::Ease::Linear});
     currentIndex = rules::YARD;
     currentGlobalIndex = rules::YARD;
 }

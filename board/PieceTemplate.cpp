@@ -7,11 +7,11 @@
 namespace ludo {
 
 namespace {
-// A piece and its plus sign fill a cell, the click area reaches the cell's edge; the shadow
-// sits a touch lower.
+// A piece fills a cell and its plus sign, drawn as a halo, rings it just outside; the click
+// area reaches the cell's edge; the shadow sits a touch lower.
 constexpr auto PIECE_SIZE = static_cast<float>(CELL_PITCH);
 constexpr float SHADOW_DROP = 0.025f;
-constexpr float PLUS_SIZE = PIECE_SIZE;
+constexpr float PLUS_SIZE = 1.3f * PIECE_SIZE;
 constexpr float CLICK_RADIUS = PIECE_SIZE / 2.0f;
 constexpr std::string_view PIECE_LAYER = "PlayerNormal";
 }  // namespace
@@ -21,7 +21,9 @@ platform::ObjectRef BuildPieceTemplate(platform::Scene& scene, platform::TweenSy
     platform::ObjectRef root = scene.Create("Piece", parent);
     platform::ClickArea& area = root->clickArea.emplace();
     area.shape = platform::ClickArea::Shape::Circle;
-    area.radius = CLICK_RADIUS;
+    area.radius = CLICK_RADIUS;  // until the screen sets a finger's reach
+    // Reaching past the cell, the areas of neighbours overlap: the nearest piece is meant.
+    area.nearestCentreWins = true;
 
     platform::ObjectRef scale = scene.Create("Scale", root);
     const platform::Vec2 pieceSize{PIECE_SIZE, PIECE_SIZE};
@@ -32,7 +34,7 @@ platform::ObjectRef BuildPieceTemplate(platform::Scene& scene, platform::TweenSy
     platform::ObjectRef color =
         CreateSpriteObject(scene, scale, "Color", {"pieces/bright_red", PIECE_LAYER, 1, pieceSize});
     platform::ObjectRef plus = CreateSpriteObject(
-        scene, scale, "PlusSign", {"pieces/plus", PIECE_LAYER, 2, {PLUS_SIZE, PLUS_SIZE}});
+        scene, scale, "PlusSign", {"pieces/halo", PIECE_LAYER, 2, {PLUS_SIZE, PLUS_SIZE}});
     plus->SetActive(false);
 
     GamePiece& piece = root->AddComponent<GamePiece>(tweens);

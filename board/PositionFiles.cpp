@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "core/rules/BoardCells.h"
+#include "platform/json/JsonReading.h"
 
 namespace ludo {
 
@@ -21,35 +23,15 @@ using nlohmann::json;
 constexpr auto ROUTE_ENTRIES_READ = static_cast<std::size_t>(rules::ROUTE_LENGTH);
 constexpr auto YARD_SPOTS_USED = static_cast<std::size_t>(rules::YARD_SPOTS);
 
-// Either the parsed document or the reason it is not one.
-struct Document {
-    json value;
-    std::string fault;
-};
-
-Document Parse(std::string_view text) {
-    try {
-        return {json::parse(text.begin(), text.end()), {}};
-    } catch (const json::parse_error& error) {
-        return {{}, "not JSON (parse error at byte " + std::to_string(error.byte) + ")"};
-    } catch (const json::exception& error) {
-        // A number beyond double range: the library's own words, without its error code.
-        const std::string_view what = error.what();
-        const std::size_t code = what.find("] ");
-        return {{}, std::string(code == std::string_view::npos ? what : what.substr(code + 2))};
-    }
-}
-
 // The one array member that every position file holds; null and a fault when it is missing.
 const json* ArrayMember(const json& document, const char* name, std::string& fault) {
-    const std::string quoted = std::string("\"") + name + "\"";
     if (!document.is_object() || !document.contains(name)) {
-        fault = "missing member " + quoted;
+        fault = "missing member " + platform::MemberName(name);
         return nullptr;
     }
     const json& member = document[name];
     if (!member.is_array()) {
-        fault = "member " + quoted + " is not an array";
+        fault = platform::MemberName(name) + " is not an array";
         return nullptr;
     }
     return &member;
@@ -58,17 +40,17 @@ const json* ArrayMember(const json& document, const char* name, std::string& fau
 // A coordinate: any JSON number that is finite as a 32-bit float.
 bool ReadCoordinate(const json& entry, const char* axis, float& out, std::string& fault) {
     if (!entry.contains(axis)) {
-        fault = std::string("missing member \"") + axis + "\"";
+        fault = "missing member " + platform::MemberName(axis);
         return false;
     }
     const json& value = entry[axis];
     if (!value.is_number()) {
-        fault = std::string("\"") + axis + "\" is not a number";
+        fault = platform::MemberName(axis) + " is not a number";
         return false;
     }
     out = value.get<float>();
     if (!std::isfinite(out)) {
-        fault = std::string("\"") + axis + "\" is too large for a float";
+        fault = platform::MemberName(axis) + " is too large for a float";
         return false;
     }
     return true;
@@ -83,11 +65,12 @@ std::optional<std::vector<CustomVector>> ReadPoints(const json& array, const cha
         CustomVector point;
         std::string entryFault;
         if (!entry.is_object())
-            entryFault = "not an object with \"x\" and \"y\"";
+            entryFault = "not an object with 'x' and 'y'";
         else if (ReadCoordinate(entry, "x", point.x, entryFault))
             ReadCoordinate(entry, "y", point.y, entryFault);
         if (!entryFault.empty()) {
-            fault = "entry " + std::to_string(i) + " of \"" + name + "\": " + entryFault;
+            fault = "entry " + std::to_string(i) + " of " + platform::MemberName(name) + ": " +
+                    entryFault;
             return std::nullopt;
         }
         points.push_back(point);
@@ -114,10 +97,11 @@ PositionFileResult<Record> Failure(std::string_view file, std::string reason) {
 template <class Record, class ReadArray>
 PositionFileResult<Record> ParseRecord(std::string_view text, std::string_view file,
                                        const char* member, ReadArray read) {
-    const Document document = Parse(text);
-    if (!document.fault.empty()) return Failure<Record>(file, document.fault);
+    const std::variant<json, std::string> document = platform::ParseJson(text);
+    if (const auto* fault = std::get_if<std::string>(&document))
+        return Failure<Record>(file, *fault);
     std::string fault;
-    const json* array = ArrayMember(document.value, member, fault);
+    const json* array = ArrayMember(std::get<json>(document), member, fault);
     if (!array) return Failure<Record>(file, fault);
     std::optional<Record> record = read(*array, fault);
     if (!record) return Failure<Record>(file, fault);
@@ -265,11 +249,6 @@ std::string PositionFilePath(std::string_view lookupName) {
 
 std::string PositionFileName(std::string_view lookupName) {
     return PositionFilePath(lookupName) + ".json";
-}
-
-std::optional<std::string> ReadJson(const platform::Resources& resources,
-                                    std::string_view filename) {
-    return resources.LoadText(PositionFilePath(filename));
 }
 
 }  // namespace ludo

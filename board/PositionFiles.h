@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,19 +44,17 @@ std::string RouteFileName(int seat);                        // "1" for seat 1
 std::string PositionFilePath(std::string_view lookupName);  // "PositionsData/01"
 std::string PositionFileName(std::string_view lookupName);  // "PositionsData/01.json"
 
-// The text of the position file of that lookup name ("01", "MovableBoardPositions") among
-// `resources`; nothing when there is no such file.
-std::optional<std::string> ReadJson(const platform::Resources& resources,
-                                    std::string_view filename);
-
-// Reads and parses the position file of that lookup name; no text is "file not found".
+// Reads the position file of that lookup name ("01", "MovableBoardPositions") among
+// `resources` and parses it; a file that cannot be read is named with its fault.
 template <class Record, class Parser>
 PositionFileResult<Record> ReadPositionFile(const platform::Resources& resources,
                                             std::string_view lookupName, Parser parse) {
     const std::string file = PositionFileName(lookupName);
-    const std::optional<std::string> text = ReadJson(resources, lookupName);
-    if (!text) return PositionFileError{file, "file not found"};
-    return parse(*text, file);
+    const std::variant<std::string, platform::FileFault> text =
+        resources.Read(PositionFilePath(lookupName));
+    if (const auto* fault = std::get_if<platform::FileFault>(&text))
+        return PositionFileError{file, fault->Reason()};
+    return parse(std::get<std::string>(text), file);
 }
 
 // The compact one-line form; numbers in the shortest form that reads back to the same float

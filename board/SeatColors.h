@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 #include "core/GameTypes.h"
 
@@ -27,9 +26,23 @@ constexpr const std::array<Rgb, 4>& ThemeColors(GameTheme theme) {
     return theme == GameTheme::Dark ? DARK_COLORS : BRIGHT_COLORS;
 }
 
-// The names picture files give the colours, by `PlayerColor`, and the themes.
-inline constexpr std::array<const char*, 4> COLOR_NAMES{"red", "green", "yellow", "blue"};
-inline constexpr std::array<std::pair<GameTheme, const char*>, 2> THEME_NAMES{
-    {{GameTheme::Bright, "bright"}, {GameTheme::Dark, "dark"}}};
+// The same colours deepened, by `PlayerColor`: the bodies of the pieces, which stand at 3 : 1
+// or more on every cell of the board and inside their white rims, and the marks, arrows and
+// stars the board draws in a seat's colour.
+inline constexpr std::array<Rgb, 4> BRIGHT_INKS{
+    {{0xA8, 0x0F, 0x0F}, {0x0E, 0x62, 0x0E}, {0x6A, 0x51, 0x00}, {0x1A, 0x48, 0xB4}}};
+inline constexpr std::array<Rgb, 4> DARK_INKS{
+    {{0xA5, 0x1D, 0x11}, {0x1E, 0x60, 0x30}, {0x6B, 0x50, 0x02}, {0x0B, 0x4D, 0xBB}}};
+
+constexpr const std::array<Rgb, 4>& ThemeInks(GameTheme theme) {
+    return theme == GameTheme::Dark ? DARK_INKS : BRIGHT_INKS;
+}
+
+// What the screens draw a seat in, on their panels (the swatches, the charts' bars, the badges,
+// the play button's colour cycle): the deep colours on the bright theme's light panels, the
+// dark theme's own on its dark ones.
+constexpr const std::array<Rgb, 4>& ScreenColors(GameTheme theme) {
+    return theme == GameTheme::Dark ? DARK_COLORS : BRIGHT_INKS;
+}
 
 }  // namespace ludo

@@ -23,8 +23,8 @@ void GameLogic::Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
         piece.transformToScale->localPosition = {at.x, at.y, 0.0f};
         piece.transformToScale->localScale = scale;
     } else {
-        const platform::TweenSpec timing{SPEED_FOR_SCALEUPDOWN, platform::Ease::OutCirc, 0.0f, 0,
-                                         {}};
+        const platform::TweenSpec timing{.duration = SPEED_FOR_SCALEUPDOWN,
+                                         .ease = platform::Ease::OutCirc};
         tweens_.Move(piece.transformToScale, {at.x, at.y, 0.0f}, timing);
         tweens_.Scale(piece.transformToScale, scale, timing);
     }
@@ -54,8 +54,8 @@ void GameLogic::PieceArrangmentPatternONE(const std::vector<Piece*>& pieceToBeAr
 void GameLogic::PieceArrangmentPatternTWO(const std::vector<Piece*>& pieceToBeArranged,
                                           Placing placing) {
     assert(pieceToBeArranged.size() == 2);
-    Place(*pieceToBeArranged[0], localPosOnScaleDown[0], downScale,
-          scaledPieceSortingLayerNames[0], placing);
+    Place(*pieceToBeArranged[0], localPosOnScaleDown[0], downScale, scaledPieceSortingLayerNames[0],
+          placing);
     Place(*pieceToBeArranged[1], localPosOnScaleDown[SECOND_OF_TWO], downScale,
           scaledPieceSortingLayerNames[SECOND_OF_TWO], placing);
 }

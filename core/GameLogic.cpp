@@ -51,8 +51,8 @@ void GameLogic::RestoreGameData(const std::vector<std::array<Piece*, 4>>& _playe
     if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
 }
 
-void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces,
-                          PlayerColor playerColor, GameType gameType, PlayerCount playerCount,
+void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces, PlayerColor playerColor,
+                          GameType gameType, PlayerCount playerCount,
                           const MovablePositionsOnBoard& movablePositionsOnBoard,
                           const std::vector<PlayerPath>& paths, const std::vector<Die*>& gameDice,
                           GameTheme gameTheme) {
@@ -75,6 +75,7 @@ void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces,
     CancelMatchSequences();
     matchScope_ = scheduler_.NewScope();
     walksBackRunning_ = 0;
+    rollAwaitsMove_ = false;
     diceCounts_ = {};
 
     // A cleared match is every piece in its yard with player 0 to move: the new match only
@@ -86,6 +87,7 @@ void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces,
 void GameLogic::ClearGameData() {
     CancelMatchSequences();
     walksBackRunning_ = 0;
+    rollAwaitsMove_ = false;
     globalPieces.clear();
     highlightedPieceGlobalIndexList.clear();
     DisableClickOfAllDice();
@@ -102,7 +104,8 @@ void GameLogic::FillGlobalPieceList() {
     for (int p = 0; p < CURRENT_PLAYER_COUNT; ++p)
         for (Piece* piece : currentPlayerPieces[p]) {
             // PiecesOf relies on it: piece (p, i) is entry 4p + i.
-            assert(piece->playerID == p && piece->pieceID == static_cast<int>(globalPieces.size()) % 4);
+            assert(piece->playerID == p &&
+                   piece->pieceID == static_cast<int>(globalPieces.size()) % 4);
             globalPieces.push_back(piece);
         }
 }
@@ -113,9 +116,7 @@ std::span<Piece* const> GameLogic::PiecesOf(int player) const {
     return std::span<Piece* const>(globalPieces).subspan(first, 4);
 }
 
-bool GameLogic::IsAllPiecesAtHome(int playerid) const {
-    return rules::AllInYard(match_, playerid);
-}
+bool GameLogic::IsAllPiecesAtHome(int playerid) const { return rules::AllInYard(match_, playerid); }
 
 void GameLogic::PlaceMatch(const rules::MatchRecord& match) {
     assert(match.players == CURRENT_PLAYER_COUNT);
@@ -171,7 +172,7 @@ void GameLogic::StartSequence(platform::Sequence sequence) {
 // The scope id is kept after cancelling: anything started after a match was left still
 // belongs to it and goes with the next cancel.
 void GameLogic::CancelMatchSequences() {
-    if (matchScope_ != platform::Scheduler::kDefaultScope) scheduler_.CancelScope(matchScope_);
+    if (matchScope_ != platform::Scheduler::DEFAULT_SCOPE) scheduler_.CancelScope(matchScope_);
 }
 
 platform::Vec2 GameLogic::CellPoint(int globalIndex) const {

@@ -19,10 +19,10 @@
 #include "core/SoundEffects.h"
 #include "core/rules/BoardCells.h"
 #include "core/rules/DiceTally.h"
-#include "core/rules/PieceSet.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/MoveRules.h"
+#include "core/rules/PieceSet.h"
 #include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
 #include "platform/sequence/Scheduler.h"
@@ -147,6 +147,15 @@ public:
 
     // --- winning ---
     bool IsUserWin(int playerid) const;
+    // Decides the rest of the match at once by the rules kernel, once no person is left to play
+    // (computer mode, the person finished): the turn under way and every turn after it, the same
+    // bots' choices and the same dice from the same random source as playing it out, so the
+    // finishing order is the one the played-out match would reach. Every pending step of the
+    // match is dropped, the pieces stand where the match ends, the winners' badges show, and the
+    // game-over screen follows as after any last finish.
+    void PlayOutAtOnce();
+    // Computer mode, and every player still to finish a bot: what PlayOutAtOnce needs.
+    bool IsOnlyBotsLeft() const;
 
     // --- move choice ---
     void FindMovablePiece(int _playerID, int _currentRolledDice);
@@ -254,7 +263,7 @@ private:
     platform::TweenSystem& tweens_;
     platform::Random& random_;
     platform::Log& log_;
-    platform::Scheduler::Scope matchScope_ = platform::Scheduler::kDefaultScope;
+    platform::Scheduler::Scope matchScope_ = platform::Scheduler::DEFAULT_SCOPE;
     // The match: written by the kernel's transitions, and by setting a match up.
     rules::MatchRecord match_;
     // What the kernel made of the move being shown: the landing, the finish, the captures.
@@ -273,6 +282,8 @@ private:
     rules::MatchDice diceCounts_{};
     // Walks back of the running capture still under way; the last one to end ends the turn.
     int walksBackRunning_ = 0;
+    // A roll is made and its move not yet: the roll's pause runs, or a person is to choose.
+    bool rollAwaitsMove_ = false;
     // Scratch lists, reused every turn so a turn allocates nothing.
     std::vector<Piece*> candidates_;
     std::vector<Piece*> cellPieces_;

@@ -11,6 +11,8 @@ public:
     virtual void EnableWinElementOf(int winIndex, int winRank) = 0;
     // Receives the match's own finishing list and completes it with the player left.
     virtual void ShowGameOverScreen(std::vector<int>& winnerList) = 0;
+    // A die was rolled: what it shows, as its roll starts.
+    virtual void DiceRolled(int /*player*/, int /*value*/) {}
 };
 
 }  // namespace ludo

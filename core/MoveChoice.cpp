@@ -18,6 +18,7 @@ void GameLogic::FindMovablePiece(int _playerID, int _currentRolledDice) {
         return;
     }
     if (candidates_.empty()) {
+        rollAwaitsMove_ = false;
         log_.Write("PASS THE TURN");
         StartSequence(ChangeTurn());
         return;
@@ -36,6 +37,7 @@ void GameLogic::FindMovablePiece(int _playerID, int _currentRolledDice) {
 void GameLogic::FindAndMoveBotPiece(int _playerID, int _currentRolledDice) {
     const rules::PieceSet movable = rules::MovablePieces(match_, _playerID, _currentRolledDice);
     if (movable.Empty()) {
+        rollAwaitsMove_ = false;
         StartSequence(ChangeTurn());
         return;
     }

@@ -9,6 +9,7 @@ void GameLogic::MovePiece(int playerId, int pieceId) {
     assert(playerId >= 0 && playerId < static_cast<int>(currentPlayerPieces.size()));
     assert(pieceId >= 0 && pieceId < 4);
     assert(rules::IsMovable(match_.pieces[playerId][pieceId], CURRENT_DICE_COUNT));
+    rollAwaitsMove_ = false;
     DisableClickOfAllPiece();
     DisableIndicationOfAllPiece();
     StartSequence(Move(playerId, pieceId, CURRENT_DICE_COUNT));
@@ -17,7 +18,8 @@ void GameLogic::MovePiece(int playerId, int pieceId) {
 void GameLogic::TweenPieceTo(const Piece& piece, int globalIndex, float duration,
                              platform::Ease ease) {
     const platform::Vec2 point = CellPoint(globalIndex);
-    tweens_.Move(piece.transformToMove, {point.x, point.y, 0.0f}, {duration, ease, 0.0f, 0, {}});
+    tweens_.Move(piece.transformToMove, {point.x, point.y, 0.0f},
+                 {.duration = duration, .ease = ease});
 }
 
 platform::Sequence GameLogic::Move(int player_id, int piece_id, int rolledDiceFaceCount) {
@@ -101,9 +103,9 @@ void GameLogic::DiscoverKillPossibilities(int player_id, int global_index) {
         } else {
             captured.SetSortingLayerTo(movingPieceSortingLayerName);
         }
-        StartSequence(k == 0 ? BackwardMove(captured.playerID, captured.pieceID)
-                             : BackwardMoveWhenKillCountMoreThenOne(captured.playerID,
-                                                                    captured.pieceID));
+        StartSequence(
+            k == 0 ? BackwardMove(captured.playerID, captured.pieceID)
+                   : BackwardMoveWhenKillCountMoreThenOne(captured.playerID, captured.pieceID));
     }
 }
 
@@ -113,8 +115,8 @@ platform::Sequence GameLogic::BackwardMove(int player_id, int piece_id) {
 
     if (AudioFXRef != nullptr) AudioFXRef->PieceCaptured();
     for (int step = piece.currentIndex - 1; step >= currentMoveIndexStop; --step) {
-        TweenPieceTo(piece, LocalIndexToGlobalIndex(player_id, step),
-                     SPEED_FOR_PIECEMOVE_BACKWARD, platform::Ease::Linear);
+        TweenPieceTo(piece, LocalIndexToGlobalIndex(player_id, step), SPEED_FOR_PIECEMOVE_BACKWARD,
+                     platform::Ease::Linear);
         ShowPieceAt(piece, step);
         co_await platform::Wait(WAITTIME_FOR_PIECEMOVE_BACKWARD);
     }

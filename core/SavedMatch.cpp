@@ -1,13 +1,14 @@
 #include "core/SavedMatch.h"
 
-#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/rules/JsonMembers.h"
+#include "core/GameWords.h"
+#include "core/rules/JsonText.h"
 #include "core/rules/RecordJson.h"
 #include "core/rules/TurnStart.h"
+#include "platform/json/JsonReading.h"
 
 namespace ludo {
 
@@ -17,31 +18,25 @@ using Json = nlohmann::json;
 
 constexpr std::array<std::string_view, 6> MEMBERS = {"version", "mode",  "color",
                                                      "count",   "theme", "match"};
-// By the value of each enumeration, as the selection screen names them.
-constexpr std::array<std::string_view, 2> MODE_WORDS = {"local", "bot"};
-constexpr std::array<std::string_view, 4> COLOR_WORDS = {"red", "green", "yellow", "blue"};
-constexpr std::array<std::string_view, 2> THEME_WORDS = {"bright", "dark"};
 
-// The enumeration `words` names, or why the member is none of them.
-template <class Enum, std::size_t N>
+// The value member `name` names by its word, or why it names none.
+template <class Value, std::size_t N>
 std::optional<std::string> ReadWord(const Json& json, std::string_view name,
-                                    const std::array<std::string_view, N>& words, Enum& target) {
+                                    const WordTable<Value, N>& words, Value& target) {
     const Json& value = json.at(name);
-    if (value.is_string()) {
-        const auto found = std::find(words.begin(), words.end(), value.get<std::string>());
-        if (found != words.end()) {
-            target = static_cast<Enum>(found - words.begin());
+    if (value.is_string())
+        if (const std::optional<Value> found = words.ValueOf(value.get_ref<const std::string&>())) {
+            target = *found;
             return std::nullopt;
         }
-    }
     std::string listed;
-    for (const std::string_view word : words)
+    for (const std::string_view word : words.Words())
         listed.append(listed.empty() ? "" : ", ").append(word);
-    return rules::Quoted(name) + " is not one of " + listed;
+    return platform::MemberName(name) + " is not one of " + listed;
 }
 
 std::optional<std::string> ReadMembers(const Json& json, SavedMatch& saved) {
-    if (auto fault = rules::ExactMembers(json, MEMBERS, "a saved match")) return fault;
+    if (auto fault = platform::ExactMembers(json, MEMBERS, "a saved match")) return fault;
 
     const Json& version = json.at("version");
     if (!version.is_number_integer()) return "'version' is not a whole number";
@@ -71,35 +66,33 @@ std::optional<std::string> ReadMembers(const Json& json, SavedMatch& saved) {
 
 }  // namespace
 
+void WriteJson(const SavedMatch& saved, std::string& text) {
+    text.assign("{\"version\":");
+    rules::AppendNumber(text, SAVED_MATCH_VERSION);
+    text.append(",\"mode\":");
+    rules::AppendWord(text, MODE_WORDS.WordOf(saved.mode));
+    text.append(",\"color\":");
+    rules::AppendWord(text, COLOR_WORDS.WordOf(saved.color));
+    text.append(",\"count\":");
+    rules::AppendNumber(text, static_cast<int>(saved.count));
+    text.append(",\"theme\":");
+    rules::AppendWord(text, THEME_WORDS.WordOf(saved.theme));
+    text.append(",\"match\":");
+    rules::AppendJson(saved.match, text);
+    text.push_back('}');
+}
+
 std::string ToJson(const SavedMatch& saved) {
-    const nlohmann::ordered_json json = {
-        {"version", SAVED_MATCH_VERSION},
-        {"mode", MODE_WORDS[static_cast<std::size_t>(saved.mode)]},
-        {"color", COLOR_WORDS[static_cast<std::size_t>(saved.color)]},
-        {"count", static_cast<int>(saved.count)},
-        {"theme", THEME_WORDS[static_cast<std::size_t>(saved.theme)]},
-        {"match", nlohmann::ordered_json::parse(rules::ToJson(saved.match))},
-    };
-    return json.dump();
+    std::string text;
+    WriteJson(saved, text);
+    return text;
 }
 
 std::variant<SavedMatch, SaveRefusal> ReadSavedMatch(std::string_view text) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The parser stands one past the end when the text stopped before the JSON did.
-        if (text.empty()) return SaveRefusal{"empty"};
-        if (error.byte > text.size())
-            return SaveRefusal{"cut short (the text ends at byte " + std::to_string(text.size()) +
-                               ", inside its JSON)"};
-        return SaveRefusal{"not JSON (at byte " + std::to_string(error.byte) + ")"};
-    } catch (const Json::out_of_range&) {
-        // Well formed, but a number beyond a double.
-        return SaveRefusal{"it holds a number too large to read"};
-    }
+    const std::variant<Json, std::string> json = platform::ParseJson(text);
+    if (const auto* fault = std::get_if<std::string>(&json)) return SaveRefusal{*fault};
     SavedMatch saved;
-    if (auto fault = ReadMembers(json, saved)) return SaveRefusal{*fault};
+    if (auto fault = ReadMembers(std::get<Json>(json), saved)) return SaveRefusal{*fault};
     return saved;
 }
 

@@ -28,6 +28,9 @@ struct SavedMatch {
 inline constexpr int SAVED_MATCH_VERSION = 1;
 
 std::string ToJson(const SavedMatch& saved);
+// The same form written into `text` in place of what it held. Its buffer is reused: a text kept
+// from one turn's save to the next grows once and allocates nothing after.
+void WriteJson(const SavedMatch& saved, std::string& text);
 
 // Why a text is not a save the game can continue.
 struct SaveRefusal {

@@ -25,7 +25,9 @@ void GameLogic::GenerateDiceCount(int diceindex) {
     CURRENT_DICE_COUNT = roll.value;
     diceCounts_[static_cast<std::size_t>(diceindex)].Count(roll);
     rules::ApplyRoll(match_, roll);
+    rollAwaitsMove_ = true;
     ShowTurn();
+    if (GameUIRef != nullptr) GameUIRef->DiceRolled(diceindex, roll.value);
     StartSequence(RollDice(diceindex, CURRENT_DICE_COUNT));
 }
 

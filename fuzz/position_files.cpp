@@ -39,16 +39,17 @@ public:
             names.push_back(RouteFileName(seat));
         }
         for (const std::string& name : names) {
-            std::optional<std::string> text = shipped.LoadText(PositionFilePath(name));
-            if (!text) throw std::runtime_error(PositionFileName(name) + " is not shipped");
-            files_[PositionFilePath(name)] = std::move(*text);
+            auto text = shipped.Read(PositionFilePath(name));
+            if (!std::holds_alternative<std::string>(text))
+                throw std::runtime_error(PositionFileName(name) + " is not shipped");
+            files_[PositionFilePath(name)] = std::get<std::string>(std::move(text));
         }
     }
 
-    std::optional<std::string> LoadText(std::string_view path) const override {
+    std::variant<std::string, platform::FileFault> Read(std::string_view path) const override {
         if (standIn_ && path == standIn_->first) return standIn_->second;
         const auto found = files_.find(path);
-        if (found == files_.end()) return std::nullopt;
+        if (found == files_.end()) return platform::FileFault(platform::FileFault::Kind::NotFound);
         return found->second;
     }
 

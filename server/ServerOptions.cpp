@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/text/ReadDouble.h"
+
 namespace ludo::server {
 
 namespace {
@@ -11,7 +13,7 @@ cli::Option SecondsOption(std::string name, std::string help, double& target, do
                           double high) {
     auto store = [&target, name, low, high](std::string_view text) -> cli::StoreResult {
         double value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const auto [end, error] = platform::ReadDouble(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size() || !(value >= low) ||
             !(value <= high))
             return name + " must be seconds from " + std::to_string(static_cast<int>(low)) +

@@ -16,17 +16,18 @@ constexpr double PI = std::numbers::pi;
 
 struct Metal {
     Rgb face;
-    Rgb deep;      // the rosette and the digit
+    Rgb deep;      // the rosette
     Rgb light;     // the inner ring
+    Rgb digit;     // dark enough to read on the face
     bool rosette;  // a scalloped rim; the place without a medal gets a plain one
 };
 
 constexpr std::array<Metal, 4> METALS{{
-    {{0xFF, 0xC8, 0x3D}, {0xD9, 0x8A, 0x00}, {0xFF, 0xE5, 0x9A}, true},   // gold
-    {{0xD6, 0xDC, 0xE6}, {0x80, 0x8C, 0xA3}, {0xF4, 0xF6, 0xFA}, true},   // silver
-    {{0xE8, 0xA2, 0x6A}, {0xA5, 0x5B, 0x26}, {0xF7, 0xCF, 0xAE}, true},   // bronze
-    {{0xA9, 0xB9, 0xD0}, {0x5B, 0x6B, 0x86}, {0xCF, 0xDA, 0xE8}, false},  // plain
-}};
+    {{0xFF, 0xC8, 0x3D}, {0xD9, 0x8A, 0x00}, {0xFF, 0xE5, 0x9A}, {0x7A, 0x4A, 0x00}, true},
+    {{0xD6, 0xDC, 0xE6}, {0x80, 0x8C, 0xA3}, {0xF4, 0xF6, 0xFA}, {0x3F, 0x4A, 0x5E}, true},
+    {{0xE8, 0xA2, 0x6A}, {0xA5, 0x5B, 0x26}, {0xF7, 0xCF, 0xAE}, {0x6B, 0x34, 0x10}, true},
+    {{0xA9, 0xB9, 0xD0}, {0x5B, 0x6B, 0x86}, {0xCF, 0xDA, 0xE8}, {0x2E, 0x38, 0x4C}, false},
+}};  // gold, silver, bronze, plain
 
 constexpr Rgb GOLD{0xFF, 0xC8, 0x3D};
 constexpr Rgb GOLD_DEEP{0xD9, 0x8A, 0x00};
@@ -41,6 +42,19 @@ constexpr std::array<const char*, 4> DIGITS{
     "C13,16 7,20 0,20 C-6,20 -10,17 -12,14",
     "M6,19 L6,-19 L-13,8 L14,8",
 };
+
+// A crown about `middle`, 46 pixels wide: three points with a ball on each, on a band.
+void Crown(Svg& svg, SvgPoint middle, Rgb ink) {
+    constexpr double SCALE = 0.62;
+    const SvgPoint origin{middle.x - 50 * SCALE, middle.y - 52 * SCALE};
+    const auto at = [&](double x, double y) { return SvgPoint{origin.x + x * SCALE, origin.y + y * SCALE}; };
+    svg.Path(PlacedPath("M18,72 L13,36 L34,52 L50,26 L66,52 L87,36 L82,72 Z", origin, SCALE),
+             Paint::Outlined(ink, ink, 4 * SCALE));
+    const SvgPoint band = at(17, 68);
+    svg.Rect(band.x, band.y, 66 * SCALE, 13 * SCALE, 3 * SCALE, Paint::Fill(ink));
+    for (const SvgPoint tip : {at(13, 34), at(50, 23), at(87, 34)})
+        svg.Circle(tip, 6.5 * SCALE, Paint::Fill(ink));
+}
 
 }  // namespace
 
@@ -70,8 +84,13 @@ std::string RankMedalSvg(int rank) {
     svg.Circle(centre, 36, Paint::Fill(metal.face));
     svg.Circle(centre, 30, Paint::Line(metal.light, 3));
     svg.Ellipse({centre.x - 14, centre.y - 20}, 10, 5.5, Paint::Fill(WHITE, 0.35));
+    if (rank == 1) {
+        // The winner's medal carries the crown: the only crown of the game.
+        Crown(svg, centre, metal.digit);
+        return svg.Text();
+    }
     const std::string digit = PlacedPath(DIGITS[static_cast<std::size_t>(rank - 1)], centre, 0.95);
-    svg.Path(digit, Paint::Line(metal.deep, 9));
+    svg.Path(digit, Paint::Line(metal.digit, 9));
     return svg.Text();
 }
 

@@ -23,12 +23,15 @@ constexpr double YARD_INSET = 3.0;
 constexpr double YARD_RADIUS = 18.0;
 constexpr double PANEL_HALF = 2.0 * CELL;
 constexpr double PANEL_RADIUS = 22.0;
-constexpr double SPOT_RADIUS = 22.0;
 constexpr double SPOT_RING = 3.5;
 constexpr double SHADOW_DROP = 4.0;
 constexpr double STAR_OUTER = 12.5;
 constexpr double STAR_INNER = 5.6;
 constexpr double HUB_RADIUS = 15.0;
+constexpr double YARD_MARK = 17.0;  // the seat's mark in the middle of its yard
+constexpr double SPOT_MARK = 22.0;
+constexpr double HOME_MARK = 7.5;   // on each cell of the home column
+constexpr double PATH_TINT = 0.35;  // of the way from the seat colour to white
 
 // Board units to pixels, y down.
 SvgPoint ToPicture(platform::Vec2 point) {
@@ -72,13 +75,15 @@ void DrawYard(Svg& svg, const BoardStyle& style, int seat) {
              2 * PANEL_HALF, PANEL_RADIUS, Paint::Fill(BLACK, style.shadowOpacity));
     svg.Rect(centre.x - PANEL_HALF, centre.y - PANEL_HALF, 2 * PANEL_HALF, 2 * PANEL_HALF,
              PANEL_RADIUS, Paint::Fill(style.panel));
+    const SeatMark mark = style.marks[seat - 1];
+    const Rgb ink = style.inks[seat - 1];
+    svg.Path(MarkPath(mark, centre, YARD_MARK), Paint::Fill(ink));
     for (const platform::Vec2& spot : geo::YardSpots(seat)) {
         const SvgPoint at = ToPicture(spot);
-        svg.Circle(Offset(at, 0, SHADOW_DROP / 2), SPOT_RADIUS,
-                   Paint::Fill(BLACK, style.shadowOpacity));
-        svg.Circle(
-            at, SPOT_RADIUS - SPOT_RING / 2,
-            Paint::Outlined(style.spotColors[seat - 1], style.seatColors[seat - 1], SPOT_RING));
+        svg.Path(MarkPath(mark, Offset(at, 0, SHADOW_DROP / 2), SPOT_MARK),
+                 Paint::Fill(BLACK, style.shadowOpacity));
+        svg.Path(MarkPath(mark, at, SPOT_MARK),
+                 Paint::Outlined(style.spotColors[seat - 1], style.seatColors[seat - 1], SPOT_RING));
     }
 }
 
@@ -86,18 +91,20 @@ void DrawCell(Svg& svg, const BoardStyle& style, int global) {
     const geo::CellRole role = geo::RoleOfCell(global);
     const geo::Square square = geo::SquareOfCell(global);
     const bool seatTile = role.kind == Kind::Entry || role.kind == Kind::HomeColumn;
-    const Rgb fill = seatTile ? style.seatColors[role.seat - 1] : style.tile;
+    const Rgb fill = seatTile ? style.pathColors[role.seat - 1] : style.tile;
     svg.Rect(square.col * CELL + GAP, square.row * CELL + GAP, CELL - 2 * GAP, CELL - 2 * GAP,
              TILE_RADIUS, Paint::Fill(fill));
 
     const SvgPoint centre = ToPicture(geo::CellPosition(global));
     if (role.kind == Kind::Star) svg.Polygon(Star(centre), Paint::Fill(style.star));
-    if (role.kind == Kind::Entry)
-        svg.Polygon(Star(centre), Paint::Outlined(style.entryStar, Mix(fill, BLACK, 0.25), 1.5));
+    if (role.kind == Kind::Entry) svg.Polygon(Star(centre), Paint::Fill(style.inks[role.seat - 1]));
+    if (role.kind == Kind::HomeColumn)
+        svg.Path(MarkPath(style.marks[role.seat - 1], centre, HOME_MARK),
+                 Paint::Fill(style.inks[role.seat - 1]));
     for (int seat = 1; seat <= rules::SEATS; ++seat)
         if (global == geo::LastTrackCell(seat))
-            svg.Polygon(Arrow(seat, centre), Paint::Outlined(style.seatColors[seat - 1],
-                                                             style.seatColors[seat - 1], 3.0));
+            svg.Polygon(Arrow(seat, centre),
+                        Paint::Outlined(style.inks[seat - 1], style.inks[seat - 1], 3.0));
 }
 
 void DrawCentre(Svg& svg, const BoardStyle& style) {
@@ -109,7 +116,7 @@ void DrawCentre(Svg& svg, const BoardStyle& style) {
         for (platform::Vec2 point : {platform::Vec2{-corner, -corner},
                                      platform::Vec2{corner, -corner}, platform::Vec2{0.0f, 0.0f}})
             triangle.push_back(Around(middle, geo::TurnToSeat(point, seat)));
-        svg.Polygon(triangle, Paint::Fill(style.seatColors[seat - 1]));
+        svg.Polygon(triangle, Paint::Fill(style.pathColors[seat - 1]));
     }
     // Thin lines between the triangles, like the grid between the cells.
     for (const double side : {-1.0, 1.0})
@@ -127,14 +134,16 @@ BoardStyle MakeBoardStyle(GameTheme theme, PlayerColor userColor) {
     BoardStyle style;
     style.base = dark ? Rgb{0x14, 0x18, 0x22} : Rgb{0xE0, 0xDA, 0xD0};
     style.tile = dark ? Rgb{0x2A, 0x30, 0x40} : WHITE;
-    style.star = dark ? Rgb{0x8A, 0x93, 0xA8} : Rgb{0x9C, 0xA3, 0xB4};
-    style.entryStar = WHITE;
+    style.star = dark ? Rgb{0x8A, 0x93, 0xA8} : Rgb{0x7D, 0x85, 0x96};
     style.panel = dark ? Rgb{0x22, 0x27, 0x35} : WHITE;
     style.shadowOpacity = dark ? 0.35 : 0.14;
-    const std::array<Rgb, 4>& colors = ThemeColors(theme);
     for (int k = 0; k < rules::SEATS; ++k) {
-        style.seatColors[k] = colors[(static_cast<int>(userColor) + k) % 4];
+        const int color = (static_cast<int>(userColor) + k) % 4;
+        style.seatColors[k] = ThemeColors(theme)[color];
+        style.pathColors[k] = Mix(style.seatColors[k], style.tile, PATH_TINT);
         style.spotColors[k] = Mix(style.seatColors[k], style.panel, dark ? 0.7 : 0.72);
+        style.inks[k] = ThemeInks(theme)[color];
+        style.marks[k] = MarkOf(static_cast<PlayerColor>(color));
     }
     return style;
 }

@@ -5,17 +5,22 @@
 
 #include "core/GameTypes.h"
 #include "tools/Palette.h"
+#include "tools/SeatMarks.h"
 
 namespace ludo {
 
 // The colours of one board picture.
+// Every cell a piece can stand on is light (the track, the tints of the entry cells, home
+// columns and triangles, the yard spots), so the pieces' deep bodies stand out on all of them.
 struct BoardStyle {
-    std::array<Rgb, 4> seatColors;  // seat 1 to 4: yard, entry cell, home column, triangle
-    std::array<Rgb, 4> spotColors;  // the yard spots, a tint of the seat colour
+    std::array<Rgb, 4> seatColors;  // seat 1 to 4: its yard
+    std::array<Rgb, 4> pathColors;  // its entry cell, home column and triangle: a tint
+    std::array<Rgb, 4> spotColors;  // its yard spots, a lighter tint
+    std::array<Rgb, 4> inks;        // its mark, arrow, entry star and spot rings: deep
+    std::array<SeatMark, 4> marks;  // the shape of its colour
     Rgb base;                       // behind the cells: the grid lines and the board's rim
     Rgb tile;                       // a plain track cell
     Rgb star;                       // the star of a star cell
-    Rgb entryStar;                  // the star of an entry cell, on its seat colour
     Rgb panel;                      // the inner panel of a yard, and the hub of the centre
     double shadowOpacity = 0.0;
 };

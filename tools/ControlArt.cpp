@@ -42,14 +42,14 @@ std::string ButtonSvg(Rgb face, Rgb lip, PictureSize size) {
     return svg.Text();
 }
 
-std::string SelectedButtonSvg(PictureSize size) {
+std::string SelectedButtonSvg(const UiStyle& style, PictureSize size) {
     Svg svg(size.width, size.height);
     const Box body = BodyOf(size, ROUNDING * size.height);
     const double inset = SELECTED_OUTLINE / 2;
     svg.Rect(body.x + inset, body.y + inset, body.width - 2 * inset, body.height - LIP - 2 * inset,
-             body.radius - inset, Paint::Fill(ACCENT, SELECTED_WASH));
+             body.radius - inset, Paint::Fill(style.selection, SELECTED_WASH));
     svg.Rect(body.x + inset, body.y + inset, body.width - 2 * inset, body.height - LIP - 2 * inset,
-             body.radius - inset, Paint::Line(ACCENT, SELECTED_OUTLINE));
+             body.radius - inset, Paint::Line(style.selection, SELECTED_OUTLINE));
     return svg.Text();
 }
 
@@ -93,19 +93,20 @@ std::string BarSvg() {
     return svg.Text();
 }
 
-std::string RingSvg() {
+std::string RingSvg(const UiStyle& style) {
     constexpr double SIZE = RING_PIXELS;
     Svg svg(SIZE);
     svg.Circle({SIZE / 2, SIZE / 2}, SIZE / 2 - RING_WIDTH / 2 - 1,
-               Paint::Line(ACCENT, RING_WIDTH));
+               Paint::Line(style.selection, RING_WIDTH));
     return svg.Text();
 }
 
-std::string SquareRingSvg() {
+std::string SquareRingSvg(const UiStyle& style) {
     constexpr double SIZE = SQUARE_BUTTON_PIXELS;
     Svg svg(SIZE);
     const double inset = RING_WIDTH / 2 + 1;
-    svg.Rect(inset, inset, SIZE - 2 * inset, SIZE - 2 * inset, 20, Paint::Line(ACCENT, RING_WIDTH));
+    svg.Rect(inset, inset, SIZE - 2 * inset, SIZE - 2 * inset, 20,
+             Paint::Line(style.selection, RING_WIDTH));
     return svg.Text();
 }
 

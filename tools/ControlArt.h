@@ -36,8 +36,8 @@ std::string PanelSvg(const UiStyle& style, PictureSize size);
 // A raised button of `size` with the face colour on its lip.
 std::string ButtonSvg(Rgb face, Rgb lip, PictureSize size);
 // What a wide, half or pair toggle shows over its button while it is on: the face washed and
-// outlined in the accent colour, so the icon and label on it still read in either theme.
-std::string SelectedButtonSvg(PictureSize size);
+// outlined in the theme's selection colour, so the icon and label on it still read.
+std::string SelectedButtonSvg(const UiStyle& style, PictureSize size);
 std::string RoundButtonSvg(const UiStyle& style);
 std::string SquareButtonSvg(const UiStyle& style);
 std::string RowSvg(const UiStyle& style);
@@ -47,7 +47,7 @@ std::string DimSvg();
 std::string BarSvg();
 // The selection rings: a swatch's fits around a swatch, a count toggle's around its button,
 // each drawn at the same size as what it rings.
-std::string RingSvg();
-std::string SquareRingSvg();
+std::string RingSvg(const UiStyle& style);
+std::string SquareRingSvg(const UiStyle& style);
 
 }  // namespace ludo

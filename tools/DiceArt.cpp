@@ -12,11 +12,7 @@ namespace {
 
 constexpr double SIZE = DIE_PICTURE_PIXELS;
 constexpr Rgb EDGE{0xD9, 0xDE, 0xE8};
-constexpr Rgb PIP{0x2B, 0x2F, 0x3A};
 constexpr Rgb ACE{0xEA, 0x43, 0x35};
-constexpr Rgb GOLD{0xFF, 0xC5, 0x31};
-constexpr Rgb GOLD_DEEP{0xE0, 0x96, 0x00};
-constexpr Rgb GOLD_BAND{0xFF, 0xAE, 0x1A};
 
 constexpr double BODY_X = 8;
 constexpr double BODY_SIZE = 84;
@@ -27,11 +23,16 @@ constexpr SvgPoint FACE_CENTRE{50, BODY_TOP + (BODY_SIZE - LIP) / 2};
 constexpr double PIP_STEP = 21;
 constexpr double PIP_RADIUS = 8;
 constexpr double ACE_RADIUS = 11;
+constexpr double OUTLINE_WIDTH = 2.5;
+constexpr double RESTING_PIP_RADIUS = 11;
+constexpr double RESTING_PIP_STEP = 25;
+constexpr double RESTING_PIP_RING = 5;
 
 Svg Body() {
     Svg svg(SIZE);
     svg.Rect(BODY_X, BODY_TOP + 5, BODY_SIZE, BODY_SIZE, RADIUS, Paint::Fill(BLACK, 0.2));
-    svg.Rect(BODY_X, BODY_TOP, BODY_SIZE, BODY_SIZE, RADIUS, Paint::Fill(EDGE));
+    svg.Rect(BODY_X, BODY_TOP, BODY_SIZE, BODY_SIZE, RADIUS,
+             Paint::Outlined(EDGE, DIE_OUTLINE, OUTLINE_WIDTH));
     svg.Rect(BODY_X, BODY_TOP, BODY_SIZE, BODY_SIZE - LIP, RADIUS, Paint::Fill(WHITE));
     return svg;
 }
@@ -58,23 +59,29 @@ std::string DieFaceSvg(int value) {
     }
     for (const auto& [col, row] : Pips(value))
         svg.Circle({FACE_CENTRE.x + col * PIP_STEP, FACE_CENTRE.y + row * PIP_STEP}, PIP_RADIUS,
-                   Paint::Fill(PIP));
+                   Paint::Fill(DIE_PIP));
     return svg.Text();
 }
 
 std::string BlankDieSvg() { return Body().Text(); }
 
-std::string DieIconSvg() {
+std::string TurnGlowSvg() {
     Svg svg(SIZE);
-    svg.Path("M18,72 L13,36 L34,52 L50,26 L66,52 L87,36 L82,72 Z",
-             Paint::Outlined(GOLD, GOLD_DEEP, 4));
-    svg.Rect(17, 68, 66, 13, 4, Paint::Outlined(GOLD_BAND, GOLD_DEEP, 3));
-    for (const SvgPoint tip : {SvgPoint{13, 34}, SvgPoint{50, 23}, SvgPoint{87, 34}})
-        svg.Circle(tip, 6.5, Paint::Outlined(GOLD, GOLD_DEEP, 3));
-    svg.Circle({50, 74.5}, 3.5, Paint::Fill(WHITE, 0.85));
-    svg.Circle({33, 74.5}, 2.5, Paint::Fill(WHITE, 0.6));
-    svg.Circle({67, 74.5}, 2.5, Paint::Fill(WHITE, 0.6));
-    svg.Path("M24,64 L21,44 L33,56 Z", Paint::Fill(WHITE, 0.35));
+    svg.Rect(4, 4, 92, 92, 24, Paint::Fill(WHITE, 0.3));
+    svg.Rect(9, 9, 82, 82, 21, Paint::Fill(WHITE));
+    return svg.Text();
+}
+
+std::string DieIconSvg() {
+    // Three open pips across the face: plainly a die, and plainly not a face rolled.
+    Svg svg(SIZE);
+    // Each a disc with a white one inside, not a stroke: a stroke's round ends are drawn with
+    // sines that differ between C libraries, and at a die's size they show.
+    for (const int step : {-1, 0, 1}) {
+        const SvgPoint pip{50.0 + step * RESTING_PIP_STEP, 50.0 + step * RESTING_PIP_STEP};
+        svg.Circle(pip, RESTING_PIP_RADIUS, Paint::Fill(RESTING_PIP));
+        svg.Circle(pip, RESTING_PIP_RADIUS - RESTING_PIP_RING, Paint::Fill(WHITE));
+    }
     return svg.Text();
 }
 

@@ -1,6 +1,7 @@
 #include "tools/GeneratedFiles.h"
 
 #include "board/PositionFiles.h"
+#include "core/GameWords.h"
 #include "tools/AppIconArt.h"
 #include "tools/BoardArt.h"
 #include "tools/BoardGeometry.h"
@@ -26,22 +27,24 @@ std::vector<GeneratedFile> GenerateArtFiles() {
     std::vector<GeneratedFile> files;
     for (int c = 0; c < 4; ++c) {
         const BoardStyle style = MakeBoardStyle(GameTheme::Bright, static_cast<PlayerColor>(c));
-        files.push_back({std::string("board/board_") + COLOR_NAMES[c] + ".svg", BoardSvg(style)});
+        files.push_back(
+            {std::string("board/board_") + COLOR_WORDS.entries[c].word + ".svg", BoardSvg(style)});
     }
-    files.push_back(
-        {"board/board_bright.svg", BoardSvg(MakeBoardStyle(GameTheme::Bright, PlayerColor::Red))});
-    files.push_back(
-        {"board/board_dark.svg", BoardSvg(MakeBoardStyle(GameTheme::Dark, PlayerColor::Red))});
-    for (const auto& [theme, name] : THEME_NAMES)
+    for (const auto& [theme, name] : THEME_WORDS.entries)
+        files.push_back({std::string("board/board_") + name + ".svg",
+                         BoardSvg(MakeBoardStyle(theme, PlayerColor::Red))});
+    for (const auto& [theme, name] : THEME_WORDS.entries)
         for (int c = 0; c < 4; ++c)
-            files.push_back({std::string("pieces/") + name + "_" + COLOR_NAMES[c] + ".svg",
-                             PieceSvg(ThemeColors(theme)[c])});
+            files.push_back(
+                {std::string("pieces/") + name + "_" + COLOR_WORDS.entries[c].word + ".svg",
+                 PieceSvg(ThemeInks(theme)[c], MarkOf(static_cast<PlayerColor>(c)))});
     files.push_back({"pieces/shadow.svg", PieceShadowSvg()});
-    files.push_back({"pieces/plus.svg", PlusSignSvg()});
+    files.push_back({"pieces/halo.svg", OfferHaloSvg()});
     for (int value = 1; value <= 6; ++value)
         files.push_back({"dice/face" + std::to_string(value) + ".svg", DieFaceSvg(value)});
     files.push_back({"dice/blank.svg", BlankDieSvg()});
     files.push_back({"dice/icon.svg", DieIconSvg()});
+    files.push_back({"dice/glow.svg", TurnGlowSvg()});
     for (const std::vector<GeneratedFile>& more : {UiArtFiles(), EffectSoundFiles()})
         files.insert(files.end(), more.begin(), more.end());
     files.push_back({"icon/ludo.svg", AppIconSvg()});

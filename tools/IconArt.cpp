@@ -138,13 +138,13 @@ void Play(Svg& svg, Rgb ink) {
     svg.Path(OutlinePath({{37, 24}, {78, 50}, {37, 76}}), Paint::Outlined(ink, ink, 10));
 }
 
-// A die showing five: the face with its pips cut out.
-void Dice(Svg& svg, Rgb ink) {
-    constexpr double PIP = 7.5;
-    constexpr SvgPoint PIPS[] = {{35, 35}, {65, 35}, {50, 50}, {35, 65}, {65, 65}};
-    std::string face = RoundedBoxPath(17, 17, 66, 66, 14);
-    for (const SvgPoint pip : PIPS) face.append(" ").append(CirclePath(pip, PIP, true));
-    svg.Path(face, Paint::Fill(ink));
+// A bar chart: three bars of the dice's counts on a base line.
+void Chart(Svg& svg, Rgb ink) {
+    constexpr double BASE = 80;
+    constexpr double BAR = 15;
+    constexpr double BARS[][2] = {{22, 50}, {43, 24}, {64, 38}};  // left edge, top
+    for (const auto& [left, top] : BARS) svg.Rect(left, top, BAR, BASE - top, 3, Paint::Fill(ink));
+    svg.Path("M15,86 L85,86", Paint::Line(ink, 6));
 }
 
 // A play triangle inside an arrow that comes round to where it started: go on from there.
@@ -183,7 +183,7 @@ std::string IconSvg(Icon icon, Rgb ink) {
         case Icon::Sun: Sun(svg, ink); break;
         case Icon::Moon: Moon(svg, ink); break;
         case Icon::Play: Play(svg, ink); break;
-        case Icon::Dice: Dice(svg, ink); break;
+        case Icon::Chart: Chart(svg, ink); break;
         case Icon::Resume: Resume(svg, ink); break;
     }
     return svg.Text();

@@ -22,7 +22,7 @@ enum class Icon {
     Sun,
     Moon,
     Play,
-    Dice,
+    Chart,
     Resume
 };
 

@@ -1,6 +1,9 @@
 #include "tools/Palette.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/scene/Luminance.h"
 
 namespace ludo {
 
@@ -12,6 +15,16 @@ std::string Hex(Rgb color) {
         out += DIGITS[channel & 0x0F];
     }
     return out;
+}
+
+double RelativeLuminance(Rgb color) {
+    return platform::RelativeLuminance(color.r, color.g, color.b);
+}
+
+double ContrastRatio(Rgb a, Rgb b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 Rgb Mix(Rgb from, Rgb to, double share) {

@@ -24,12 +24,25 @@ double TurnOf(const std::vector<SvgPoint>& points) {
 // "x,y" of a path's command.
 std::string Pair(SvgPoint point) { return Svg::Number(point.x) + "," + Svg::Number(point.y); }
 
-// The arc command to `to`, on a circle of `radius`, turning clockwise unless `anticlockwise`.
-std::string ArcTo(SvgPoint to, double radius, bool large, bool anticlockwise) {
-    const std::string r = Svg::Number(radius);
-    std::string arc = " A";
-    arc += r + "," + r + " 0 " + (large ? "1 " : "0 ") + (anticlockwise ? "0 " : "1 ");
-    return arc + Pair(to);
+// Cubic curves along the circle of `radius` about `centre`, from angle `from` to `to` (clockwise
+// on the picture while `to` is the larger), a quarter turn at most each. Curves, not the arc
+// command: the rasteriser turns an arc into curves with its own sines and cosines, which differ
+// from one C library to the next, while curves come out the same everywhere.
+std::string CurvesAlong(SvgPoint centre, double radius, double from, double to) {
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) /
+                                                              (std::numbers::pi / 2) - 1e-9)));
+    const double sweep = (to - from) / pieces;
+    const double reach = 4.0 / 3.0 * std::tan(sweep / 4) * radius;
+    std::string data;
+    for (int i = 0; i < pieces; ++i) {
+        const double a = from + i * sweep;
+        const double b = a + sweep;
+        const SvgPoint start = Polar(centre, radius, a);
+        const SvgPoint end = Polar(centre, radius, b);
+        data += " C" + Pair({start.x - reach * std::sin(a), start.y + reach * std::cos(a)}) + " " +
+                Pair({end.x + reach * std::sin(b), end.y - reach * std::cos(b)}) + " " + Pair(end);
+    }
+    return data;
 }
 
 std::string PointsPath(const std::vector<SvgPoint>& points) {
@@ -61,18 +74,16 @@ std::string HolePath(std::vector<SvgPoint> points) {
 }
 
 std::string CirclePath(SvgPoint centre, double radius, bool hole) {
-    const SvgPoint right{centre.x + radius, centre.y};
     std::string data = "M";
-    data += Pair(right);
-    data += ArcTo({centre.x - radius, centre.y}, radius, true, hole);
-    data += ArcTo(right, radius, true, hole);
-    return data + " Z";
+    data += Pair({centre.x + radius, centre.y});
+    const double turn = 2 * std::numbers::pi;
+    return data + CurvesAlong(centre, radius, 0.0, hole ? -turn : turn) + " Z";
 }
 
 std::string ArcPath(SvgPoint centre, double radius, double from, double to) {
     std::string data = "M";
     data += Pair(Polar(centre, radius, from));
-    return data + ArcTo(Polar(centre, radius, to), radius, to - from > std::numbers::pi, false);
+    return data + CurvesAlong(centre, radius, from, to);
 }
 
 std::string RoundedBoxPath(double x, double y, double width, double height, double radius) {
@@ -80,14 +91,18 @@ std::string RoundedBoxPath(double x, double y, double width, double height, doub
     const double bottom = y + height;
     std::string data = "M";
     data += Pair({x + radius, y});
-    for (const auto& [line, corner] :
-         {std::pair<SvgPoint, SvgPoint>{{right - radius, y}, {right, y + radius}},
-          {{right, bottom - radius}, {right - radius, bottom}},
-          {{x + radius, bottom}, {x, bottom - radius}},
-          {{x, y + radius}, {x + radius, y}}}) {
+    // Each side, then the quarter turn round the corner's centre, clockwise from straight up.
+    const double quarter = std::numbers::pi / 2;
+    const std::pair<SvgPoint, SvgPoint> sides[] = {
+        {{right - radius, y}, {right - radius, y + radius}},
+        {{right, bottom - radius}, {right - radius, bottom - radius}},
+        {{x + radius, bottom}, {x + radius, bottom - radius}},
+        {{x, y + radius}, {x + radius, y + radius}}};
+    for (int side = 0; side < 4; ++side) {
         data += " L";
-        data += Pair(line);
-        data += ArcTo(corner, radius, false, false);
+        data += Pair(sides[side].first);
+        const double from = -quarter + side * quarter;
+        data += CurvesAlong(sides[side].second, radius, from, from + quarter);
     }
     return data + " Z";
 }

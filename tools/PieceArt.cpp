@@ -1,5 +1,8 @@
 #include "tools/PieceArt.h"
 
+#include <numbers>
+
+#include "tools/PathShapes.h"
 #include "tools/Svg.h"
 
 namespace ludo {
@@ -7,53 +10,49 @@ namespace ludo {
 namespace {
 
 constexpr double SIZE = PIECE_PICTURE_PIXELS;
-constexpr Rgb INK{0x1E, 0x22, 0x30};
-constexpr double RIM = 9.0;  // the white rim that keeps a piece readable on its own colour
-constexpr double OUTLINE = 2.5;
+constexpr SvgPoint MIDDLE{SIZE / 2, SIZE / 2};
+constexpr Rgb EDGE{0x1E, 0x22, 0x30};  // dark, so the white rim has an edge on white cells
+constexpr double REACH = 37;           // the body's mark, in picture pixels
+constexpr double RIM = 4.5;            // white, either side of the body's edge
+constexpr double EDGE_WIDTH = 2.5;     // outside the rim
 
-// The pawn's parts, bottom up: base, body, collar, head.
-constexpr SvgPoint HEAD{50, 24};
-constexpr double HEAD_RADIUS = 16.0;
-constexpr const char* BODY =
-    "M41,37.7 C40,53.4 32,64.6 24.2,74.6 L75.8,74.6 C68,64.6 60,53.4 59,37.7 Z";
-constexpr SvgPoint COLLAR{50, 41};
-constexpr double COLLAR_RX = 14.6;
-constexpr double COLLAR_RY = 5.0;
-
-void DrawPawn(Svg& svg, const Paint& paint) {
-    svg.Path(BODY, paint);
-    svg.Rect(16.4, 71.3, 67.2, 16.8, 8.4, paint);
-    svg.Ellipse(COLLAR, COLLAR_RX, COLLAR_RY, paint);
-    svg.Circle(HEAD, HEAD_RADIUS, paint);
-}
+constexpr double HALO_RADIUS = 43;
+constexpr int HALO_ARCS = 6;
+constexpr double HALO_GAP = 0.22;  // of an arc's share of the circle
 
 }  // namespace
 
-std::string PieceSvg(Rgb color) {
+std::string PieceSvg(Rgb ink, SeatMark mark) {
     Svg svg(SIZE);
-    DrawPawn(svg, Paint::Outlined(WHITE, WHITE, RIM));
-    DrawPawn(svg, Paint::Outlined(color, Mix(color, BLACK, 0.35), OUTLINE));
+    const std::string outline = MarkPath(mark, MIDDLE, REACH);
+    // Strokes centred on the body's edge: the dark edge reaches past the white rim, and the
+    // body fills what the rim leaves inside.
+    svg.Path(outline, Paint::Line(EDGE, 2 * (RIM + EDGE_WIDTH)));
+    svg.Path(outline, Paint::Outlined(ink, WHITE, 2 * RIM));
     // Light from the upper left.
-    svg.Ellipse({44.4, 19.6}, 6.2, 4.5, Paint::Fill(WHITE, 0.55));
-    svg.Path(
-        "M44.4,44.4 C43.3,55.6 38.8,63.4 33.2,70.2 L39.9,70.2 C44.4,63.4 47.8,55.6 48.3,44.4 Z",
-        Paint::Fill(WHITE, 0.3));
-    svg.Rect(22, 74.5, 22.4, 4.5, 2.2, Paint::Fill(WHITE, 0.3));
+    svg.Path(ArcPath(MIDDLE, 0.62 * REACH, -0.85 * std::numbers::pi, -0.6 * std::numbers::pi),
+             Paint::Line(WHITE, 4, 0.45));
     return svg.Text();
 }
 
 std::string PieceShadowSvg() {
     Svg svg(SIZE);
-    svg.Ellipse({50, 86}, 39, 11, Paint::Fill(BLACK, 0.12));
-    svg.Ellipse({50, 86}, 31, 8, Paint::Fill(BLACK, 0.18));
+    svg.Circle({50, 53}, 42, Paint::Fill(BLACK, 0.08));
+    svg.Circle({50, 53}, 38, Paint::Fill(BLACK, 0.12));
     return svg.Text();
 }
 
-std::string PlusSignSvg() {
+std::string OfferHaloSvg() {
     Svg svg(SIZE);
-    const char* cross = "M50,28 L50,72 M28,50 L72,50";
-    svg.Path(cross, Paint::Line(INK, 20, 0.55));
-    svg.Path(cross, Paint::Line(WHITE, 12));
+    const double share = 2 * std::numbers::pi / HALO_ARCS;
+    std::string arcs;
+    for (int i = 0; i < HALO_ARCS; ++i) {
+        const double from = -std::numbers::pi / 2 + i * share + HALO_GAP * share / 2;
+        if (i > 0) arcs += " ";
+        arcs += ArcPath(MIDDLE, HALO_RADIUS, from, from + (1 - HALO_GAP) * share);
+    }
+    svg.Path(arcs, Paint::Line(EDGE, 9));
+    svg.Path(arcs, Paint::Line(WHITE, 5));
     return svg.Text();
 }
 

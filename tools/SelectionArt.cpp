@@ -1,7 +1,6 @@
 #include "tools/SelectionArt.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "tools/ControlArt.h"
 #include "tools/PathShapes.h"
@@ -12,31 +11,31 @@ namespace ludo {
 
 namespace {
 
-constexpr double PI = std::numbers::pi;
 constexpr double SWATCH_RADIUS = 33;
 constexpr double SWATCH_LIP = 5;
 constexpr double SHADOW = 0.16;
 // A pawn glyph on a 40 high box around its middle.
 constexpr const char* PAWN_HEAD_BODY = "M-4.5,-7 C-5,2 -9,9 -13,13 L13,13 C9,9 5,2 4.5,-7 Z";
-constexpr double PAWN_SCALE = 1.05;
+constexpr double PAWN_SCALE = 1.0;
 
 }  // namespace
 
-std::string SwatchSvg(Rgb color) {
+std::string SwatchSvg(Rgb color, SeatMark mark) {
     constexpr double SIZE = RING_PIXELS;
     Svg svg(SIZE);
     const SvgPoint centre{SIZE / 2, SIZE / 2};
-    SoftShadow(svg, {centre.x, centre.y + SWATCH_LIP / 2}, SWATCH_RADIUS, SHADOW);
-    RaisedDisc(svg, centre, SWATCH_RADIUS, color, Mix(color, BLACK, 0.3), SWATCH_LIP);
-    const SvgPoint face{centre.x, centre.y - SWATCH_LIP / 2 + 1};
+    const auto at = [&](double drop) { return SvgPoint{centre.x, centre.y + drop}; };
+    svg.Path(MarkPath(mark, at(SWATCH_LIP / 2 + 3), SWATCH_RADIUS + 2), Paint::Fill(BLACK, SHADOW));
+    svg.Path(MarkPath(mark, at(SWATCH_LIP / 2), SWATCH_RADIUS),
+             Paint::Fill(Mix(color, BLACK, 0.3)));
+    svg.Path(MarkPath(mark, at(-SWATCH_LIP / 2), SWATCH_RADIUS), Paint::Fill(color));
+    const SvgPoint face{centre.x, centre.y - SWATCH_LIP / 2 + 3};
     const Paint pawn = Paint::Fill(WHITE);
     svg.Path(PlacedPath(PAWN_HEAD_BODY, face, PAWN_SCALE), pawn);
     svg.Rect(face.x - 15 * PAWN_SCALE, face.y + 11 * PAWN_SCALE, 30 * PAWN_SCALE, 7 * PAWN_SCALE,
              3.5 * PAWN_SCALE, pawn);
     svg.Ellipse({face.x, face.y - 7 * PAWN_SCALE}, 7.5 * PAWN_SCALE, 2.6 * PAWN_SCALE, pawn);
     svg.Circle({face.x, face.y - 14 * PAWN_SCALE}, 7 * PAWN_SCALE, pawn);
-    // Light from the upper left, as on the pieces.
-    svg.Path(ArcPath(face, SWATCH_RADIUS - 6, -0.8 * PI, -0.55 * PI), Paint::Line(WHITE, 4, 0.35));
     return svg.Text();
 }
 
@@ -62,12 +61,30 @@ std::string PlayButtonSvg() {
                  CirclePath(centre, 62, true),
              Paint::Fill(WHITE));
     svg.Circle(centre, 55, Paint::Line(WHITE, 3, 0.45));
-    // The triangle's centroid on the middle, so it turns on the spot.
+    return svg.Text();
+}
+
+std::string PlayArrowSvg() {
+    constexpr double SIZE = PLAY_BUTTON_PIXELS;
+    Svg svg(SIZE);
+    const SvgPoint centre{SIZE / 2, SIZE / 2};
+    // The triangle's centroid on the middle, where the ring turns.
     const double reach = 30;
-    svg.Path(OutlinePath({{centre.x + reach, centre.y},
-                          {centre.x - reach / 2, centre.y - reach * std::sqrt(3.0) / 2},
-                          {centre.x - reach / 2, centre.y + reach * std::sqrt(3.0) / 2}}),
-             Paint::Outlined(WHITE, WHITE, 12));
+    const auto triangle = [&](double drop) {
+        return OutlinePath({{centre.x + reach, centre.y + drop},
+                            {centre.x - reach / 2, centre.y + drop - reach * std::sqrt(3.0) / 2},
+                            {centre.x - reach / 2, centre.y + drop + reach * std::sqrt(3.0) / 2}});
+    };
+    svg.Path(triangle(3), Paint{BLACK, SHADOW, BLACK, 12});
+    svg.Path(triangle(0), Paint::Outlined(WHITE, WHITE, 12));
+    return svg.Text();
+}
+
+std::string LogoPlateSvg() {
+    Svg svg(LOGO_PLATE_WIDTH, LOGO_PLATE_HEIGHT);
+    const Box plate{8, 6, LOGO_PLATE_WIDTH - 16, LOGO_PLATE_HEIGHT - 18, 36};
+    SoftShadow(svg, plate, 0.18);
+    svg.Rect(plate.x, plate.y, plate.width, plate.height, plate.radius, Paint::Fill(LOGO_PLATE));
     return svg.Text();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/GameWords.h"
 #include "tools/AwardArt.h"
 #include "tools/ControlArt.h"
 #include "tools/IconArt.h"
@@ -27,7 +28,7 @@ constexpr std::array<std::pair<Icon, const char*>, 14> ICONS{{
     {Icon::Sun, "sun"},
     {Icon::Moon, "moon"},
     {Icon::Play, "play"},
-    {Icon::Dice, "dice"},
+    {Icon::Chart, "chart"},
     {Icon::Resume, "resume"},
 }};
 
@@ -47,6 +48,11 @@ void AddThemed(std::vector<GeneratedFile>& files, GameTheme theme, const std::st
     add("button_round", RoundButtonSvg(style));
     add("button_square", SquareButtonSvg(style));
     add("row", RowSvg(style));
+    add("button_wide_selected", SelectedButtonSvg(style, WIDE_BUTTON_SIZE));
+    add("button_half_selected", SelectedButtonSvg(style, HALF_BUTTON_SIZE));
+    add("button_pair_selected", SelectedButtonSvg(style, PAIR_BUTTON_SIZE));
+    add("ring", RingSvg(style));
+    add("ring_square", SquareRingSvg(style));
     for (const auto& [icon, name] : ICONS)
         add(std::string("icon_") + name, IconSvg(icon, style.text));
 }
@@ -55,21 +61,20 @@ void AddThemed(std::vector<GeneratedFile>& files, GameTheme theme, const std::st
 
 std::vector<GeneratedFile> UiArtFiles() {
     std::vector<GeneratedFile> files;
-    for (const auto& [theme, name] : THEME_NAMES) AddThemed(files, theme, name);
+    for (const auto& [theme, name] : THEME_WORDS.entries) AddThemed(files, theme, name);
     files.push_back({Path("button_accent"), ButtonSvg(ACCENT, ACCENT_LIP, WIDE_BUTTON_SIZE)});
-    files.push_back({Path("button_wide_selected"), SelectedButtonSvg(WIDE_BUTTON_SIZE)});
-    files.push_back({Path("button_half_selected"), SelectedButtonSvg(HALF_BUTTON_SIZE)});
-    files.push_back({Path("button_pair_selected"), SelectedButtonSvg(PAIR_BUTTON_SIZE)});
+    files.push_back({Path("button_accent_half"), ButtonSvg(ACCENT, ACCENT_LIP, HALF_BUTTON_SIZE)});
     files.push_back({Path("dim"), DimSvg()});
     files.push_back({Path("bar"), BarSvg()});
-    files.push_back({Path("ring"), RingSvg()});
-    files.push_back({Path("ring_square"), SquareRingSvg()});
-    for (const auto& [theme, name] : THEME_NAMES)
+    for (const auto& [theme, name] : THEME_WORDS.entries)
         for (int c = 0; c < 4; ++c)
-            files.push_back({Path(std::string("swatch_") + name + "_" + COLOR_NAMES[c]),
-                             SwatchSvg(ThemeColors(theme)[c])});
+            files.push_back(
+                {Path(std::string("swatch_") + name + "_" + COLOR_WORDS.entries[c].word),
+                 SwatchSvg(ScreenColors(theme)[c], MarkOf(static_cast<PlayerColor>(c)))});
     files.push_back({Path("play_background"), PlayBackgroundSvg()});
     files.push_back({Path("play_button"), PlayButtonSvg()});
+    files.push_back({Path("play_arrow"), PlayArrowSvg()});
+    files.push_back({Path("logo_plate"), LogoPlateSvg()});
     files.push_back({Path("badge_background"), BadgeBackgroundSvg()});
     for (int rank = 1; rank <= 4; ++rank)
         files.push_back({Path("rank_" + std::to_string(rank)), RankMedalSvg(rank)});

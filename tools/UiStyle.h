@@ -13,6 +13,7 @@ struct UiStyle {
     Rgb face;   // the top of a button
     Rgb lip;    // a button's lower edge: its thickness
     Rgb row;    // a ranking row
+    Rgb selection;  // the rings and outlines of chosen toggles: the accent, lighter on dark
     double shadowOpacity = 0.0;
 };
 

@@ -16,6 +16,8 @@ void AudioFX::Show(bool on) {
     const platform::Sprite* picture = soundOnOffSprites[on ? 0 : 1];
     for (const platform::ObjectRef image : buttonImages)
         if (platform::SceneObject* shown = image.Get()) shown->sprite->sprite = picture;
+    if (platform::SceneObject* label = buttonLabel.Get())
+        label->text->text = on ? SOUND_ON_WORDS : SOUND_OFF_WORDS;
     oneShotAudioSource.SetMasterVolume(on ? 1.0f : 0.0f);
 }
 

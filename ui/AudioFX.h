@@ -36,6 +36,8 @@ public:
     static constexpr std::string_view SOUND_KEY = "sound";
     static constexpr int SOUND_ON = 1;
     static constexpr int SOUND_OFF = 0;
+    static constexpr const char* SOUND_ON_WORDS = "Sound: on";
+    static constexpr const char* SOUND_OFF_WORDS = "Sound: off";
 
     AudioFX(platform::Sound& sound, platform::SettingsStore& settings)
         : oneShotAudioSource(sound), settings_(settings) {}
@@ -51,6 +53,7 @@ private:
 public:
     std::array<platform::ObjectRef, 2> buttonImages;             // both sound buttons' icons
     std::array<const platform::Sprite*, 2> soundOnOffSprites{};  // on, off
+    platform::ObjectRef buttonLabel;  // optional: says in words what the icons show
 
     // When the scene starts.
     void Start() { InitializeSounds(); }

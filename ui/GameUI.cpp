@@ -33,17 +33,22 @@ void GameUI::CheckBackKey() {
 }
 
 void GameUI::OnClickHome() {
+    LeaveMatch();
+    SetShown(Panel::Game, false);
+    SetShown(Panel::GameOver, false);
+    SetShown(Panel::Leave, false);
+    ShowSelectionScreen();
+    if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
+}
+
+void GameUI::LeaveMatch() {
+    SetShown(finishButton, false);
     tweens_.CancelAll(false);
     // Nothing runs any more: the game-over title keeps its angle for the next spin.
     StopGameOverTitileImageTween();
     GameBoardSetupRef->ClearGameBoard();
     GameLogicRef->ClearGameData();
     DropSavedMatch();
-    SetShown(Panel::Game, false);
-    SetShown(Panel::GameOver, false);
-    SetShown(Panel::Leave, false);
-    ShowSelectionScreen();
-    if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
 }
 
 void GameUI::ShowScreen(platform::ObjectRef genericScreen) { SetShown(genericScreen, true); }
@@ -57,6 +62,11 @@ void GameUI::RollDiceWith(int wantedFaceCount) {
 
 platform::Color GameUI::PlayerColorOf(int player) const {
     return (*currentColors)[GameBoardSetupRef->pieceColorSpritesIndex[player]];
+}
+
+const platform::Sprite* GameUI::MarkOf(int player) const {
+    const auto& marks = selectedGameTheme == GameTheme::Dark ? darkColorSprite : brightColorSprite;
+    return marks[static_cast<std::size_t>(GameBoardSetupRef->pieceColorSpritesIndex[player])];
 }
 
 ShownPanels GameUI::Shown() const {

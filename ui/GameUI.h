@@ -57,7 +57,8 @@ public:
     platform::ObjectRef gameOverScreenPanel;
     std::array<platform::ObjectRef, 4> winnerListArray;
     platform::ObjectRef gameOverTitielImageRect;
-    platform::ObjectRef winnerListText;
+    platform::ObjectRef winnerListText;  // kept as the rules write it, not drawn
+    platform::ObjectRef gameOverResultText;  // where the person finished
     platform::ObjectRef gameplayBoard;
     platform::ObjectRef gameplayScreen;
     platform::ObjectRef leaveGamePlayPanelScreen;
@@ -78,6 +79,14 @@ public:
     std::array<platform::Toggle*, 2> gameModeToggleRefArray{};
     std::array<platform::Toggle*, 2> gameThemeToggleRefArray{};
     MatchSave* MatchSaveRef = nullptr;  // null: no match is kept
+    // What Play asks while Continue is offered: a new match, or the saved one.
+    platform::ObjectRef newMatchPanel;
+    // On the game screen once no person is left to play: the rest decided at once.
+    platform::ObjectRef finishButton;
+    // On the game screen in the first match the game starts, until a six is rolled.
+    platform::ObjectRef firstMatchHint;
+    // Under the mode toggles: the colour and count the chosen mode will play.
+    platform::ObjectRef choiceLineText;
 
     // The links of this deployment; empty when it has none, and then nothing is opened.
     std::string storePageLink;
@@ -100,11 +109,16 @@ public:
     // --- the selection screen (screens/SelectionScreen.cpp) ---
     void OnValueChangedGameModeToggle(platform::Toggle& toggle);
     void OnValueChangedGameThemeToggle(platform::Toggle& toggle);
+    // Starts a new match; while a saved match is offered, asks first (the new-match panel).
     void OnClickPlay();
+    // The new-match panel's answer: a new match, and the saved one forgotten.
+    void OnClickNewMatch();
     // Takes up the saved match: its choices become the screen's, and the board is set up as
     // the save left it. A save the board cannot take is set aside, back to the choices.
     void OnClickContinue();
     void InitializeUserSelection();
+    // The line under the mode toggles, from the current choices.
+    void ShowChoice();
     void PlayMainScreenAnimations();
     void StopMainScreenAnimations();
     void StartPlayButtonTween();
@@ -116,12 +130,22 @@ public:
     void DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring);
     void DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring);
 
+    // --- the game screen (screens/GameScreen.cpp) ---
+    // Finish: the rules decide the rest of the match at once, the way it would play out.
+    void OnClickFinish();
+    // Finish is offered while only bots are left to play a match that is not over.
+    void OfferFinish();
+    // The first six ends the hint of the first match.
+    void DiceRolled(int player, int value) override;
+
     // --- the badges on the board (screens/WinBadges.cpp) ---
     void EnableWinElementOf(int winIndex, int winRank) override;
     void DisableAllWinElements();
 
     // --- the game-over screen (screens/GameOverScreen.cpp) ---
     void ShowGameOverScreen(std::vector<int>& winnerList) override;
+    // Another match of the same kind (mode, colour, count, theme), the way Play starts one.
+    void OnClickPlayAgain();
     void PlayGameOverTitleImageTween();
     void StopGameOverTitileImageTween();
 
@@ -153,6 +177,8 @@ public:
     const std::array<platform::Color, 4>& CurrentColors() const { return *currentColors; }
     // The colour of the match's player, in the selected theme.
     platform::Color PlayerColorOf(int player) const;
+    // The player's colour in its mark's shape, as the swatches show it.
+    const platform::Sprite* MarkOf(int player) const;
     // The selection screen offers Continue.
     bool CanContinue() const { return IsShown(continueButton); }
 
@@ -167,11 +193,21 @@ private:
     void FadePlayButtonBackground(std::size_t step);
     // Home's way back, also taken when a match cannot start: the selection screen, animated.
     void ShowSelectionScreen();
+    // Play's way into a match, also Play again's: the save dropped, the board set up from the
+    // choices.
+    void StartNewMatch();
+    // Each die of the match set up shows its player's name and colour while it is that
+    // player's turn: "You" for the person in computer mode, "Player 2" and so on otherwise.
+    void NameTheDice();
     // What Play and Continue show before the board is set up, and undo when it cannot be.
     void ShowMatchScreens();
     void ReturnFromUnstartedMatch();
     // A new match, Home and the game-over screen leave nothing to continue.
     void DropSavedMatch();
+    // What Home and Play again share: every tween stopped, the board and the match cleared.
+    void LeaveMatch();
+    std::string ResultLine(const std::vector<int>& winnerList) const;
+
     void TakeSelections(const SavedMatch& saved);
     static void SetText(platform::ObjectRef label, std::string text);
     static void SetShown(platform::ObjectRef panel, bool shown);
@@ -190,6 +226,8 @@ private:
     GameTheme selectedGameTheme = GameTheme::Bright;
     // Refers to brightColors or darkColor: a theme change is seen by every later read.
     const std::array<platform::Color, 4>* currentColors = &brightColors;
+    // A six has been rolled since the game started: the first-match hint has done its work.
+    bool sixSeen_ = false;
 };
 
 }  // namespace ludo

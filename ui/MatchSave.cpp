@@ -50,10 +50,11 @@ bool MatchSave::Check() {
     return true;
 }
 
+MatchSave::~MatchSave() { Settle(); }
+
 void MatchSave::Drop() {
     found_.reset();
-    if (const std::optional<std::string> error = slot_.Drop())
-        log_.Write("Could not drop the saved match " + slot_.Name() + ": " + *error);
+    Tell(slot_.Drop());
 }
 
 void MatchSave::SetAside(const std::string& reason) {
@@ -66,9 +67,19 @@ void MatchSave::SetAside(const std::string& reason) {
         log_.Write(refused + "; it is set aside as " + slot_.AsideName());
 }
 
+void MatchSave::Settle() { Tell(slot_.Settle()); }
+
 void MatchSave::KeepMatch(const SavedMatch& match) {
-    if (const std::optional<std::string> error = slot_.Write(ToJson(match)))
-        log_.Write("Could not save the match to " + slot_.Name() + ": " + *error);
+    WriteJson(match, text_);
+    Tell(slot_.Write(text_));
+}
+
+void MatchSave::Tell(const std::optional<platform::SaveSlot::Failure>& failure) {
+    if (!failure) return;
+    if (failure->change == platform::SaveSlot::Failure::Change::Write)
+        log_.Write("Could not save the match to " + slot_.Name() + ": " + failure->error);
+    else
+        log_.Write("Could not drop the saved match " + slot_.Name() + ": " + failure->error);
 }
 
 }  // namespace ludo

@@ -17,6 +17,11 @@ constexpr std::array<PanelEntry, PANEL_COUNT> TABLE{{
      .word = "settings",
      .object = &GameUI::settingPanelParent,
      .back = BackKey::Closes},
+    // Play with a saved match on screen asks first; closing it leaves the save as it is.
+    {.panel = NewMatch,
+     .word = "newmatch",
+     .object = &GameUI::newMatchPanel,
+     .back = BackKey::Closes},
     // Only their buttons close the exit and leave panels.
     {.panel = Exit, .word = "exit", .object = &GameUI::exiteFromGamePanel},
     {.panel = Leave, .word = "leave", .object = &GameUI::leaveGamePlayPanelScreen},

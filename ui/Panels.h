@@ -19,6 +19,7 @@ class GameUI;
 enum class Panel : std::uint8_t {
     ColorAndCount,
     Settings,
+    NewMatch,
     Exit,
     Leave,
     Dice,
@@ -26,7 +27,7 @@ enum class Panel : std::uint8_t {
     Game,
     Selection,
 };
-inline constexpr std::size_t PANEL_COUNT = 8;
+inline constexpr std::size_t PANEL_COUNT = 9;
 
 // What the back key does to the panel it acts on.
 enum class BackKey : std::uint8_t {

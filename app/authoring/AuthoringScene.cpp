@@ -12,6 +12,7 @@
 #include "board/DieObject.h"
 #include "board/GameDice.h"
 #include "board/SpriteObject.h"
+#include "core/GameWords.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 
@@ -60,8 +61,10 @@ constexpr std::array<Easing, 5> EASINGS{{{platform::Ease::Linear, "Linear"},
                                          {platform::Ease::Punch, "Punch"}}};
 constexpr std::size_t FIRST_EASE = 4;  // Punch: the die's own pulse
 
-constexpr std::array<const char*, 4> SEAT_PIECES{"pieces/bright_red", "pieces/bright_green",
-                                                 "pieces/bright_yellow", "pieces/bright_blue"};
+// The bright piece of a seat's colour (seat 1 is red).
+std::string SeatPiece(int seat) {
+    return std::string("pieces/bright_") + COLOR_WORDS.entries[seat - 1].word;
+}
 
 ObjectRef AddLabel(platform::Scene& scene, ObjectRef parent, std::string_view text, float height,
                    std::string_view layer) {
@@ -209,7 +212,7 @@ void AuthoringScene::BuildYardMarkers() {
     for (std::size_t k = 0; k < static_cast<std::size_t>(rules::YARD_SPOTS); ++k) {
         ObjectRef marker =
             CreateSpriteObject(scene_, yardMarkers_, "Marker" + std::to_string(k),
-                               {SEAT_PIECES[0], MARKER_LAYER, 0, {MARKER_SIZE, MARKER_SIZE}});
+                               {SeatPiece(1), MARKER_LAYER, 0, {MARKER_SIZE, MARKER_SIZE}});
         marker->clickArea.emplace().radius = MARKER_TAP_RADIUS;
         marker->AddComponent<platform::Button>().AddListener([this, k] { markers_.Pick(k); });
         ObjectRef label = AddLabel(scene_, marker, std::to_string(k), LABEL_HEIGHT, MARKER_LAYER);
@@ -265,7 +268,7 @@ void AuthoringScene::ShowFile() {
     recorder_->fileName = name;
     SetLabel("File", "File: " + name);
     if (const int seat = YardFileSeat(name); seat != 0)
-        markers_.PlaceOnYard(seat, scene_.LoadSprite(SEAT_PIECES[seat - 1]));
+        markers_.PlaceOnYard(seat, scene_.LoadSprite(SeatPiece(seat)));
 }
 
 void AuthoringScene::ShowEase() {

@@ -1,13 +1,11 @@
 #include "app/authoring/FolderPositionFiles.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <utility>
 
 #include "app/authoring/PositionFileNames.h"
 #include "board/PositionFiles.h"
 #include "platform/files/ReplaceFile.h"
+#include "platform/files/WholeFile.h"
 
 namespace ludo {
 
@@ -32,14 +30,10 @@ std::variant<std::string, PositionFileError> FolderPositionFiles::Read(
     std::string_view lookupName) const {
     if (!IsPositionFileName(lookupName)) return NotAPositionFile(lookupName);
     const fs::path file = FileOf(lookupName);
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found)
-        return PositionFileError{file.string(), "file not found"};
-    std::ifstream in;
-    if (fs::is_regular_file(status)) in.open(file, std::ios::binary);
-    if (!in.is_open()) return PositionFileError{file.string(), "cannot be read"};
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::variant<std::string, platform::FileFault> text = platform::ReadWholeFile(file);
+    if (const auto* fault = std::get_if<platform::FileFault>(&text))
+        return PositionFileError{file.string(), fault->Reason()};
+    return std::get<std::string>(std::move(text));
 }
 
 std::optional<PositionFileError> FolderPositionFiles::Write(std::string_view lookupName,

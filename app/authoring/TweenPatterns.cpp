@@ -6,15 +6,10 @@ namespace ludo {
 
 namespace {
 constexpr platform::Vec3 SCREEN_AXIS{0.0f, 0.0f, 1.0f};
-constexpr int ENDLESS = -1;
 
 // One cycle a second, again and again, each from where the tween began.
 platform::TweenSpec EverySecond(platform::Ease ease) {
-    platform::TweenSpec timing;
-    timing.duration = TweenPatterns::CYCLE_SECONDS;
-    timing.ease = ease;
-    timing.repeat = ENDLESS;
-    return timing;
+    return {.duration = TweenPatterns::CYCLE_SECONDS, .ease = ease, .repeat = platform::ENDLESS};
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <sstream>
-#include <system_error>
+#include <variant>
 
+#include "platform/files/WholeFile.h"
+#include "platform/json/JsonReading.h"
 #include "platform/services/System.h"
 
 namespace ludo {
@@ -17,21 +17,6 @@ namespace {
 using nlohmann::json;
 
 constexpr double MAX_FILL_SECONDS = 60.0;
-
-// Line and column of a byte offset, counted from 1, as an editor shows them.
-std::string PlaceOf(std::string_view text, std::size_t offset) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 // Reads the members of one object into their targets, noting what cannot be used.
 class Members {
@@ -78,7 +63,7 @@ private:
         return found == object_.end() ? nullptr : &*found;
     }
     void Fault(const char* name, const char* what, const char* whenUnusable) {
-        faults_.push_back("\"" + prefix_ + name + "\" " + what + "; " + whenUnusable);
+        faults_.push_back(platform::MemberName(prefix_ + name) + " " + what + "; " + whenUnusable);
     }
 
     const json& object_;
@@ -90,19 +75,12 @@ private:
 
 DeploymentRead ParseDeployment(std::string_view text) {
     DeploymentRead read;
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& error) {
-        read.faults.push_back("not valid JSON at " +
-                              PlaceOf(text, error.byte > 0 ? error.byte - 1 : 0) +
-                              "; the links are off");
-        return read;
-    } catch (const json::out_of_range&) {
-        // Well formed, but a number beyond a double.
-        read.faults.push_back("holds a number too large to read; the links are off");
+    const std::variant<json, std::string> document = platform::ParseJson(text);
+    if (const auto* fault = std::get_if<std::string>(&document)) {
+        read.faults.push_back(*fault + "; the links are off");
         return read;
     }
+    const json& root = std::get<json>(document);
     if (!root.is_object()) {
         read.faults.push_back("not a JSON object; the links are off");
         return read;
@@ -127,21 +105,13 @@ DeploymentRead ParseDeployment(std::string_view text) {
 }
 
 DeploymentRead ReadDeployment(const std::filesystem::path& file) {
-    DeploymentRead unread;
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
-        unread.faults.push_back("is a folder, not a file; the links are off");
+    const std::variant<std::string, platform::FileFault> text = platform::ReadWholeFile(file);
+    if (const auto* fault = std::get_if<platform::FileFault>(&text)) {
+        DeploymentRead unread;
+        unread.faults.push_back(fault->Reason() + "; the links are off");
         return unread;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        const std::error_code why(errno != 0 ? errno : EIO, std::generic_category());
-        unread.faults.push_back("cannot be read (" + why.message() + "); the links are off");
-        return unread;
-    }
-    return ParseDeployment(text.str());
+    return ParseDeployment(std::get<std::string>(text));
 }
 
 }  // namespace ludo

@@ -6,7 +6,7 @@ namespace ludo {
 
 GameApp::GameApp(const GameServices& services)
     : loop_(scene_, scheduler_, tweens_, input_),
-      screen_(services.width, services.height),
+      screen_(services.width, services.height, services.pixelsPerPoint),
       adRandom_(services.adSeed),
       game_(platform::Services{scene_, scheduler_, tweens_, services.log, services.random,
                                services.settings, services.resources, screen_, services.system,
@@ -39,10 +39,14 @@ void GameApp::Start() {
 
 void GameApp::Frame(double seconds) { loop_.Frame(seconds); }
 
-void GameApp::Resize(int width, int height) {
-    screen_ = platform::FixedScreen(width, height);
+void GameApp::Resize(int width, int height, float pixelsPerPoint) {
+    screen_ = platform::FixedScreen(width, height, pixelsPerPoint);
     game_.FitToScreen();
     ads_.Display().Fit(game_.CanvasSize());
+}
+
+void GameApp::SettleSave() {
+    if (matchSave_) matchSave_->Settle();
 }
 
 platform::Color GameApp::ClearColor() const {

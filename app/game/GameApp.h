@@ -38,6 +38,7 @@ struct GameServices {
     platform::Sound& sound;
     int width;  // the screen in pixels
     int height;
+    float pixelsPerPoint = 1.0f;  // more on a high-density screen
     // The links, the ad ids and how the simulated networks answer.
     Deployment deployment = {};
     // The ads draw from their own numbers, so a fill never shifts the dice of a seeded run.
@@ -63,7 +64,10 @@ public:
     // second of it; none while an interstitial covers the game).
     void Frame(double seconds);
     // The screen changed size: the board is fitted again, the screens and ads re-anchored.
-    void Resize(int width, int height);
+    void Resize(int width, int height, float pixelsPerPoint = 1.0f);
+    // Waits until the kept match is on the disk as last asked (the save slot writes on a
+    // thread of its own), its failures logged.
+    void SettleSave();
 
     platform::Scene& Scene() { return scene_; }
     const platform::Scene& Scene() const { return scene_; }

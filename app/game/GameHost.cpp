@@ -77,6 +77,8 @@ GameApp& GameHost::Start(const GameBackend& backend) {
     services.deployment = deployment_;
     services.adSeed = AdSeedOf(seed_);
     services.matchSave = save_.get();
+    services.pixelsPerPoint = backend.pixelsPerPoint;
+    pixelsPerPoint_ = backend.pixelsPerPoint;
     GameApp& app = app_.emplace(services);
     quitRequested_ = &backend.system.quitRequested;
     view_ = app.View();
@@ -93,7 +95,9 @@ platform::WindowLoop GameHost::WindowLoop(std::chrono::steady_clock::time_point 
             .scene = app.Scene(),
             .view = view_,
             .clearColor = [&app] { return app.ClearColor(); },
-            .onResize = [&app](int width, int height) { app.Resize(width, height); },
+            .onResize = [&app, density = pixelsPerPoint_](int width, int height) {
+                app.Resize(width, height, density);
+            },
             .quitRequested = *quitRequested_,
             .startedAt = startedAt};
 }

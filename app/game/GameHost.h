@@ -25,6 +25,7 @@ struct GameBackend {
     platform::Sound& sound;
     int width;
     int height;
+    float pixelsPerPoint = 1.0f;  // more on a high-density screen
 };
 
 // The one place a program's game is put together, the same for the window, the headless game
@@ -63,6 +64,7 @@ private:
     Deployment deployment_;
     platform::View view_;
     const bool* quitRequested_ = nullptr;  // the backend's, once started
+    float pixelsPerPoint_ = 1.0f;          // the backend's; a resize keeps it
     std::optional<GameApp> app_;
 };
 

@@ -17,7 +17,7 @@ FrameCapture::FrameCapture(std::filesystem::path assets, std::string whyNoAssets
     : assets_(std::move(assets)), whyNoAssets_(std::move(whyNoAssets)), log_(log) {}
 
 std::optional<std::string> FrameCapture::Save(const ScriptTarget& target,
-                                              const std::filesystem::path& file) {
+                                              const std::filesystem::path& file, bool grey) {
     const std::string named = "cannot write " + file.string() + ": ";
     if (!file.string().ends_with(PICTURE_EXTENSION))
         return named + "its name does not end in " + PICTURE_EXTENSION;
@@ -35,7 +35,7 @@ std::optional<std::string> FrameCapture::Save(const ScriptTarget& target,
     std::string png;
     if (!renderer_->Error().empty() ||
         !renderer_->Draw(target.Scene(), target.View(), target.ClearColor()) ||
-        !renderer_->EncodePng(png))
+        !renderer_->EncodePng(png, grey))
         return named + renderer_->Error();
     return cli::ReplaceFile(file, png);
 }

@@ -20,8 +20,10 @@ public:
     // none (then every capture fails with that reason).
     FrameCapture(std::filesystem::path assets, std::string whyNoAssets, platform::Log& log);
 
-    // Nothing once written; otherwise why not, naming the file.
-    std::optional<std::string> Save(const ScriptTarget& target, const std::filesystem::path& file);
+    // Nothing once written; otherwise why not, naming the file. `grey` writes every pixel as
+    // its luminance.
+    std::optional<std::string> Save(const ScriptTarget& target, const std::filesystem::path& file,
+                                    bool grey = false);
 
 private:
     std::filesystem::path assets_;

@@ -29,6 +29,7 @@ public:
     platform::Color ClearColor() const override { return target_.ClearColor(); }
     double Now() const override { return target_.Now(); }
     bool QuitRequested() const override { return target_.QuitRequested(); }
+    void Settle() override { target_.Settle(); }
     std::string StateLine() override { return target_.StateLine(); }
     std::variant<platform::Vec2, Outcome> Locate(const NamedTapCommand& tap) override {
         return target_.Locate(tap);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "board/GameDice.h"
+#include "core/GameWords.h"
 #include "board/GamePiece.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/GenericWinElement.h"
@@ -18,10 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* MODE_WORDS[] = {"local", "bot"};
-constexpr const char* COLOR_WORDS[] = {"red", "green", "yellow", "blue"};
-constexpr const char* THEME_WORDS[] = {"bright", "dark"};
-constexpr const char* SPEED_WORDS[] = {"normal", "fast"};
 constexpr std::string_view SOUND_FOLDER = "sounds/";
 
 bool Shown(platform::ObjectRef object) { return object && object->ActiveSelf(); }
@@ -72,6 +69,17 @@ Json Dice(const GameLogic& logic) {
         dice.push_back(std::move(entry));
     }
     return dice;
+}
+
+// The name shown beside the die of the player to move, or null.
+Json TurnLabel(const GameLogic& logic) {
+    const int turn = logic.TURN_INDEX;
+    if (turn < 0 || turn >= static_cast<int>(logic.currentGameDice.size())) return nullptr;
+    const auto* die = dynamic_cast<const GameDice*>(logic.currentGameDice[turn]);
+    if (die == nullptr) return nullptr;
+    const platform::SceneObject* name = die->turnName.Get();
+    if (name == nullptr || !name->ActiveInHierarchy() || !name->text) return nullptr;
+    return name->text->text;
 }
 
 Json Badges(const GameUI& ui) {
@@ -142,10 +150,10 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
     Json state{
         {"screen", std::string(EntryOf(shown.Screen()).word)},
         {"panels", Panels(shown)},
-        {"mode", MODE_WORDS[static_cast<int>(mode)]},
+        {"mode", MODE_WORDS.WordOf(mode)},
         {"players", players},
-        {"color", COLOR_WORDS[static_cast<int>(ui.SelectedUserColor())]},
-        {"theme", THEME_WORDS[static_cast<int>(ui.SelectedGameTheme())]},
+        {"color", COLOR_WORDS.WordOf(ui.SelectedUserColor())},
+        {"theme", THEME_WORDS.WordOf(ui.SelectedGameTheme())},
         {"turn", logic.TURN_INDEX},
         {"dice", logic.CURRENT_DICE_COUNT},
         {"extraTurn", logic.isApplicableForSequentialTurn},
@@ -153,11 +161,12 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
         {"winners", logic.winnerIndexList},
         {"pieces", Pieces(logic)},
         {"diceObjects", Dice(logic)},
+        {"turnLabel", TurnLabel(logic)},
         {"badges", Badges(ui)},
         {"rows", Rows(ui, shown)},
         {"sound", settings.GetInt(AudioFX::SOUND_KEY, AudioFX::SOUND_ON)},
         {"volume", sound.MasterVolume()},
-        {"speed", SPEED_WORDS[static_cast<int>(app.Game().SpeedSetting().Stored())]},
+        {"speed", SPEED_WORDS.WordOf(app.Game().SpeedSetting().Stored())},
         {"sounds", Sounds(sound)},
         {"buttons", Buttons(app)},
         {"ads",

@@ -28,6 +28,7 @@ public:
     platform::Color ClearColor() const override { return app_.ClearColor(); }
     double Now() const override { return app_.Scheduler().Now(); }
     bool QuitRequested() const override { return quitRequested_; }
+    void Settle() override { app_.SettleSave(); }
 
     std::string StateLine() override;
     std::variant<platform::Vec2, Outcome> Locate(const NamedTapCommand& tap) override;

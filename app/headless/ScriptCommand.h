@@ -10,8 +10,8 @@ namespace ludo {
 
 // One line of a script, read (see ScriptReader) but not yet run.
 
-// Turns a toggle on as a tap on it would: `group` "mode", "color", "count" or "theme", `choice`
-// one of its words ("bot", "green", "3", "dark").
+// Turns a toggle on as a tap on it would: `group` one of the selections' groups ("mode",
+// "speed"), `choice` one of its words ("bot", "green", "3", "dark"); see core/GameWords.h.
 struct ToggleCommand {
     std::string group;
     std::string choice;
@@ -50,6 +50,7 @@ struct FramesCommand {
 struct StateCommand {};
 struct ScreenshotCommand {
     std::string file;
+    bool grey = false;  // each pixel as its luminance: the seats without their colours
 };
 // The simulated network answers its pending request in that slot.
 struct AdAnswerCommand {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/cli/Option.h"
+#include "core/GameWords.h"
 #include "platform/text/ReadDouble.h"
 
 namespace ludo {
@@ -18,14 +19,17 @@ constexpr double LONGEST_WAIT_SECONDS = 86400.0;  // a day of game time
 constexpr std::uint64_t MOST_FRAMES = 86400 * 60;
 
 const std::vector<std::string> GAME_CONTROLS = {
-    "play", "continue", "home", "sound", "rate", "privacy", "quit",
+    "play", "continue", "new", "again", "finish", "home", "sound", "rate", "privacy", "quit",
     "settings", "close", "leave", "stay", "die", "dice"};
 
-const std::vector<ToggleGroupWords> TOGGLE_GROUPS = {{"mode", {"local", "bot"}},
-                                                     {"color", {"red", "green", "yellow", "blue"}},
-                                                     {"count", {"2", "3", "4"}},
-                                                     {"theme", {"bright", "dark"}},
-                                                     {"speed", {"normal", "fast"}}};
+template <class Value, std::size_t N>
+ToggleGroupWords GroupOf(const WordTable<Value, N>& table) {
+    return {table.group, table.Words()};
+}
+
+const std::vector<ToggleGroupWords> TOGGLE_GROUPS = {
+    GroupOf(MODE_WORDS), GroupOf(COLOR_WORDS), GroupOf(COUNT_WORDS), GroupOf(THEME_WORDS),
+    GroupOf(SPEED_WORDS)};
 
 constexpr std::string_view BLANKS = " \t";
 
@@ -89,9 +93,9 @@ ScriptLine Toggle(const std::vector<std::string_view>& words) {
                            " CHOICE"};
     for (const ToggleGroupWords& g : TOGGLE_GROUPS) {
         if (words[1] != g.group) continue;
-        const auto read = cli::ReadChoice(std::string("toggle ") + g.group, words[2], g.choices);
+        const auto read = cli::ReadChoice("toggle " + std::string(g.group), words[2], g.choices);
         if (const auto* reason = std::get_if<std::string>(&read)) return ScriptError{*reason};
-        return ToggleCommand{g.group, std::string(words[2])};
+        return ToggleCommand{std::string(g.group), std::string(words[2])};
     }
     return ScriptError{"toggle: the group must be " + Joined(groups) + ", not " +
                        cli::Quoted(words[1])};
@@ -240,9 +244,9 @@ ScriptLine ReadScriptLine(std::string_view line, const ScriptVocabulary& vocabul
         if (more) return ScriptError{"state takes nothing more"};
         return StateCommand{};
     }
-    if (command == "screenshot") {
-        if (!more) return ScriptError{"screenshot needs a file name"};
-        return ScreenshotCommand{std::string(Rest(line))};
+    if (command == "screenshot" || command == "greyscale") {
+        if (!more) return ScriptError{std::string(command) + " needs a file name"};
+        return ScreenshotCommand{std::string(Rest(line)), command == "greyscale"};
     }
     if (vocabulary.game) {
         if (command == "toggle") return Toggle(words);

@@ -22,7 +22,7 @@ ScriptVocabulary GameVocabulary();
 
 // A toggle group of `toggle GROUP CHOICE`, with its choices.
 struct ToggleGroupWords {
-    const char* group;
+    std::string_view group;
     std::vector<std::string_view> choices;
 };
 const std::vector<ToggleGroupWords>& GameToggleGroups();

@@ -57,6 +57,7 @@ std::optional<int> ScriptRunner::RunLine(std::string_view line) {
     } else if (const auto* command = std::get_if<ScriptCommand>(&read)) {
         status = Report(Execute(*command));
     }
+    target_.Settle();
     std::fflush(out_);
     if (!status && (quit_ || target_.QuitRequested())) status = SCRIPT_DONE;
     return status;
@@ -92,7 +93,8 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
                 return Outcome::Done();
             },
             [&](const ScreenshotCommand& screenshot) {
-                if (std::optional<std::string> fault = capture_.Save(target_, screenshot.file))
+                if (std::optional<std::string> fault =
+                        capture_.Save(target_, screenshot.file, screenshot.grey))
                     return Outcome::End(SCRIPT_FAILED, std::move(*fault));
                 return Outcome::Done();
             },

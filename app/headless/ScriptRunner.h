@@ -16,7 +16,8 @@ namespace ludo {
 // pipes: write a line, read what it printed. Game time passes only in wait, until and frames,
 // in frames of 1/60 s; taps and keys land in the next frame; toggles, the dice's hook and the
 // ads act at once. The transcript (the debug log, state lines) goes to `out`, flushed after
-// every command; notes and the line that ends a run go to `err`.
+// every command once the files it changed are on the disk (ScriptTarget::Settle); notes and
+// the line that ends a run go to `err`.
 class ScriptRunner {
 public:
     ScriptRunner(ScriptTarget& target, TranscriptLog& log, FrameCapture& capture,

@@ -47,6 +47,9 @@ public:
     virtual double Now() const = 0;
     // The scene asked to quit (the exit panel's Quit).
     virtual bool QuitRequested() const { return false; }
+    // Waits for the work the scene hands to other threads (the save's file), so that what a
+    // command changed on the disk is there once it has run.
+    virtual void Settle() {}
 
     // One JSON object on one line.
     virtual std::string StateLine() = 0;

@@ -20,6 +20,13 @@ int CannotOpen(const platform::SdlWindow& window) {
     return cli::Fail(LUDO_PROGRAM, cli::EXIT_FAILED, window.Error());
 }
 
+// The window draws at the display's density: its pixels to a point of its size.
+float PixelsPerPoint(const platform::SdlWindow& window) {
+    const platform::WindowGeometry geometry = window.Geometry();
+    if (geometry.pointsWide <= 0 || geometry.pixelsWide <= 0) return 1.0f;
+    return static_cast<float>(geometry.pixelsWide) / static_cast<float>(geometry.pointsWide);
+}
+
 // The frame count and how soon the first frame was up, for measuring a start.
 void LogRun(platform::Log& log, const platform::WindowRun& run) {
     log.Write("Window closed after " + std::to_string(run.frames) +
@@ -39,7 +46,7 @@ int RunWindowGame(const GameSetup& game, const WindowSetup& setup) {
     if (!window.Error().empty()) return CannotOpen(window);
 
     const platform::PixelSize size = window.OutputSize();
-    host.Start({system, sound, size.width, size.height});
+    host.Start({system, sound, size.width, size.height, PixelsPerPoint(window)});
     LogRun(log, platform::RunWindow(window, host.WindowLoop(setup.startedAt)));
     return cli::EXIT_DONE;
 }

@@ -3,15 +3,13 @@
 
 #include <SDL_main.h>  // on Android, names main SDL_main, which SDL's activity calls
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -28,6 +26,7 @@
 #include "app/ludo/WindowGame.h"
 #include "board/BoardData.h"
 #include "platform/files/FolderResources.h"
+#include "platform/files/WholeFile.h"
 #include "platform/headless/MemoryLog.h"
 
 namespace {
@@ -69,20 +68,14 @@ ludo::HeadlessScreen ScreenOf(const ludo::LudoOptions& options) {
 
 int RunHeadless(const ludo::LudoOptions& options, const fs::path& data,
                 const std::variant<fs::path, cli::NoFolder>& assets) {
-    std::ifstream file;
+    std::unique_ptr<std::istream> file;
     if (!options.script.empty()) {
-        // A folder opens as a file that reads as empty: it would run nothing and succeed.
-        std::error_code ignored;
-        if (fs::is_directory(options.script, ignored))
-            return Fail("cannot read script " + options.script.string() + ": it is a folder");
-        errno = 0;
-        file.open(options.script);
-        if (!file)
-            return Fail("cannot read script " + options.script.string() + ": " +
-                        std::error_code(errno != 0 ? errno : EIO, std::generic_category())
-                            .message());
+        auto opened = platform::OpenToRead(options.script);
+        if (const auto* fault = std::get_if<platform::FileFault>(&opened))
+            return Fail("script " + options.script.string() + ": " + fault->Reason());
+        file = std::move(std::get<std::unique_ptr<std::istream>>(opened));
     }
-    std::istream& script = options.script.empty() ? std::cin : file;
+    std::istream& script = file ? *file : std::cin;
     const auto* folder = std::get_if<fs::path>(&assets);
     const auto* none = std::get_if<cli::NoFolder>(&assets);
     ludo::TranscriptLog log(stdout);

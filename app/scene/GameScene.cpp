@@ -1,5 +1,6 @@
 #include "app/scene/GameScene.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "board/GameDice.h"
 #include "board/PieceTemplate.h"
 #include "board/SpriteObject.h"
+#include "core/GameWords.h"
+#include "board/YardTap.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "board/SeatColors.h"
@@ -37,17 +40,18 @@ const std::vector<std::string> DRAW_LAYERS{
     "Player5", "Player6", "Player7",      "Player8", "Player9",     "Moving",  "Highlighted",
     "Badges",  "UI",      "Ads"};
 
-std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, const char* theme) {
+std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, GameTheme theme) {
     std::array<const platform::Sprite*, 4> sprites{};
     for (int c = 0; c < 4; ++c)
-        sprites[c] = scene.LoadSprite(std::string("pieces/") + theme + "_" + COLOR_NAMES[c]);
+        sprites[c] = scene.LoadSprite(std::string("pieces/") + THEME_WORDS.WordOf(theme) + "_" +
+                                      COLOR_WORDS.entries[c].word);
     return sprites;
 }
 
 std::array<platform::Color, 4> SeatColors(GameTheme theme) {
     std::array<platform::Color, 4> colors{};
     for (std::size_t c = 0; c < colors.size(); ++c) {
-        const Rgb rgb = ThemeColors(theme)[c];
+        const Rgb rgb = ScreenColors(theme)[c];
         colors[c] = {rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f, 1.0f};
     }
     return colors;
@@ -85,9 +89,11 @@ void GameScene::BuildBoard() {
         CreateSpriteObject(scene, boardSetupObject_, "Board",
                            {"board/board_bright", "Board", 0, {BOARD_SIZE, BOARD_SIZE}});
 
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
         dice_[k] = BuildDie(scene, services_.tweens, gameBoard_, "Dice" + std::to_string(k + 1),
                             DICE_PLACES[k]);
+        themeLook_.AddText(dice_[k]->GetComponent<GameDice>()->turnName, TEXT_BRIGHT, TEXT_DARK);
+    }
 
     templates_ = scene.Create("Templates");
     templates_->SetActive(false);
@@ -104,12 +110,14 @@ void GameScene::BuildBoard() {
     setup.pieceTemplate = pieceTemplate_;
     setup.boardTransform = boardPicture_;
     for (int k = 0; k < 4; ++k) setup.gameDice[k] = dice_[k]->GetComponent<GameDice>();
-    setup.themeBrightPieceColorSprites = PieceSprites(scene, "bright");
+    BuildYardTaps(scene, boardSetupObject_, YARD_CENTRES,
+                  static_cast<float>(YARD_SIZE * CELL_PITCH), setup);
+    setup.themeBrightPieceColorSprites = PieceSprites(scene, GameTheme::Bright);
     setup.themeBrightBoardSprite = scene.LoadSprite("board/board_bright");
     for (int c = 0; c < 4; ++c)
         setup.themeBrightBoardSpriteArrayRef[c] =
-            scene.LoadSprite(std::string("board/board_") + COLOR_NAMES[c]);
-    setup.themeGooglePieceColorSprites = PieceSprites(scene, "dark");
+            scene.LoadSprite(std::string("board/board_") + COLOR_WORDS.entries[c].word);
+    setup.themeGooglePieceColorSprites = PieceSprites(scene, GameTheme::Dark);
     setup.themeGoogletBoardSprite = scene.LoadSprite("board/board_dark");
 }
 
@@ -142,6 +150,7 @@ void GameScene::BuildScreens() {
     BuildDicePanel(kit, gameUI_, dicePanel_);
     BuildGameOverScreen(kit, gameUI_);
     BuildSettingsPanel(kit, gameUI_, speedSetting_);
+    BuildNewMatchPanel(kit, gameUI_);
     BuildExitPanel(kit, gameUI_);
     BuildLeavePanel(kit, gameUI_);
 }
@@ -157,7 +166,12 @@ void GameScene::FitToScreen() {
     // A new size is ours, not the rules': the fit starts again from the scene's own scale.
     gameBoard_->localScale = {1.0f, 1.0f};
     screenFit_->Start(services_.screen);
-    layout_->Apply(ViewSize(services_.screen.Width(), services_.screen.Height()));
+    const platform::Screen& screen = services_.screen;
+    layout_->Apply(ViewSize(screen.Width(), screen.Height()));
+    const float pixelsPerBoardUnit = ViewOf().PixelsPerUnit(screen.Height()) *
+                                     gameBoard_->localScale.x;
+    const float reach = PIECE_TAP_POINTS * screen.PixelsPerPoint() / pixelsPerBoardUnit;
+    boardSetup_->SetPieceTapReach(std::max(reach, static_cast<float>(CELL_PITCH) / 2.0f));
 }
 
 void GameScene::SetLinks(std::string storePage, std::string privacyPolicy) {

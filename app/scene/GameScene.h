@@ -36,14 +36,21 @@ namespace ludo {
 //   Canvas               the screens (ui/screens/Screens.h), laid out by one UiLayout
 //
 // The view is portrait: VIEW_HEIGHT units high around the origin, so on a 480 : 854 screen
-// the board fills the width; the ad banner takes the bottom BANNER_HEIGHT units. The program
+// the board fills the width but for BOARD_MARGIN of it at either side, and so it does on every
+// narrower one, where the board shrinks with the width; the rounded corners of a phone's
+// screen leave its outer cells whole. The ad banner takes the bottom BANNER_HEIGHT units. The program
 // hands the ad manager to GameLogic and GameUI (their AdManagerRef); without one there are no
 // ads.
 class GameScene {
 public:
     static constexpr auto BOARD_SIZE = static_cast<float>(ludo::BOARD_SIZE);
-    static constexpr float VIEW_HEIGHT = BOARD_SIZE / ScreenResolutionManager::REFERENCE_RATIO;
+    static constexpr float BOARD_MARGIN = 0.03f;
+    static constexpr float VIEW_HEIGHT =
+        BOARD_SIZE * (1.0f + 2.0f * BOARD_MARGIN) / ScreenResolutionManager::REFERENCE_RATIO;
     static constexpr float BANNER_HEIGHT = 0.75f;
+    // A tap this far from an offered piece's centre, in points, still takes it (the cell's half
+    // where that is more): a finger's 24 points, and one to spare for where a tap lands.
+    static constexpr float PIECE_TAP_POINTS = 25.0f;
 
     GameScene(const platform::Services& services, platform::Input& input);
     ~GameScene();

@@ -1,23 +1,23 @@
 #include "app/sim/VerifyRoomLog.h"
 
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <variant>
 
 #include "app/cli/GameFolder.h"
 #include "app/sim/SimOptions.h"
 #include "board/BoardData.h"
 #include "core/rules/BoardCells.h"
+#include "platform/files/WholeFile.h"
 #include "server/match/VerifyLog.h"
 
 namespace ludo {
 
 int VerifyRoomLog(const std::filesystem::path& file, const platform::Resources& data,
                   const std::filesystem::path& dataFolder) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return cli::Fail(SIM_PROGRAM, cli::EXIT_FAILED, "cannot read " + file.string());
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    auto read = protocol::ParseRoomLog(text);
+    const std::variant<std::string, platform::FileFault> text = platform::ReadWholeFile(file);
+    if (const auto* fault = std::get_if<platform::FileFault>(&text))
+        return cli::Fail(SIM_PROGRAM, cli::EXIT_FAILED, file.string() + ": " + fault->Reason());
+    auto read = protocol::ParseRoomLog(std::get<std::string>(text));
     if (auto* fault = std::get_if<std::string>(&read))
         return cli::Fail(SIM_PROGRAM, cli::EXIT_FAILED, file.string() + ": " + *fault);
     const protocol::RoomLog& log = std::get<protocol::RoomLog>(read);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameWords.h"
+
 namespace ludo {
 
 const cli::Program SNAPSHOT_PROGRAM = {
@@ -15,11 +17,11 @@ const cli::Program SNAPSHOT_PROGRAM = {
 std::vector<cli::Option> SnapshotOptionTable(SnapshotOptions& options) {
     return {
         cli::Choice("--theme", "board and piece pictures (default bright)", options.theme,
-                    {"bright", "dark"}),
+                    THEME_WORDS.Words()),
         cli::WholeNumber("--players", "P", "number of players: 2, 3 or 4 (default 4)",
                          options.players, 2, 4),
         cli::Choice("--color", "the user's colour (default red)", options.color,
-                    {"red", "green", "yellow", "blue"}),
+                    COLOR_WORDS.Words()),
         cli::Size("--size",
                   "picture size in pixels, sides 1 to " + std::to_string(SnapshotOptions::MAX_SIDE) +
                       "\n(default 540x960)",

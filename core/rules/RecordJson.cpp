@@ -1,13 +1,13 @@
 #include "core/rules/RecordJson.h"
 
 #include <array>
-#include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 
 #include "core/rules/Consistency.h"
-#include "core/rules/JsonMembers.h"
+#include "core/rules/JsonText.h"
+#include "platform/json/JsonReading.h"
 
 namespace ludo::rules {
 
@@ -18,27 +18,13 @@ using Json = nlohmann::json;
 constexpr std::array<std::string_view, 7> MEMBERS = {
     "version", "players", "pieces", "turn", "sixRun", "extraTurn", "winners"};
 
-// The value as an int, when it is a whole number that fits one.
-std::optional<int> WholeNumber(const Json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return {};
-        return static_cast<int>(number);
-    }
-    if (!value.is_number_integer()) return {};
-    const auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return {};
-    return static_cast<int>(number);
-}
-
 // Reads the record's members into `match`; the reason it cannot, or nothing.
 std::optional<std::string> ReadMembers(const Json& json, MatchRecord& match) {
-    if (auto fault = ExactMembers(json, MEMBERS, "a match record")) return fault;
+    if (auto fault = platform::ExactMembers(json, MEMBERS, "a match record")) return fault;
 
     const auto whole = [&](std::string_view name, int& target) -> std::optional<std::string> {
-        const std::optional<int> number = WholeNumber(json.at(name));
-        if (!number) return Quoted(name) + " is not a whole number";
+        const std::optional<int> number = platform::IntOf(json.at(name));
+        if (!number) return platform::MemberName(name) + " is not a whole number";
         target = *number;
         return std::nullopt;
     };
@@ -61,7 +47,7 @@ std::optional<std::string> ReadMembers(const Json& json, MatchRecord& match) {
             return "'pieces' of player " + std::to_string(player) + " is not an array of " +
                    std::to_string(PIECES_PER_PLAYER);
         for (int piece = 0; piece < PIECES_PER_PLAYER; ++piece) {
-            const std::optional<int> local = WholeNumber(own[static_cast<std::size_t>(piece)]);
+            const std::optional<int> local = platform::IntOf(own[static_cast<std::size_t>(piece)]);
             if (!local)
                 return "piece " + std::to_string(piece) + " of player " + std::to_string(player) +
                        " has no whole-number local index";
@@ -81,7 +67,7 @@ std::optional<std::string> ReadMembers(const Json& json, MatchRecord& match) {
         return std::to_string(winners.size()) + " winners in a match of " +
                std::to_string(match.players) + "; it ends with one player left";
     for (const Json& winner : winners) {
-        const std::optional<int> player = WholeNumber(winner);
+        const std::optional<int> player = platform::IntOf(winner);
         if (!player) return "a winner is not a whole number";
         match.winners[match.winnerCount++] = *player;
     }
@@ -90,25 +76,44 @@ std::optional<std::string> ReadMembers(const Json& json, MatchRecord& match) {
 
 }  // namespace
 
+void AppendJson(const MatchRecord& match, std::string& text) {
+    text.append("{\"version\":");
+    AppendNumber(text, RECORD_VERSION);
+    text.append(",\"players\":");
+    AppendNumber(text, match.players);
+    text.append(",\"pieces\":[");
+    for (int player = 0; player < match.players; ++player) {
+        text.append(player == 0 ? "[" : ",[");
+        for (int piece = 0; piece < PIECES_PER_PLAYER; ++piece) {
+            if (piece > 0) text.push_back(',');
+            AppendNumber(text, match.pieces[player][piece]);
+        }
+        text.push_back(']');
+    }
+    text.append("],\"turn\":");
+    AppendNumber(text, match.turn);
+    text.append(",\"sixRun\":");
+    AppendNumber(text, match.sixRun);
+    text.append(match.extraTurn ? ",\"extraTurn\":true" : ",\"extraTurn\":false");
+    text.append(",\"winners\":[");
+    const std::span<const int> winners = match.Winners();
+    for (std::size_t i = 0; i < winners.size(); ++i) {
+        if (i > 0) text.push_back(',');
+        AppendNumber(text, winners[i]);
+    }
+    text.append("]}");
+}
+
 std::string ToJson(const MatchRecord& match) {
-    nlohmann::ordered_json pieces = nlohmann::ordered_json::array();
-    for (int player = 0; player < match.players; ++player)
-        pieces.push_back(match.pieces[player]);
-    nlohmann::ordered_json winners = nlohmann::ordered_json::array();
-    for (const int winner : match.Winners()) winners.push_back(winner);
-    const nlohmann::ordered_json json = {
-        {"version", RECORD_VERSION}, {"players", match.players},
-        {"pieces", std::move(pieces)}, {"turn", match.turn},
-        {"sixRun", match.sixRun},    {"extraTurn", match.extraTurn},
-        {"winners", std::move(winners)},
-    };
-    return json.dump();
+    std::string text;
+    AppendJson(match, text);
+    return text;
 }
 
 std::variant<MatchRecord, RecordRefusal> ReadMatchRecord(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return RecordRefusal{"not JSON"};
-    return ReadMatchRecord(json);
+    const std::variant<Json, std::string> json = platform::ParseJson(text);
+    if (const auto* fault = std::get_if<std::string>(&json)) return RecordRefusal{*fault};
+    return ReadMatchRecord(std::get<Json>(json));
 }
 
 std::variant<MatchRecord, RecordRefusal> ReadMatchRecord(const Json& json) {

@@ -17,6 +17,8 @@ namespace ludo::rules {
 inline constexpr int RECORD_VERSION = 1;
 
 std::string ToJson(const MatchRecord& match);
+// The same form appended to `text`.
+void AppendJson(const MatchRecord& match, std::string& text);
 
 // Why a text is not a match record this game can take.
 struct RecordRefusal {

@@ -12,7 +12,7 @@ namespace platform {
 // temporary file beside it, flushed, then renamed over it), so an interrupted write leaves the
 // old file whole; two programs on one file each write their own temporary file, and the
 // temporary files of killed writers are removed when the store is made. A missing file reads
-// as empty; a damaged (or larger than KEPT_FILE_BYTES) or unreadable one reads as empty with
+// as empty; a damaged (or larger than KEPT_FILE_LIMIT) or unreadable one reads as empty with
 // one log line naming the file, and is replaced at the next change.
 class FileSettingsStore final : public KeptSettings {
 public:

@@ -1,35 +1,25 @@
 #include "platform/files/FolderResources.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <utility>
+
+#include "platform/files/WholeFile.h"
 
 namespace platform {
 
-namespace {
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
 FolderResources::FolderResources(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::optional<std::string> FolderResources::LoadText(std::string_view path) const {
-    if (!IsResourcePath(path)) return std::nullopt;
+std::variant<std::string, FileFault> FolderResources::Read(std::string_view path) const {
+    if (!IsResourcePath(path)) return FileFault{FileFault::Kind::NotFound};
     const std::filesystem::path base = root_ / std::filesystem::path(path);
+    std::variant<std::string, FileFault> read = FileFault{FileFault::Kind::NotFound};
     for (const char* extension : {".json", ".txt"}) {
         std::filesystem::path file = base;
         file += extension;
-        if (auto text = ReadFile(file)) return text;
+        read = ReadWholeFile(file);
+        const auto* fault = std::get_if<FileFault>(&read);
+        if (!fault || fault->kind != FileFault::Kind::NotFound) return read;
     }
-    return std::nullopt;
+    return read;
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,12 +8,13 @@
 
 namespace platform {
 
-// Resources from a data folder on disk: "<root>/<path>.json", then "<root>/<path>.txt", for a
-// path that IsResourcePath; any other path is not found.
+// Resources from a data folder: "<root>/<path>.json", then "<root>/<path>.txt", for a path
+// that IsResourcePath; any other path is not found. Read through ReadWholeFile, so a relative
+// root is a folder of the package's assets where the game is installed as one.
 class FolderResources final : public Resources {
 public:
     explicit FolderResources(std::filesystem::path root);
-    std::optional<std::string> LoadText(std::string_view path) const override;
+    std::variant<std::string, FileFault> Read(std::string_view path) const override;
     const std::filesystem::path& Root() const { return root_; }
 
 private:

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -37,7 +38,8 @@ bool WriteAll(int fd, std::string_view text) {
 // A new file of a name no one else uses, open for writing; -1 with errno set when there is
 // none.
 int CreateTemporary(const fs::path& file, fs::path& temporary) {
-    static unsigned long count = 0;
+    // Writers on several threads of one program draw from it.
+    static std::atomic<unsigned long> count = 0;
     const fs::path stem = file.parent_path() / (TemporaryPrefix(file) + std::to_string(::getpid()) + ".");
     for (int tries = 0; tries < MOST_NAMES_TRIED; ++tries) {
         temporary = stem;
@@ -90,6 +92,11 @@ std::optional<std::string> ReplaceFileAtomically(const fs::path& file, std::stri
     }
     SyncFolder(file.parent_path());
     return std::nullopt;
+}
+
+void MakeFolderOf(const fs::path& file) {
+    std::error_code ignored;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
 }
 
 void RemoveLeftoverTemporaries(const fs::path& file) {

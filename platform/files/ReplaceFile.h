@@ -16,6 +16,10 @@ namespace platform {
 std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& file,
                                                  std::string_view content);
 
+// Makes the folder `file` goes in, when it is missing; a folder that cannot be made shows as
+// the failure of writing the file.
+void MakeFolderOf(const std::filesystem::path& file);
+
 // Removes the temporary files that writers of `file` which are no longer running left beside
 // it (killed between writing and renaming). For the start of a program, before it writes
 // `file` itself.

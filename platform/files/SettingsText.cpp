@@ -1,29 +1,21 @@
 #include "platform/files/SettingsText.h"
 
-#include <climits>
-#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <variant>
+
+#include "platform/json/JsonReading.h"
 
 namespace platform {
 
-namespace {
-
-bool IsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT_MAX;
-    if (!value.is_number_integer()) return false;
-    const auto number = value.get<std::int64_t>();
-    return number >= INT_MIN && number <= INT_MAX;
-}
-
-}  // namespace
-
 std::optional<SettingsValues> ParseSettingsText(std::string_view text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
+    const std::variant<nlohmann::json, std::string> document = ParseJson(text);
+    const auto* object = std::get_if<nlohmann::json>(&document);
+    if (!object || !object->is_object()) return std::nullopt;
     SettingsValues values;
-    for (const auto& [key, value] : document.items()) {
-        if (!IsInt(value)) return std::nullopt;
-        values.emplace(key, value.get<int>());
+    for (const auto& [key, value] : object->items()) {
+        const std::optional<int> number = IntOf(value);
+        if (!number) return std::nullopt;
+        values.emplace(key, *number);
     }
     return values;
 }

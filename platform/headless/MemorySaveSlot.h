@@ -7,21 +7,23 @@
 
 namespace platform {
 
-// A save slot that lives as long as the program: for headless runs and tests.
+// A save slot that lives as long as the program, each change made at once: for headless runs
+// and tests.
 class MemorySaveSlot final : public SaveSlot {
 public:
     Found Read() const override {
         if (!text) return {};
         return {Found::Kind::Text, *text};
     }
-    std::optional<std::string> Write(std::string_view written) override {
+    std::optional<Failure> Write(std::string_view written) override {
         text = std::string(written);
         return std::nullopt;
     }
-    std::optional<std::string> Drop() override {
+    std::optional<Failure> Drop() override {
         text.reset();
         return std::nullopt;
     }
+    std::optional<Failure> Settle() override { return std::nullopt; }
     std::optional<std::string> SetAside() override {
         aside = std::move(text);
         text.reset();

@@ -15,6 +15,9 @@ struct ClickArea {
     float radius = 0.5f;         // circle
     std::vector<Vec2> points;    // polygon, in order, either winding
     bool enabled = true;
+    // Areas that reach past what they draw overlap where they stand close together; of two
+    // such areas hit at the same draw rank, the one whose centre is nearer the tap wins.
+    bool nearestCentreWins = false;
 
     bool Contains(Vec2 localPoint) const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -164,14 +165,24 @@ Scene::DrawRank Scene::RankOf(const SceneObject& object) const {
 ObjectRef Scene::HitTest(Vec2 worldPoint) const {
     const SceneObject* best = nullptr;
     DrawRank bestRank{};
+    float bestDistance = 0.0f;  // of best's centre, squared, when it competes by distance
     VisitActive([&](const SceneObject& object) {
-        if (!object.clickArea || !object.clickArea->enabled) return;
-        if (!object.clickArea->Contains(object.WorldToLocal(worldPoint))) return;
-        // Later in visiting order draws on top of an equal rank, so it wins ties.
+        const std::optional<ClickArea>& area = object.clickArea;
+        if (!area || !area->enabled) return;
+        if (!area->Contains(object.WorldToLocal(worldPoint))) return;
         const DrawRank rank = RankOf(object);
-        if (!best || rank >= bestRank) {
+        const Vec2 centre = object.LocalToWorld(area->offset);
+        const float dx = centre.x - worldPoint.x;
+        const float dy = centre.y - worldPoint.y;
+        const float distance = dx * dx + dy * dy;
+        // Later in visiting order draws on top of an equal rank, so it wins ties, unless both
+        // compete by distance and it stands farther.
+        const bool farther = best && best->clickArea->nearestCentreWins &&
+                             area->nearestCentreWins && distance > bestDistance;
+        if (!best || rank > bestRank || (rank == bestRank && !farther)) {
             best = &object;
             bestRank = rank;
+            bestDistance = distance;
         }
     });
     return best ? best->self_ : ObjectRef{};

@@ -62,7 +62,8 @@ public:
     DrawRank RankOf(const SceneObject& object) const;
 
     // The enabled click area of an active object under `worldPoint` that draws on top (highest
-    // rank, then later in VisitActive order); empty when none.
+    // rank, then later in VisitActive order); of two at one rank that both ask for it, the one
+    // whose centre is nearer (ClickArea::nearestCentreWins). Empty when none.
     ObjectRef HitTest(Vec2 worldPoint) const;
     // HitTest, then OnClick on every component of the object hit. Returns what was hit.
     ObjectRef Click(Vec2 worldPoint);

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <variant>
+
+#include "platform/files/WholeFile.h"
 
 namespace platform {
 
@@ -26,10 +29,17 @@ FontSet::Face& FontSet::Opened(bool bold) {
     Face& face = faces_[bold ? 1 : 0];
     if (face.tried) return face;
     face.tried = true;
-    const std::string file = (folder_ / (bold ? BOLD_FILE : REGULAR_FILE)).string();
-    if (initialised_) face.font = TTF_OpenFont(file.c_str(), MEASURING_POINTS);
+    const std::filesystem::path file = folder_ / (bold ? BOLD_FILE : REGULAR_FILE);
+    std::variant<FileStream, FileFault> stream = OpenFileStream(file);
+    if (const auto* fault = std::get_if<FileFault>(&stream)) {
+        log_.Write("Cannot open font " + file.string() + ": " + fault->Reason());
+        return face;
+    }
+    // The font goes on reading its stream while it is open, and closes it.
+    if (initialised_)
+        face.font = TTF_OpenFontRW(std::get<FileStream>(stream).release(), 1, MEASURING_POINTS);
     if (!face.font) {
-        log_.Write("Cannot open font " + file + ": " + TTF_GetError());
+        log_.Write("Cannot open font " + file.string() + ": " + TTF_GetError());
         return face;
     }
     face.lineHeightPerPoint = static_cast<double>(TTF_FontHeight(face.font)) / MEASURING_POINTS;

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <new>
+#include <utility>
+
+#include "platform/scene/Luminance.h"
 
 namespace platform {
 
@@ -39,6 +43,21 @@ bool OffscreenRenderer::Draw(const Scene& scene, const View& view, Color backgro
 
 namespace {
 
+// Every pixel of an ARGB8888 picture as the grey of its luminance.
+void InGrey(SDL_Surface& picture) {
+    for (int y = 0; y < picture.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture.pixels) +
+                                                     y * picture.pitch);
+        for (int x = 0; x < picture.w; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t grey = GreyOf(RelativeLuminance(
+                static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                static_cast<std::uint8_t>(p)));
+            row[x] = (p & 0xFF000000u) | grey << 16 | grey << 8 | grey;
+        }
+    }
+}
+
 // A stream that appends whatever is written to a string. SDL_image does not check its writes,
 // so the PNG is encoded in memory and the caller writes the file, checking every byte.
 size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t count) {
@@ -53,8 +72,21 @@ size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t 
 
 }  // namespace
 
-bool OffscreenRenderer::EncodePng(std::string& png) {
+bool OffscreenRenderer::EncodePng(std::string& png, bool grey) {
     if (!surface_) return false;
+    if (grey) {
+        SDL_Surface* copy = SDL_DuplicateSurface(surface_);
+        if (!copy) {
+            error_ = std::string("cannot copy the picture: ") + SDL_GetError();
+            return false;
+        }
+        InGrey(*copy);
+        std::swap(copy, surface_);
+        const bool encoded = EncodePng(png, false);
+        std::swap(copy, surface_);
+        SDL_FreeSurface(copy);
+        return encoded;
+    }
     png.clear();
     SDL_RWops* stream = SDL_AllocRW();
     if (!stream) {

@@ -32,7 +32,9 @@ public:
     // could not (see SceneDrawer).
     bool Draw(const Scene& scene, const View& view, Color background);
     // The picture as the bytes of a PNG file; false, with Error() set, when it cannot be encoded.
-    bool EncodePng(std::string& png);
+    // `grey` encodes every pixel as its luminance (WCAG's relative luminance, in sRGB), and
+    // leaves the picture drawn as it is.
+    bool EncodePng(std::string& png, bool grey = false);
 
     SDL_Surface* Surface() const { return surface_; }
     // Null when the picture could not be made.

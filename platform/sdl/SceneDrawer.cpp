@@ -9,7 +9,9 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "platform/files/WholeFile.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdl/ColorBytes.h"
 #include "platform/sdl/RedrawRegion.h"
@@ -265,18 +267,23 @@ SDL_Texture* SceneDrawer::TextureFor(const Sprite* sprite, int width, int height
     const auto key = std::make_tuple(sprite, width, height);
     if (auto found = textures_.find(key); found != textures_.end()) return found->second;
 
-    const std::string file = (assetRoot_ / (sprite->path + ".svg")).string();
+    const std::filesystem::path file = assetRoot_ / (sprite->path + ".svg");
     SDL_Texture* texture = nullptr;
-    if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb")) {
-        if (SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height)) {
+    std::string fault;
+    std::variant<FileStream, FileFault> stream = OpenFileStream(file);
+    if (const auto* unread = std::get_if<FileFault>(&stream)) {
+        fault = unread->Reason();
+    } else {
+        if (SDL_Surface* surface =
+                IMG_LoadSizedSVG_RW(std::get<FileStream>(stream).get(), width, height)) {
             texture = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);
             if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
-        SDL_RWclose(stream);
+        if (!texture) fault = SDL_GetError();
     }
     if (!texture) {
-        const std::string picture = file + ": " + SDL_GetError();
+        const std::string picture = file.string() + ": " + fault;
         log_.Write("Cannot draw picture " + picture);
         if (firstFault_.empty()) firstFault_ = "cannot draw picture " + picture;
     }

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
+
+#include "platform/files/WholeFile.h"
 
 namespace platform {
 
@@ -53,9 +56,15 @@ void SdlSound::SetMasterVolume(float volume) {
 Mix_Chunk* SdlSound::Loaded(std::string_view path) {
     if (!open_) return nullptr;
     if (auto found = chunks_.find(path); found != chunks_.end()) return found->second;
-    const std::string file = (assetRoot_ / (std::string(path) + ".wav")).string();
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) log_.Write("Cannot load sound " + file + ": " + Mix_GetError());
+    const std::filesystem::path file = assetRoot_ / (std::string(path) + ".wav");
+    std::variant<FileStream, FileFault> stream = OpenFileStream(file);
+    Mix_Chunk* chunk = nullptr;
+    if (const auto* fault = std::get_if<FileFault>(&stream)) {
+        log_.Write("Cannot load sound " + file.string() + ": " + fault->Reason());
+    } else {
+        chunk = Mix_LoadWAV_RW(std::get<FileStream>(stream).release(), 1);
+        if (!chunk) log_.Write("Cannot load sound " + file.string() + ": " + Mix_GetError());
+    }
     chunks_.emplace(path, chunk);
     return chunk;
 }

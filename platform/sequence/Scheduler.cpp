@@ -27,7 +27,7 @@ Scheduler::Scheduler() {
 Scheduler::~Scheduler() { CancelAll(); }
 
 Scheduler::Scope Scheduler::NewScope() {
-    if (nextScope_ == kDefaultScope) ++nextScope_;
+    if (nextScope_ == DEFAULT_SCOPE) ++nextScope_;
     return nextScope_++;
 }
 

@@ -21,7 +21,7 @@ namespace platform {
 class Scheduler {
 public:
     using Scope = std::uint32_t;
-    static constexpr Scope kDefaultScope = 0;
+    static constexpr Scope DEFAULT_SCOPE = 0;
 
     Scheduler();
     ~Scheduler();  // destroys every pending frame
@@ -32,7 +32,7 @@ public:
     Scope NewScope();
     // Runs the sequence at once up to its first wait (or its end).
     void Start(Scope scope, Sequence sequence);
-    void Start(Sequence sequence) { Start(kDefaultScope, std::move(sequence)); }
+    void Start(Sequence sequence) { Start(DEFAULT_SCOPE, std::move(sequence)); }
     // Destroys the frames of the scope's sequences. A sequence of the scope that is running
     // at the time (the caller itself, or one that started the caller) runs on to its next
     // wait and is destroyed there.
@@ -89,7 +89,7 @@ private:
     Ticks resumingUntil_ = -1;  // the limit of the running ResumeDue; -1 outside it
     std::uint64_t nextOrder_ = 1;
     Scope nextScope_ = 1;
-    Scope currentScope_ = kDefaultScope;
+    Scope currentScope_ = DEFAULT_SCOPE;
 };
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+
+#include "platform/services/FileFault.h"
 
 namespace platform {
 
@@ -10,8 +12,9 @@ namespace platform {
 class Resources {
 public:
     virtual ~Resources() = default;
-    // The whole text, or nothing when there is no such resource.
-    virtual std::optional<std::string> LoadText(std::string_view path) const = 0;
+    // The whole text, or why it cannot be had (FileFault::Kind::NotFound when there is no such
+    // resource).
+    virtual std::variant<std::string, FileFault> Read(std::string_view path) const = 0;
 };
 
 // A resource path: names of ASCII letters, digits, '_' and '-' joined by single '/'. Anything

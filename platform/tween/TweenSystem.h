@@ -12,13 +12,24 @@
 
 namespace platform {
 
-// How one tween runs. Durations and delays are seconds of game time.
+// A repeat without end.
+inline constexpr int ENDLESS = -1;
+
+// How one tween runs, written with its fields named:
+// {.duration = SPIN_SECONDS, .ease = Ease::OutCubic, .repeat = ENDLESS}. Durations and delays
+// are seconds of game time.
 struct TweenSpec {
+    // Stands first so that a timing by position ({0.5f, Ease::OutCubic, ...}) does not
+    // compile; named fields pass it by.
+    struct ByNameOnly {
+        ByNameOnly() = default;
+    };
+    [[no_unique_address]] ByNameOnly byNameOnly = {};
     float duration = 0.0f;
     Ease ease = Ease::Linear;
     float delay = 0.0f;
-    int repeat = 0;                    // extra cycles; -1 endless. Each cycle starts again from
-                                       // the value the tween began with.
+    // Extra cycles, or ENDLESS. Each cycle starts again from the value the tween began with.
+    int repeat = 0;
     std::function<void()> onComplete = {};  // after the last cycle, or on CancelAll(true)
 };
 

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <variant>
+
+#include "platform/json/JsonReading.h"
 
 namespace platform {
 
@@ -56,10 +59,11 @@ void LocalStorageSettings::Keep(std::string_view key, int value) {
 void LocalStorageSettings::Load() {
     char* items = ReadStoredItems(PREFIX);
     if (!items) return Refused("the browser's storage cannot be read");
-    const nlohmann::json stored = nlohmann::json::parse(items, nullptr, false);
+    const std::variant<nlohmann::json, std::string> read = ParseJson(items);
     std::free(items);
-    if (!stored.is_object()) return;
-    for (const auto& [key, text] : stored.items()) {
+    const auto* stored = std::get_if<nlohmann::json>(&read);
+    if (!stored || !stored->is_object()) return;
+    for (const auto& [key, text] : stored->items()) {
         int value = 0;
         if (text.is_string() && ReadInt(text.get<std::string>(), value)) {
             values_.emplace(key, value);

@@ -137,7 +137,7 @@ void LoadRun::FillNext() {
     BotEvents events;
     events.done = [this] { OnDone(); };
     events.seated = [this] { OnSeated(); };
-    events.codeReady = [this, &room, plan, events] {
+    events.codeReady = [&room, plan, events] {
         for (int seat = 1; seat < SEATS; ++seat)
             std::make_shared<BotClient>(room, seat, plan, events)->Start();
     };

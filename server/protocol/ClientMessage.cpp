@@ -6,7 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "board/SeatColors.h"
+#include "core/GameWords.h"
 #include "platform/services/Excerpt.h"
 #include "server/protocol/Protocol.h"
 #include "server/protocol/Token.h"
@@ -95,11 +95,11 @@ Result ReadCreate(const json& message) {
         create.mode = static_cast<RoomMode>(*mode);
     }
     if (message.contains("color")) {
-        std::array<std::string_view, 4> names{};
-        std::copy(COLOR_NAMES.begin(), COLOR_NAMES.end(), names.begin());
-        const auto color = OneOf(message["color"], names);
+        const json& word = message["color"];
+        const std::optional<PlayerColor> color =
+            word.is_string() ? COLOR_WORDS.ValueOf(word.get<std::string>()) : std::nullopt;
         if (!color) return Bad("'color' is \"red\", \"green\", \"yellow\" or \"blue\"");
-        create.color = *color;
+        create.color = static_cast<int>(*color);
     }
     create.turnSeconds = DEFAULT_TURN_SECONDS;
     if (message.contains("turnSeconds")) {
@@ -171,7 +171,7 @@ std::string ToJson(const ClientMessage& message) {
                 out = {{"type", "create"},
                        {"players", m.players},
                        {"mode", ModeName(m.mode)},
-                       {"color", COLOR_NAMES[static_cast<std::size_t>(m.color)]},
+                       {"color", COLOR_WORDS.entries[static_cast<std::size_t>(m.color)].word},
                        {"turnSeconds", m.turnSeconds}};
             } else if constexpr (std::is_same_v<M, Join>) {
                 out = {{"type", "join"}, {"code", m.code}};

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/rules/JsonMembers.h"
+#include "platform/json/JsonReading.h"
 
 namespace ludo::protocol {
 
@@ -29,7 +29,7 @@ json LogJson(const RoomLog& log) {
 }
 
 std::variant<RoomLog, std::string> ReadRoomLog(const json& json) {
-    if (auto fault = rules::ExactMembers(json, MEMBERS, "a room log")) return *fault;
+    if (auto fault = platform::ExactMembers(json, MEMBERS, "a room log")) return *fault;
     if (json["version"] != LOG_VERSION)
         return "'version' is " + std::to_string(LOG_VERSION) + ", not " + json["version"].dump();
     RoomLog log;

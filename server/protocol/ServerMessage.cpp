@@ -3,7 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "board/SeatColors.h"
+#include "core/GameWords.h"
 #include "core/rules/RecordJson.h"
 #include "server/protocol/Protocol.h"
 
@@ -21,7 +21,7 @@ json Seats(std::span<const SeatView> seats) {
     for (std::size_t i = 0; i < seats.size(); ++i) {
         const SeatView& seat = seats[i];
         list.push_back({{"seat", i},
-                        {"color", COLOR_NAMES[static_cast<std::size_t>(seat.color)]},
+                        {"color", COLOR_WORDS.entries[static_cast<std::size_t>(seat.color)].word},
                         {"name", seat.name},
                         {"kind", SeatKindName(seat.kind)},
                         {"connected", seat.connected}});

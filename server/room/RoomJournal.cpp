@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/rules/JsonMembers.h"
 #include "core/rules/RecordJson.h"
+#include "platform/json/JsonReading.h"
 #include "server/protocol/Protocol.h"
 #include "server/room/Room.h"
 #include "server/room/RoomCode.h"
@@ -39,7 +39,7 @@ bool IsWhole(const json& value, int low, int high) {
 
 // The room's settings and seed from its first line, or why they are none.
 std::variant<RoomSettings, std::string> ReadSettings(const json& line) {
-    if (auto fault = rules::ExactMembers(line, ROOM_MEMBERS, "the room line")) return *fault;
+    if (auto fault = platform::ExactMembers(line, ROOM_MEMBERS, "the room line")) return *fault;
     if (line["version"] != JOURNAL_VERSION) return std::string("not a journal of version 1");
     if (!line["code"].is_string() || !IsRoomCode(line["code"].get<std::string>()))
         return std::string("'code' is no room code");
@@ -126,7 +126,7 @@ std::variant<std::unique_ptr<Room>, std::string> Room::Restore(std::string_view 
         const json& line = lines[i];
         const std::string where = "line " + std::to_string(i + 1) + ": ";
         if (line.contains("turn")) {
-            if (auto fault = rules::ExactMembers(line, TURN_MEMBERS, "a turn line"))
+            if (auto fault = platform::ExactMembers(line, TURN_MEMBERS, "a turn line"))
                 return where + *fault;
             const json& turn = line["turn"];
             if (!turn.is_array() || turn.size() != 3 || !IsWhole(turn[0], 0, 3) ||
@@ -139,7 +139,7 @@ std::variant<std::unique_ptr<Room>, std::string> Room::Restore(std::string_view 
             record = std::get<rules::MatchRecord>(read);
             continue;
         }
-        if (auto fault = rules::ExactMembers(line, SEATS_MEMBERS, "a seats line"))
+        if (auto fault = platform::ExactMembers(line, SEATS_MEMBERS, "a seats line"))
             return where + *fault;
         const auto phase = Named(line["phase"], RoomPhase::Over, &protocol::PhaseName);
         const json& seats = line["seats"];
@@ -148,7 +148,7 @@ std::variant<std::unique_ptr<Room>, std::string> Room::Restore(std::string_view 
             return where + "not the seats of a room that waits or plays";
         for (std::size_t s = 0; s < seats.size(); ++s) {
             const std::string notASeat = where + "seat " + std::to_string(s + 1) + " is not a seat";
-            if (rules::ExactMembers(seats[s], SEAT_MEMBERS, "a seat")) return notASeat;
+            if (platform::ExactMembers(seats[s], SEAT_MEMBERS, "a seat")) return notASeat;
             const auto kind = Named(seats[s]["kind"], SeatKind::Away, &protocol::SeatKindName);
             if (!kind || !seats[s]["name"].is_string() || !seats[s]["token"].is_string() ||
                 !IsWhole(seats[s]["timedOut"], 0, timing.timeoutsToAway))

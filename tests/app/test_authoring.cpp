@@ -123,7 +123,8 @@ TEST_F(Authoring, AYardPlacedByTapsIsSavedWhereTheGameReadsIt) {
 
     const std::vector<CustomVector> saved{CustomVector(spots[0]), CustomVector(spots[1]),
                                           CustomVector(Vec2{0.25f, -0.5f}), CustomVector(spots[3])};
-    const auto text = platform::FolderResources(folder).LoadText("PositionsData/03");
+    const auto file = platform::FolderResources(folder).Read("PositionsData/03");
+    const auto* text = std::get_if<std::string>(&file);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, ToCompactJson(HomePositionsOnBoard{saved}));
     const auto read = ParseHomePositions(*text, "PositionsData/03");
@@ -179,7 +180,7 @@ TEST_F(Authoring, TheReadControlsShowAFileOneMarkerEveryHalfSecond) {
     EXPECT_EQ(app->Clock().PendingCount(), 0u);
 
     Tap("Controls/ReadCells");  // a route file holds no cells
-    EXPECT_EQ(Status(), "PositionsData/3.json: missing member \"movablePositions\"");
+    EXPECT_EQ(Status(), "PositionsData/3.json: missing member 'movablePositions'");
     Tap("Controls/Clear");
     EXPECT_EQ(PlacedMarkers(), 0u);
     EXPECT_EQ(Status(), "Cleared 57 markers");

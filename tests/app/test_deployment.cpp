@@ -45,23 +45,23 @@ TEST(Deployment, EachFaultIsOneLineAndTheRestStillCounts) {
         std::vector<std::string> faults;
     };
     const Row rows[] = {
-        {"", {"not valid JSON at line 1, column 1; the links are off"}},
-        {"{\n  \"storePage\": ,\n}", {"not valid JSON at line 2, column 16; the links are off"}},
+        {"", {"empty; the links are off"}},
+        {"{\n  \"storePage\": ,\n}", {"not JSON at line 2, column 16; the links are off"}},
         {"[\"https://example.org\"]", {"not a JSON object; the links are off"}},
         {R"({"storePage": 5, "privacyPolicy": "https://example.org/p"})",
-         {"\"storePage\" is not a text; the store link is off"}},
+         {"'storePage' is not a text; the store link is off"}},
         {R"json({"storePage": "javascript:void(0)"})json",
-         {"\"storePage\" is not an http or https link; the store link is off"}},
+         {"'storePage' is not an http or https link; the store link is off"}},
         {R"({"privacyPolicy": "file:///etc/passwd"})",
-         {"\"privacyPolicy\" is not an http or https link; the privacy link is off"}},
-        {R"({"ads": [1]})", {"\"ads\" is not an object; its settings keep their defaults"}},
+         {"'privacyPolicy' is not an http or https link; the privacy link is off"}},
+        {R"({"ads": [1]})", {"'ads' is not an object; its settings keep their defaults"}},
         {R"({"ads": {"failRate": 2, "fillSeconds": -1}})",
-         {"\"ads.fillSeconds\" is not a number from 0 to 60; test ads fill after the usual wait",
-          "\"ads.failRate\" is not a number from 0 to 1; test ads fail at the usual rate"}},
+         {"'ads.fillSeconds' is not a number from 0 to 60; test ads fill after the usual wait",
+          "'ads.failRate' is not a number from 0 to 1; test ads fail at the usual rate"}},
         {R"({"ads": {"admobBannerId": 7}})",
-         {"\"ads.admobBannerId\" is not a text; that network fails every load"}},
+         {"'ads.admobBannerId' is not a text; that network fails every load"}},
         {R"({"ads": {"fillSeconds": 1e400}})",
-         {"holds a number too large to read; the links are off"}},
+         {"a number too large to read; the links are off"}},
     };
     for (const Row& row : rows) EXPECT_EQ(ParseDeployment(row.text).faults, row.faults) << row.text;
 
@@ -77,7 +77,7 @@ TEST(Deployment, EachFaultIsOneLineAndTheRestStillCounts) {
 TEST(Deployment, AFileThatCannotBeReadLeavesTheLinksOff) {
     const DeploymentRead missing = ReadDeployment("/no/such/config.json");
     EXPECT_THAT(missing.faults,
-                ElementsAre("cannot be read (No such file or directory); the links are off"));
+                ElementsAre("file not found; the links are off"));
     EXPECT_EQ(missing.deployment.storePage, "");
     EXPECT_THAT(ReadDeployment(testsupport::SHIPPED_DATA).faults,
                 ElementsAre("is a folder, not a file; the links are off"));

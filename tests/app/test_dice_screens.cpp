@@ -48,7 +48,7 @@ void ExpectPanelShowsTheMatch(HeadlessGame& game) {
         ASSERT_EQ(HeadlessGame::Shown(panel.playerRows[player]), inMatch);
         if (!inMatch) continue;
         const platform::Color color = game.Ui().PlayerColorOf(player);
-        EXPECT_EQ(panel.playerMarks[player]->sprite->tint, color);
+        EXPECT_EQ(panel.playerMarks[player]->sprite->sprite, game.Ui().MarkOf(player));
         ExpectChartShows(*panel.playerCharts[player], logic.DiceCounts()[player], color);
     }
 }
@@ -69,9 +69,9 @@ TEST_F(GameAppTest, TheDicePanelShowsTheCountsSoFarAndFollowsTheBotsRolls) {
     ASSERT_TRUE(game.Tap("dice"));
     EXPECT_TRUE(HeadlessGame::Shown(game.Ui().dicePanelParent));
     ExpectPanelShowsTheMatch(game);
-    EXPECT_EQ(game.Game().DicePanel().playerCharts[0]->rolls->text->text, "0 rolls");
+    EXPECT_EQ(game.Game().DicePanel().playerCharts[0]->rolls->text->text, "0 rolls, 0 sixes");
     EXPECT_EQ(game.Game().DicePanel().playerCharts[0]->sixesLine->text->text,
-              "0 sixes (0 forced), 0 redrawn");
+              "0 sixes for a full yard, 0 rerolled");
     ASSERT_TRUE(game.Tap("close"));
 
     PlayTheUsersFirstTurn(game);
@@ -81,8 +81,8 @@ TEST_F(GameAppTest, TheDicePanelShowsTheCountsSoFarAndFollowsTheBotsRolls) {
     ASSERT_TRUE(game.Tap("dice"));
     ExpectPanelShowsTheMatch(game);
     const DiceChart& users = *game.Game().DicePanel().playerCharts[0];
-    EXPECT_EQ(users.rolls->text->text, "2 rolls");
-    EXPECT_EQ(users.sixesLine->text->text, "1 six (1 forced), 0 redrawn");
+    EXPECT_EQ(users.rolls->text->text, "2 rolls, 1 six");
+    EXPECT_EQ(users.sixesLine->text->text, "1 six for a full yard, 0 rerolled");
     const auto botRolls = [&] {
         std::uint64_t rolls = 0;
         for (int bot = 1; bot < 4; ++bot) rolls += game.Logic().DiceCounts()[bot].Rolls();

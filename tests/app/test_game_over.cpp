@@ -21,11 +21,13 @@ using testsupport::HeadlessGame;
 const char* COUNT_WORDS[5] = {"", "", "count 2", "count 3", "count 4"};
 const char* COLOR_WORDS[4] = {"color red", "color green", "color yellow", "color blue"};
 
-// Starts a local match with these choices, by taps.
+// Starts a match with these choices, by taps.
 ::testing::AssertionResult StartMatch(HeadlessGame& game, PlayerCount count, PlayerColor color,
-                                      GameTheme theme = GameTheme::Bright) {
+                                      GameTheme theme = GameTheme::Bright,
+                                      GameType mode = GameType::Local) {
     for (const char* control :
-         {theme == GameTheme::Dark ? "theme dark" : "theme bright", "mode local",
+         {theme == GameTheme::Dark ? "theme dark" : "theme bright",
+          mode == GameType::WithBot ? "mode bot" : "mode local",
           COLOR_WORDS[static_cast<int>(color)], COUNT_WORDS[static_cast<int>(count)], "play"})
         if (auto tapped = game.Tap(control); !tapped) return tapped;
     return ::testing::AssertionSuccess();
@@ -142,6 +144,133 @@ TEST_F(GameAppTest, AFullListGainsNoOneAndEmptyRowsStayHidden) {
     EXPECT_EQ(winners, (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(game.TakeLog().front(), "i = 0");
     EXPECT_EQ(ShownRows(game.Ui()), (std::vector<std::string>{"Player 2", "Player 1", "Player 3"}));
+}
+
+// The order shows by the rows, each with the player's mark in its colour; the rules' digits are
+// kept out of sight. In computer mode the screen says where the person finished.
+TEST_F(GameAppTest, TheScreenSaysWhereThePersonFinishedAndShowsNoDigits) {
+    ASSERT_TRUE(StartMatch(game, PlayerCount::Four, PlayerColor::Green, GameTheme::Bright,
+                           GameType::WithBot));
+    for (int player : {2, 0, 3}) game.Finish(player);
+    game.Wait(1.1);
+    GameUI& ui = game.Ui();
+    EXPECT_EQ(ui.gameOverResultText->text->text, "You finished 2nd");
+    EXPECT_EQ(ui.winnerListText->text->text, "2031") << "the rules' text, as they write it";
+    EXPECT_FALSE(ui.winnerListText->ActiveInHierarchy()) << "but not drawn";
+    // Player k of four has colour (green + k) mod 4: the marks of blue, green, red, yellow.
+    const char* marks[] = {"ui/swatch_bright_blue", "ui/swatch_bright_green",
+                           "ui/swatch_bright_red", "ui/swatch_bright_yellow"};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(ui.winnerListArray[row]->Find("Mark")->sprite->sprite->path, marks[row]);
+}
+
+TEST_F(GameAppTest, TheResultLineNamesTheWinnerOrThePersonsPlace) {
+    struct Row {
+        GameType mode;
+        std::vector<int> order;
+        const char* line;
+    };
+    const Row rows[] = {{GameType::WithBot, {0, 2, 1}, "You won!"},
+                        {GameType::WithBot, {1, 2, 0}, "You finished 3rd"},
+                        {GameType::Local, {2, 0, 1}, "Player 3 won!"}};
+    for (const Row& row : rows) {
+        ASSERT_TRUE(
+            StartMatch(game, PlayerCount::Three, PlayerColor::Red, GameTheme::Bright, row.mode));
+        std::vector<int> order = row.order;
+        game.Ui().ShowGameOverScreen(order);
+        EXPECT_EQ(game.Ui().gameOverResultText->text->text, row.line);
+        ASSERT_TRUE(game.Tap("home"));
+    }
+}
+
+// Play again starts what Play would: the same mode, colour, count and theme, with the
+// interstitial Play asks for, and no sign of the match before.
+TEST_F(GameAppTest, PlayAgainStartsTheSameKindOfMatchAsPlay) {
+    const long before = game.InterstitialsAsked();
+    ASSERT_TRUE(StartMatch(game, PlayerCount::Three, PlayerColor::Yellow, GameTheme::Dark,
+                           GameType::WithBot));
+    const long byPlay = game.InterstitialsAsked() - before;
+    for (int player : {1, 0}) game.Finish(player);
+    game.Wait(1.1);
+    GameUI& ui = game.Ui();
+    ASSERT_TRUE(ui.IsShown(Panel::GameOver));
+
+    const long atGameOver = game.InterstitialsAsked();
+    ASSERT_TRUE(game.Tap("again"));
+    EXPECT_EQ(game.InterstitialsAsked() - atGameOver, byPlay);
+    EXPECT_FALSE(ui.IsShown(Panel::GameOver));
+    EXPECT_TRUE(ui.IsShown(Panel::Game));
+    const GameLogic& logic = game.Logic();
+    EXPECT_EQ(logic.currentGameType, GameType::WithBot);
+    EXPECT_EQ(logic.currentUserColor, PlayerColor::Yellow);
+    EXPECT_EQ(logic.currentPlayerCount, PlayerCount::Three);
+    EXPECT_EQ(logic.currentGameTheme, GameTheme::Dark);
+    // A fresh match: every piece in its yard, no winner, player 0 to roll.
+    EXPECT_EQ(logic.Record().pieces, rules::MatchRecord::Start(3).pieces);
+    EXPECT_EQ(logic.Record().winnerCount, 0);
+    EXPECT_EQ(logic.Record().turn, 0);
+    for (const platform::ObjectRef badge : ui.winElements) EXPECT_FALSE(HeadlessGame::Shown(badge));
+    EXPECT_TRUE(game.CanTap("die"));
+}
+
+// With two or three players the rows of the missing places are left out: Play again stands as
+// far below the last row as with four, and the screen stays in the middle.
+TEST_F(GameAppTest, TheButtonsFollowTheLastRowShown) {
+    std::vector<float> gaps;
+    std::vector<float> middles;
+    for (PlayerCount count : {PlayerCount::Two, PlayerCount::Three, PlayerCount::Four}) {
+        ASSERT_TRUE(StartMatch(game, count, PlayerColor::Red));
+        std::vector<int> order;
+        for (int player = 0; player < static_cast<int>(count); ++player) order.push_back(player);
+        game.Ui().ShowGameOverScreen(order);
+        GameUI& ui = game.Ui();
+        const float lastRow =
+            ui.winnerListArray[order.size() - 1]->WorldPosition().y;
+        const float again = game.Game().Controls().Find("again")->object->WorldPosition().y;
+        gaps.push_back(lastRow - again);
+        const float title = ui.gameOverTitielImageRect->WorldPosition().y;
+        const float home = game.Game().Controls().Find("home")->object->WorldPosition().y;
+        middles.push_back((title + home) / 2.0f);
+        ASSERT_TRUE(game.Tap("home"));
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(gaps[i], gaps[2], 1e-4f);
+        EXPECT_NEAR(middles[i], middles[2], 1e-4f);
+    }
+}
+
+// Once the person has finished in computer mode, Finish decides the rest at once; a local
+// match, whose players are all people, never offers it.
+TEST_F(GameAppTest, FinishIsOfferedOnceOnlyBotsAreLeftAndEndsTheMatchAtOnce) {
+    ASSERT_TRUE(StartMatch(game, PlayerCount::Three, PlayerColor::Red));
+    game.Finish(0);
+    EXPECT_FALSE(game.CanTap("finish")) << "local: the others are people";
+    ASSERT_TRUE(game.Tap("home"));
+    ASSERT_TRUE(game.Tap("leave"));
+
+    ASSERT_TRUE(StartMatch(game, PlayerCount::Four, PlayerColor::Red, GameTheme::Bright,
+                           GameType::WithBot));
+    EXPECT_FALSE(game.CanTap("finish")) << "the person still plays";
+    game.Finish(0);
+    ASSERT_TRUE(game.CanTap("finish"));
+    game.TakeLog();
+    ASSERT_TRUE(game.Tap("finish"));
+    EXPECT_FALSE(game.CanTap("finish"));
+    const std::vector<int> winners = game.Logic().winnerIndexList;
+    ASSERT_EQ(winners.size(), 3u) << "decided at once";
+    EXPECT_EQ(winners[0], 0);
+    std::vector<std::string> lines;
+    // As the badge of every finish logs its colour: player k of four has colour k.
+    for (std::size_t rank = 1; rank < 3; ++rank) {
+        lines.push_back("WINNER ADDED TO THE LIST =>" + std::to_string(winners[rank]));
+        lines.push_back("calculatedIndex == " + std::to_string(winners[rank]));
+    }
+    lines.emplace_back("GAME OVER");
+    EXPECT_EQ(game.TakeLog(), lines);
+    game.Wait(1.1);
+    EXPECT_TRUE(game.Ui().IsShown(Panel::GameOver));
+    EXPECT_EQ(ShownRows(game.Ui()).size(), 4u);
+    EXPECT_EQ(game.Ui().gameOverResultText->text->text, "You won!");
 }
 
 }  // namespace

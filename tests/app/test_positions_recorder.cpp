@@ -240,9 +240,9 @@ TEST_F(Recorder, AFileThatCannotBeReadOrParsedEndsTheReadingWithOneLine) {
     } cases[] = {
         {&PositionsRecorder::ReadHomePositions, "04", "PositionsData/04.json: file not found"},
         {&PositionsRecorder::ReadMovablePositions, "01",
-         "PositionsData/01.json: missing member \"movablePositions\""},
+         "PositionsData/01.json: missing member 'movablePositions'"},
         {&PositionsRecorder::ReadMovablePositionsIndex, "2",
-         "PositionsData/2.json: not JSON (parse error at byte 30)"},
+         "PositionsData/2.json: cut short at line 1, column 30"},
         {&PositionsRecorder::ReadMovablePositionsIndex, "1",
          "PositionsData/1.json: route entry 0 is 76, outside the 76 cells"},
     };

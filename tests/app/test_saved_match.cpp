@@ -91,6 +91,50 @@ TEST(KeptMatch, EveryTurnEndKeepsTheMatchAndPlayHomeAndTheGameOverScreenDropIt) 
     EXPECT_FALSE(save.text) << "the game-over screen drops it";
 }
 
+// With Continue on screen Play asks first, so a mis-tap never loses a match: the back key and
+// the close button leave the save as it was, Continue takes it up, New match forgets it.
+TEST(KeptMatch, PlayWithASavedMatchAsksBeforeItStartsANewOne) {
+    platform::MemorySettingsStore settings;
+    platform::MemorySaveSlot save;
+    save.text = ToJson(BotMatchOfThree());
+    const std::string kept = *save.text;
+    HeadlessGame game(settings, 540, 960, testsupport::SHIPPED_DATA, &save);
+    game.app.Start();
+    GameUI& ui = game.Ui();
+    const auto asking = [&] { return ui.IsShown(Panel::NewMatch); };
+
+    ASSERT_TRUE(game.Tap("play"));
+    EXPECT_TRUE(asking());
+    EXPECT_TRUE(ui.IsShown(Panel::Selection)) << "no match started";
+    EXPECT_EQ(save.text, kept);
+    EXPECT_FALSE(game.CanTap("play")) << "the panel covers the screen";
+    game.PressBack();
+    EXPECT_FALSE(asking());
+    EXPECT_TRUE(ui.CanContinue());
+    ASSERT_TRUE(game.Tap("play"));
+    ASSERT_TRUE(game.Tap("close"));
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(save.text, kept);
+
+    ASSERT_TRUE(game.Tap("play"));
+    ASSERT_TRUE(game.Tap("continue"));
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(game.Logic().Record(), BotMatchOfThree().match) << "the saved match, taken up";
+    ASSERT_TRUE(game.Tap("home"));
+    ASSERT_TRUE(game.Tap("leave"));
+
+    // Home dropped that one; another, and this time a new match.
+    save.text = kept;
+    HeadlessGame again(settings, 540, 960, testsupport::SHIPPED_DATA, &save);
+    again.app.Start();
+    ASSERT_TRUE(again.Tap("play"));
+    ASSERT_TRUE(again.Tap("new"));
+    EXPECT_FALSE(again.Ui().IsShown(Panel::NewMatch));
+    EXPECT_TRUE(again.Ui().IsShown(Panel::Game));
+    EXPECT_EQ(again.Logic().Record(), rules::MatchRecord::Start(2)) << "a new match of the choices";
+    EXPECT_FALSE(save.text) << "the saved one forgotten";
+}
+
 using KeptMatchFile = TempFolder;
 
 TEST_F(KeptMatchFile, AWriteThatFailsIsOneLogLineAndTheMatchGoesOn) {
@@ -106,6 +150,7 @@ TEST_F(KeptMatchFile, AWriteThatFailsIsOneLogLineAndTheMatchGoesOn) {
 
     game.Logic().FinishPlayerTurn(0);
     game.Wait(game.Logic().WAITTIME_FOR_TURNCHANGE);
+    game.app.SettleSave();
     EXPECT_THAT(game.TakeLog(),
                 Contains("Could not save the match to " + file.string() + ": Not a directory"));
     EXPECT_EQ(game.Logic().TURN_INDEX, 1);
@@ -228,8 +273,8 @@ TEST_F(DamagedSave, IsRefusedWithItsReasonSetAsideAndTheGameStaysUsable) {
     };
     const Case cases[] = {
         {"truncated", whole.substr(0, 70),
-         "cut short (the text ends at byte 70, inside its JSON)"},
-        {"not JSON", "a match, really", "not JSON (at byte 1)"},
+         "cut short at line 1, column 71"},
+        {"not JSON", "a match, really", "not JSON at line 1, column 1"},
         {"a piece index out of range", Edited(twoPlayers, "[5,-1,-1,-1]", "[5,-1,99,-1]"),
          "the match record: piece 2 of player 1 has local index 99, outside -1 (its yard) to "
          "56 (the finish)"},

@@ -56,6 +56,29 @@ TEST_F(GameAppTest, PlayAtOnceStartsALocalTwoPlayerMatchWithTheUserRedInTheBrigh
     EXPECT_EQ(game.TakeSounds(), std::vector<std::string>{"ButtonClicked"});
 }
 
+// Without opening the card a player sees what Play will start: the mode marked, and its colour
+// and count in a line under it.
+TEST_F(GameAppTest, TheScreenShowsTheCurrentChoiceOnceTheCardIsClosed) {
+    GameUI& ui = game.Ui();
+    const auto line = [&] { return ui.choiceLineText->text->text; };
+    EXPECT_TRUE(ui.gameModeToggleRefArray[0]->IsOn()) << "Local is marked at launch";
+    EXPECT_FALSE(ui.gameModeToggleRefArray[1]->IsOn());
+    EXPECT_EQ(line(), "Red · 2 players");
+
+    ASSERT_TRUE(game.Tap("mode bot"));
+    ASSERT_TRUE(game.Tap("color yellow"));
+    ASSERT_TRUE(game.Tap("count 3"));
+    ASSERT_TRUE(game.Tap("close"));
+    EXPECT_TRUE(ui.gameModeToggleRefArray[1]->IsOn());
+    EXPECT_FALSE(ui.gameModeToggleRefArray[0]->IsOn());
+    EXPECT_EQ(line(), "You play Yellow · 3 players");
+
+    // The marked mode opens its card again when tapped.
+    ASSERT_TRUE(game.Tap("mode bot"));
+    EXPECT_TRUE(HeadlessGame::Shown(ui.localGamePlaySelectionParent));
+    EXPECT_EQ(line(), "You play Red · 2 players");
+}
+
 TEST_F(GameAppTest, PickingAModeResetsColourAndCountToTheFirstToggles) {
     struct Row {
         const char* mode;

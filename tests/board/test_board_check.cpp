@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The routes are judged together only once all four are read.
         Damage{"a route that is not JSON",
                [](Folder& f) { f.raw = {{"3", "{\"movablePositionIndex\":[0,1,"}}; },
-               {Line("3.json", "not JSON (parse error at byte 30)")},
+               {Line("3.json", "cut short at line 1, column 30")},
                0,
                {"3.json"}},
         Damage{"a missing yard file",

@@ -27,14 +27,15 @@ public:
         for (const char* name :
              {"01", "1", "02", "2", "03", "3", "04", "4", "MovableBoardPositions"}) {
             const std::string path = PositionFilePath(name);
-            const std::optional<std::string> text = shipped.LoadText(path);
-            if (!text) throw std::runtime_error(PositionFileName(name) + " is not shipped");
-            files[path] = *text;
+            const auto text = shipped.Read(path);
+            if (!std::holds_alternative<std::string>(text))
+                throw std::runtime_error(PositionFileName(name) + " is not shipped");
+            files[path] = std::get<std::string>(text);
         }
     }
-    std::optional<std::string> LoadText(std::string_view path) const override {
+    std::variant<std::string, platform::FileFault> Read(std::string_view path) const override {
         const auto found = files.find(path);
-        if (found == files.end()) return std::nullopt;
+        if (found == files.end()) return platform::FileFault(platform::FileFault::Kind::NotFound);
         return found->second;
     }
     std::map<std::string, std::string, std::less<>> files;
@@ -67,7 +68,7 @@ TEST(BoardData, TheFirstFileThatCannotBeUsedIsNamed) {
          [](auto& f) {
              f.files["PositionsData/MovableBoardPositions"] = "{\"movablePositions\":[";
          },
-         "PositionsData/MovableBoardPositions.json: not JSON (parse error at byte 22)"},
+         "PositionsData/MovableBoardPositions.json: cut short at line 1, column 22"},
         {"route entry beyond the cells", 2,
          [](auto& f) {
              std::string& route = f.files["PositionsData/3"];

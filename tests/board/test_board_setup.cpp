@@ -13,6 +13,7 @@
 #include "board/GameBoardSetup.h"
 #include "board/SeatColors.h"
 #include "board/PositionFiles.h"
+#include "core/GameWords.h"
 #include "core/InterstitialAds.h"
 #include "platform/files/FolderResources.h"
 #include "platform/services/Resources.h"
@@ -29,10 +30,10 @@ using ::testing::StartsWith;
 // Serves position files from memory and remembers what was asked for, in order.
 class FakeResources final : public platform::Resources {
 public:
-    std::optional<std::string> LoadText(std::string_view path) const override {
+    std::variant<std::string, platform::FileFault> Read(std::string_view path) const override {
         asked.emplace_back(path);
         auto found = files.find(std::string(path));
-        if (found == files.end()) return std::nullopt;
+        if (found == files.end()) return platform::FileFault(platform::FileFault::Kind::NotFound);
         return found->second;
     }
     std::map<std::string, std::string> files;
@@ -66,7 +67,7 @@ protected:
         }
         files.files["PositionsData/MovableBoardPositions"] = ToCompactJson(layout.cells);
         for (int c = 0; c < 4; ++c) {
-            const std::string name = COLOR_NAMES[c];
+            const std::string name = COLOR_WORDS.entries[c].word;
             brightPieces[c] = scene.LoadSprite("pieces/bright_" + name);
             darkPieces[c] = scene.LoadSprite("pieces/dark_" + name);
             boards[c] = scene.LoadSprite("board/board_" + name);
@@ -204,7 +205,7 @@ TEST_F(BoardSetupTest, ColourTablesFollowTheUserColourAndTheSeats) {
     for (PlayerCount count : {PlayerCount::Two, PlayerCount::Three, PlayerCount::Four}) {
         for (int c = 0; c < 4; ++c) {
             SCOPED_TRACE("players " + std::to_string(static_cast<int>(count)) + ", colour " +
-                         COLOR_NAMES[c]);
+                         COLOR_WORDS.entries[c].word);
             ASSERT_TRUE(SetUpMatch(static_cast<PlayerColor>(c), count));
             const auto& table = count == PlayerCount::Two ? two[c] : threeOrFour[c];
             EXPECT_TRUE(std::equal(std::begin(table), std::end(table),

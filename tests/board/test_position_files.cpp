@@ -102,24 +102,24 @@ TEST(PositionFilesRead, ReportsTheFileAndTheFault) {
         std::string message;
     };
     const Case cases[] = {
-        {yard, R"({"homePositions":[{"x":1,"y":2}])", "not JSON (parse error at byte 33)"},
-        {yard, "", "not JSON (parse error at byte 1)"},
-        {yard, R"({"homePositions":[]} trailing)", "not JSON (parse error at byte 24)"},
-        {yard, R"({"movablePositions":[]})", "missing member \"homePositions\""},
-        {yard, R"([{"x":1,"y":2}])", "missing member \"homePositions\""},
-        {yard, R"({"homePositions":{"x":1,"y":2}})", "member \"homePositions\" is not an array"},
+        {yard, R"({"homePositions":[{"x":1,"y":2}])", "cut short at line 1, column 33"},
+        {yard, "", "empty"},
+        {yard, R"({"homePositions":[]} trailing)", "not JSON at line 1, column 24"},
+        {yard, R"({"movablePositions":[]})", "missing member 'homePositions'"},
+        {yard, R"([{"x":1,"y":2}])", "missing member 'homePositions'"},
+        {yard, R"({"homePositions":{"x":1,"y":2}})", "'homePositions' is not an array"},
         {yard, threeSpots, "yard has 3 spots, needs at least 4"},
         {yard, R"({"homePositions":[{"x":1,"y":1},{"x":"2","y":2}]})",
-         "entry 1 of \"homePositions\": \"x\" is not a number"},
+         "entry 1 of 'homePositions': 'x' is not a number"},
         {yard, R"({"homePositions":[{"x":1}]})",
-         "entry 0 of \"homePositions\": missing member \"y\""},
+         "entry 0 of 'homePositions': missing member 'y'"},
         {yard, R"({"homePositions":[[1,2]]})",
-         "entry 0 of \"homePositions\": not an object with \"x\" and \"y\""},
+         "entry 0 of 'homePositions': not an object with 'x' and 'y'"},
         {cells, R"({"movablePositions":[{"x":1,"y":null}]})",
-         "entry 0 of \"movablePositions\": \"y\" is not a number"},
+         "entry 0 of 'movablePositions': 'y' is not a number"},
         {cells, R"({"movablePositions":[{"x":1e39,"y":0}]})",
-         "entry 0 of \"movablePositions\": \"x\" is too large for a float"},
-        {cells, R"({"movablePositions":[{"x":1e400,"y":0}]})", "number overflow parsing '1e400'"},
+         "entry 0 of 'movablePositions': 'x' is too large for a float"},
+        {cells, R"({"movablePositions":[{"x":1e400,"y":0}]})", "a number too large to read"},
         {route, RouteText(40), "route has 40 entries, needs at least 57"},
         {route, negativeEntry, "route entry 0 is -3, not a cell index"},
         {route, decimalEntry, "route entry 12 is not an integer"},
@@ -191,7 +191,7 @@ TEST(PositionFilesWrite, NonFiniteValuesAreRefusedOnReading) {
     const std::string text =
         ToCompactJson(HomePositionsOnBoard{{{1, 1}, {2, 2}, {3, 3}, {std::nanf(""), 4}}});
     EXPECT_EQ(ErrorOf(ParseHomePositions(text, FILE_NAME)),
-              std::string(FILE_NAME) + ": entry 3 of \"homePositions\": \"x\" is not a number");
+              std::string(FILE_NAME) + ": entry 3 of 'homePositions': 'x' is not a number");
 }
 
 }  // namespace

@@ -70,25 +70,28 @@ ludo_cli_test(sim.empty-data               ludo-sim        1 empty-folder  "${NO
               --data @WORK@/empty)
 ludo_cli_test(sim.no-data-found            ludo-sim        1 alone         "no data folder found next to the program or above it; name one with --data DIR$"
               --matches 1)
-ludo_cli_test(sim.verify-missing           ludo-sim        1 -             "cannot read [^ ]+/none.json$"
-              --verify @WORK@/none.json ${DATA})
-ludo_cli_test(sim.verify-not-a-log         ludo-sim        2 file          "--verify must end in .json, not '[^ ]+/file'$"
-              --verify @WORK@/file ${DATA})
+# --verify and the server come with the server's build.
+if(TARGET ludo-server)
+  ludo_cli_test(sim.verify-missing           ludo-sim        1 -             "[^ ]+/none.json: file not found$"
+                --verify @WORK@/none.json ${DATA})
+  ludo_cli_test(sim.verify-not-a-log         ludo-sim        2 file          "--verify must end in .json, not '[^ ]+/file'$"
+                --verify @WORK@/file ${DATA})
 
-ludo_cli_test(server.help                  ludo-server     0 -             "^Usage: ludo-server --data-dir DIR \\[options\\]\n.*--grace-seconds S.*\nExit status:\n"
-              --help)
-ludo_cli_test(server.version               ludo-server     0 -             "${VERSION_LINE}"
-              --version)
-ludo_cli_test(server.no-data-dir           ludo-server     2 -             "--data-dir DIR is required$"
-              --listen 127.0.0.1:0)
-ludo_cli_test(server.bad-listen            ludo-server     2 -             "--listen 'http' is no port \\(0 to 65535\\), not '127.0.0.1:http'$"
-              --listen 127.0.0.1:http --data-dir @WORK@/d)
-ludo_cli_test(server.bad-seconds           ludo-server     2 -             "--grace-seconds must be seconds from 0 to 3600, not 'soon'$"
-              --grace-seconds soon --data-dir @WORK@/d)
-ludo_cli_test(server.data-dir-a-file       ludo-server     1 file          "[^ ]+/file"
-              --listen 127.0.0.1:0 --data-dir @WORK@/file ${DATA})
-ludo_cli_test(server.empty-data            ludo-server     1 empty-folder  "${NO_SEAT_1_YARD} \\(data folder [^ ]+/empty\\)$"
-              --data-dir @WORK@/d --data @WORK@/empty)
+  ludo_cli_test(server.help                  ludo-server     0 -             "^Usage: ludo-server --data-dir DIR \\[options\\]\n.*--grace-seconds S.*\nExit status:\n"
+                --help)
+  ludo_cli_test(server.version               ludo-server     0 -             "${VERSION_LINE}"
+                --version)
+  ludo_cli_test(server.no-data-dir           ludo-server     2 -             "--data-dir DIR is required$"
+                --listen 127.0.0.1:0)
+  ludo_cli_test(server.bad-listen            ludo-server     2 -             "--listen 'http' is no port \\(0 to 65535\\), not '127.0.0.1:http'$"
+                --listen 127.0.0.1:http --data-dir @WORK@/d)
+  ludo_cli_test(server.bad-seconds           ludo-server     2 -             "--grace-seconds must be seconds from 0 to 3600, not 'soon'$"
+                --grace-seconds soon --data-dir @WORK@/d)
+  ludo_cli_test(server.data-dir-a-file       ludo-server     1 file          "[^ ]+/file"
+                --listen 127.0.0.1:0 --data-dir @WORK@/file ${DATA})
+  ludo_cli_test(server.empty-data            ludo-server     1 empty-folder  "${NO_SEAT_1_YARD} \\(data folder [^ ]+/empty\\)$"
+                --data-dir @WORK@/d --data @WORK@/empty)
+endif()
 
 ludo_cli_test(snapshot.help                ludo-snapshot   0 -             "^Usage: ludo-snapshot --out FILE.png \\[options\\]\n.*--verbose.*\nExit status:\n"
               --help)

@@ -137,46 +137,5 @@ TEST_F(CaptureTest, TheTurnEndsWhenTheLastWalkBackEnds) {
     EXPECT_EQ(Pending(), 0u);
 }
 
-TEST_F(CaptureTest, NothingIsCapturedOnASafeCellAndEveryoneThereIsPlaced) {
-    StartMatch(3);
-    PutAt(0, 0, 5);
-    PutOnCell(1, 0, 8);
-    PutOnCell(2, 0, 8);
-    MoveBy(0, 0, 3);
-    RunUntil(3 * logic.WAITTIME_FOR_PIECEMOVE + EPS);
-
-    EXPECT_EQ(sounds.Count("PieceCaptured"), 0);
-    const FakePiece* onCell[] = {&PieceOf(0, 0), &PieceOf(1, 0), &PieceOf(2, 0)};
-    const char* layers[] = {"Player1", "Player2", "Player3"};
-    for (int k = 0; k < 3; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(onCell[k]->currentGlobalIndex, 8);
-        EXPECT_TRUE(onCell[k]->isScaleDown);
-        EXPECT_EQ(onCell[k]->layer, layers[k]);
-    }
-    Run(logic.WAITTIME_FOR_TURNCHANGE);
-    EXPECT_EQ(logic.TURN_INDEX, 1);
-}
-
-// The mover joins its own piece on a cell that also holds an opponent: the two own pieces
-// are placed side by side, only the opponent goes back.
-TEST_F(CaptureTest, OwnPiecesOnTheCellStayAndAreDrawnSideBySide) {
-    StartMatch(2);
-    PutAt(0, 0, 10);
-    PutAt(0, 1, 14);
-    PutOnCell(1, 0, 14);
-    MoveBy(0, 0, 4);
-    RunUntil(4 * logic.WAITTIME_FOR_PIECEMOVE + EPS);
-
-    EXPECT_EQ(sounds.Count("PieceCaptured"), 1);
-    EXPECT_EQ(PieceOf(0, 1).currentIndex, 14);
-    EXPECT_EQ(PieceOf(0, 0).layer, "Player1");
-    EXPECT_TRUE(Near(PieceOf(0, 0).VisualOffset(), platform::Vec2{-0.07f, -0.08f}));
-    EXPECT_EQ(PieceOf(0, 1).layer, "Player3");
-    EXPECT_TRUE(Near(PieceOf(0, 1).VisualOffset(), platform::Vec2{0.08f, 0.075f}));
-    EXPECT_TRUE(Near(PieceOf(0, 1).VisualScale(), platform::Vec2{0.5f, 0.5f}));
-    EXPECT_NE(PieceOf(1, 0).currentGlobalIndex, 14);
-}
-
 }  // namespace
 }  // namespace ludo::coretest

@@ -25,6 +25,8 @@ TEST_F(DiceRulesTest, SixRulesTable) {
         std::size_t sixRun;
         std::vector<Asked> asked;
     };
+    // A row a line, as laid out by hand.
+    // clang-format off
     const Case cases[] = {
         {"a plain roll clears the flag", false, 0, true, {}, {3}, 3, false, 0, {{1, 7}}},
         {"a six earns a roll", false, 0, false, {}, {6}, 6, true, 1, {{1, 7}}},
@@ -39,6 +41,7 @@ TEST_F(DiceRulesTest, SixRulesTable) {
          {{1, 7}}},
         {"a drawn six under a testing face", false, 0, false, 1, {6}, 1, true, 1, {{1, 7}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart(2);
@@ -111,9 +114,9 @@ TEST_F(AnimatedDiceRulesTest, ARollMakesEveryDieUnclickableAndEndsEveryTween) {
     StartMatch(4);
     bool completed = false;
     tweens.Move(PieceOf(1, 0).transformToMove, {3.0f, 3.0f, 0.0f},
-                {5.0f, platform::Ease::Linear, 0.0f, 0, [&] { completed = true; }});
+                {.duration = 5.0f, .onComplete = [&] { completed = true; }});
     tweens.Scale(PieceOf(2, 0).transformToScale, {2.0f, 2.0f},
-                 {1.0f, platform::Ease::Linear, 0.0f, -1, {}});
+                 {.duration = 1.0f, .repeat = platform::ENDLESS});
     Script({3});
     DieOf(0).HandleClick();
     EXPECT_TRUE(completed);

@@ -53,7 +53,7 @@ TEST(MatchRecordJson, ADamagedRecordIsRefusedWithItsReason) {
         {"\"turn\":2", "\"turn\":5", "the turn is on player 5, who is not in the match"},
         {"\"version\":1", "\"version\":2", "version 2 is not one this game reads (it reads 1)"},
         {"\"version\":1", "\"version\":\"1\"", "'version' is not a whole number"},
-        {"\"version\":1,", "", "no 'version'"},
+        {"\"version\":1,", "", "missing member 'version'"},
         {"\"sixRun\":1", "\"sixRun\":1.5", "'sixRun' is not a whole number"},
         {"\"sixRun\":1", "\"sixRun\":-1", "the six run is -1"},
         {"\"turn\":2", "\"turn\":99999999999", "'turn' is not a whole number"},
@@ -64,7 +64,7 @@ TEST(MatchRecordJson, ADamagedRecordIsRefusedWithItsReason) {
         {"[12,-1,-1,55]", "[12,-1,null,55]", "piece 2 of player 2 has no whole-number local index"},
         {"\"winners\":[1]", "\"winners\":[\"1\"]", "a winner is not a whole number"},
         {"\"winners\":[1]", "\"winners\":[1],\"moves\":[]", "unknown member 'moves'"},
-        {"{\"version\"", "[{\"version\"", "not JSON"},
+        {"{\"version\"", "[{\"version\"", "cut short at line 1, column 130"},
     };
     for (const Case& c : cases) {
         std::string text(MID_MATCH);

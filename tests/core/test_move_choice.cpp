@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/core/MatchFixture.h"
 
 namespace ludo::coretest {
@@ -29,12 +32,32 @@ TEST_F(MoveChoiceTest, TheOnlyMovablePieceWalksWithoutAClick) {
     }
 }
 
-TEST_F(MoveChoiceTest, APersonWithNothingToMovePassesTheTurn) {
-    StartMatch(2);
-    OfferToUser(3);
-    EXPECT_THAT(log.lines, ElementsAre("PASS THE TURN"));
-    Run(logic.WAITTIME_FOR_TURNCHANGE + EPS);
-    EXPECT_EQ(logic.TURN_INDEX, 1);
+// A person is told the turn passes; a bot passes silently.
+TEST_F(MoveChoiceTest, WithNothingToMoveTheTurnPasses) {
+    struct Row {
+        const char* name;
+        GameType type;
+        int player;
+        std::vector<std::string> logged;
+    };
+    const Row rows[] = {
+        {"a person", GameType::Local, 0, {"PASS THE TURN"}},
+        {"a bot", GameType::WithBot, 1, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Restart(2, row.type);
+        log.lines.clear();
+        SetTurn(row.player);
+        logic.CURRENT_DICE_COUNT = 3;
+        if (row.type == GameType::WithBot && row.player != 0)
+            logic.FindAndMoveBotPiece(row.player, 3);
+        else
+            logic.FindMovablePiece(row.player, 3);
+        EXPECT_EQ(log.lines, row.logged);
+        Run(logic.WAITTIME_FOR_TURNCHANGE + EPS);
+        EXPECT_EQ(logic.TURN_INDEX, 1 - row.player);
+    }
 }
 
 TEST_F(MoveChoiceTest, SeveralMovablePiecesAreOfferedAndTheClickedOneWalks) {
@@ -159,6 +182,7 @@ TEST_F(MoveChoiceTest, BotChoiceTable) {
         int moved;
     };
     // Player 1's local k is cell 13 + k; the user's local k is cell k.
+    // clang-format off
     const Case cases[] = {
         {"the first yard piece comes out before a later capture", {YARD, DONE, 10, DONE},
          {29}, 6, 0},
@@ -169,12 +193,12 @@ TEST_F(MoveChoiceTest, BotChoiceTable) {
         {"an own piece on the landing cell is no capture", {10, 20, 16, DONE}, {}, 6, 1},
         {"the only candidate", {YARD, YARD, YARD, 10}, {}, 4, 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart(4, GameType::WithBot);
         for (int i = 0; i < 4; ++i) PutAt(1, i, c.bot[i]);
-        for (std::size_t i = 0; i < c.user.size(); ++i)
-            PutAt(0, static_cast<int>(i), c.user[i]);
+        for (std::size_t i = 0; i < c.user.size(); ++i) PutAt(0, static_cast<int>(i), c.user[i]);
         std::array<int, 4> before{};
         for (int i = 0; i < 4; ++i) before[i] = PieceOf(1, i).currentIndex;
 
@@ -185,15 +209,6 @@ TEST_F(MoveChoiceTest, BotChoiceTable) {
             EXPECT_EQ(PieceOf(1, i).currentIndex != before[i], i == c.moved) << "piece " << i;
         for (int i = 0; i < 4; ++i) EXPECT_FALSE(PieceOf(1, i).indicated);
     }
-}
-
-TEST_F(MoveChoiceTest, ABotWithNothingToMovePassesSilently) {
-    StartMatch(2, GameType::WithBot);
-    SetTurn(1);
-    logic.FindAndMoveBotPiece(1, 3);
-    EXPECT_THAT(log.lines, IsEmpty());
-    Run(logic.WAITTIME_FOR_TURNCHANGE + EPS);
-    EXPECT_EQ(logic.TURN_INDEX, 0);
 }
 
 }  // namespace

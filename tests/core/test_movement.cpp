@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "tests/core/MatchFixture.h"
 
 namespace ludo::coretest {
@@ -95,32 +98,89 @@ TEST_F(MovementTest, LeavingASharedCellRestoresBothPieces) {
     EXPECT_EQ(walker.layer, "PlayerNormal");
 }
 
-TEST_F(MovementTest, ReachingTheFinishPlaysAgainAndPlacesTheFinishedPieces) {
-    StartMatch(3);
-    Finish(0, {1});
-    PutAt(0, 0, 50);
-    MoveBy(0, 0, 6);
-    Run(6 * logic.WAITTIME_FOR_PIECEMOVE + EPS);
+// Where a walk of the user's piece leaves every piece it meets once the match waits for the
+// next roll. A place is a cell of the track (the user's local index k is cell k), the yard or
+// the finish; two players sit at seats 0 and 2, three at 0, 1 and 2. A capture plays again,
+// and so does reaching the finish; the turn changes once either way.
+TEST_F(MovementTest, WhereAWalkLeavesThePiecesTable) {
+    constexpr int YARD = rules::YARD;
+    constexpr int FINISH = rules::FINISH;
+    struct Placed {
+        int player;
+        int piece;
+        int at;
+    };
+    struct Left {
+        int player;
+        int piece;
+        int at;
+        // A slot's layer for a piece sharing its cell, drawn at half size; none: as it was.
+        const char* layer;
+    };
+    struct Row {
+        const char* name;
+        int players;
+        std::vector<Placed> before;
+        int piece;  // of the user, the one that walks
+        int value;
+        std::vector<Left> after;
+        int captured;
+        int next;  // who rolls next
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"passing over a piece does nothing", 2, {{0, 0, 10}, {1, 0, 12}}, 0, 4,
+         {{0, 0, 14, "PlayerNormal"}, {1, 0, 12, nullptr}}, 0, 1},
+        {"nothing is captured on a safe cell and everyone there is placed", 3,
+         {{0, 0, 5}, {1, 0, 8}, {2, 0, 8}}, 0, 3,
+         {{0, 0, 8, "Player1"}, {1, 0, 8, "Player2"}, {2, 0, 8, "Player3"}}, 0, 1},
+        {"own pieces on the cell stay beside the mover, only the opponent goes back", 2,
+         {{0, 0, 10}, {0, 1, 14}, {1, 0, 14}}, 0, 4,
+         {{0, 0, 14, "Player1"}, {0, 1, 14, "Player3"}, {1, 0, YARD, "Moving"}}, 1, 0},
+        {"reaching the finish plays again and places the finished pieces", 3,
+         {{0, 1, FINISH}, {0, 0, 50}}, 0, 6,
+         {{0, 0, FINISH, "Player1"}, {0, 1, FINISH, "Player3"}}, 0, 0},
+    };
+    // clang-format on
+    const auto place = [this](const Placed& p) {
+        if (p.player == 0 || p.at == YARD || p.at == FINISH)
+            PutAt(p.player, p.piece, p.at);
+        else
+            PutOnCell(p.player, p.piece, p.at);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Restart(row.players);
+        sounds.played.clear();
+        for (const Placed& p : row.before) place(p);
+        MoveBy(0, row.piece, row.value);
+        scheduler.RunUntilIdle(100.0);
 
-    EXPECT_EQ(PieceOf(0, 0).currentIndex, rules::FINISH);
-    EXPECT_EQ(sounds.played.back(), "PieceAtFinalHome");
-    EXPECT_EQ(sounds.Count("PieceMove"), 6);
-    EXPECT_TRUE(logic.isApplicableForSequentialTurn);
-    EXPECT_EQ(PieceOf(0, 0).layer, "Player1");
-    EXPECT_EQ(PieceOf(0, 1).layer, "Player3");
-    Run(logic.WAITTIME_FOR_TURNCHANGE);
-    EXPECT_EQ(logic.TURN_INDEX, 0);
-}
-
-TEST_F(MovementTest, PassingOverPiecesDoesNothing) {
-    StartMatch(2);
-    PutAt(0, 0, 10);
-    PutOnCell(1, 0, 12);
-    MoveBy(0, 0, 4);
-    Run(4 * logic.WAITTIME_FOR_PIECEMOVE + EPS);
-    EXPECT_EQ(PieceOf(0, 0).currentIndex, 14);
-    EXPECT_EQ(PieceOf(1, 0).currentGlobalIndex, 12);
-    EXPECT_EQ(sounds.Count("PieceCaptured"), 0);
+        for (const Left& left : row.after) {
+            SCOPED_TRACE(::testing::Message() << "piece " << left.player << " " << left.piece);
+            const FakePiece& piece = PieceOf(left.player, left.piece);
+            if (left.player == 0 || left.at == YARD || left.at == FINISH)
+                EXPECT_EQ(piece.currentIndex, left.at);
+            else
+                EXPECT_EQ(piece.currentGlobalIndex, left.at);
+            if (!left.layer) continue;
+            EXPECT_EQ(piece.layer, left.layer);
+            const std::string_view layer = left.layer;
+            EXPECT_EQ(piece.isScaleDown, layer.size() == 7 && layer.rfind("Player", 0) == 0);
+        }
+        const bool finished = PieceOf(0, row.piece).currentIndex == FINISH;
+        EXPECT_EQ(sounds.Count("PieceMove"), row.value);
+        EXPECT_EQ(sounds.Count("PieceCaptured"), row.captured);
+        EXPECT_EQ(sounds.Count("PieceAtFinalHome"), finished ? 1 : 0);
+        if (finished) {
+            EXPECT_EQ(sounds.played.back(), "PieceAtFinalHome");
+        }
+        EXPECT_EQ(logic.TURN_INDEX, row.next);
+        int shown = 0;
+        for (const auto& die : dice) shown += die->showCount;
+        EXPECT_EQ(shown, 2) << "the first turn and one change";
+        EXPECT_EQ(Pending(), 0u);
+    }
 }
 
 }  // namespace

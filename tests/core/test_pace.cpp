@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace ludo::coretest {
 namespace {
 
-// What a four-player bot match did, every effect with the game time it played at.
+// A four-player bot match on animated tweens, stepped frame by frame, every effect kept with
+// the game time it played at. The speeds are set in order before the match.
 class TimedMatch final : public MatchFixture, private SoundEffects {
 public:
     struct Effect {
@@ -17,17 +19,30 @@ public:
         double at;
     };
 
-    TimedMatch(GameSpeed speed, std::uint64_t seed) {
+    TimedMatch(std::initializer_list<GameSpeed> speeds, std::uint64_t seed)
+        : MatchFixture(platform::TweenMode::Animated) {
         logic.AudioFXRef = this;
-        logic.SetGameSpeed(speed);
+        for (const GameSpeed speed : speeds) logic.SetGameSpeed(speed);
         random.fallback.emplace(seed);
         logic.isUserPlayedByBot = true;
         StartMatch(4, GameType::WithBot);
         DieOf(0).HandleClick();
-        seconds = scheduler.RunUntilIdle(1e6);
     }
     void TestBody() override {}
 
+    bool Over() const { return !screens.gameOverLists.empty(); }
+    // Where every piece is drawn: its place, and the offset and scale of its inner visual.
+    std::vector<float> Drawn() const {
+        std::vector<float> drawn;
+        for (const auto& own : pieces)
+            for (const auto& piece : own) {
+                const platform::Vec2 place = piece->Drawn();
+                const platform::Vec2 offset = piece->VisualOffset();
+                const platform::Vec2 scale = piece->VisualScale();
+                drawn.insert(drawn.end(), {place.x, place.y, offset.x, offset.y, scale.x, scale.y});
+            }
+        return drawn;
+    }
     std::vector<std::vector<int>> Rolls() const {
         std::vector<std::vector<int>> rolls;
         for (const auto& die : dice) rolls.push_back(die->rolledFaces);
@@ -39,11 +54,12 @@ public:
             for (const auto& piece : own) places.push_back(piece->currentIndex);
         return places;
     }
+    double Now() const { return scheduler.Now(); }
 
-    double seconds = 0.0;  // to the game-over screen
     std::vector<Effect> effects;
     using MatchFixture::log;
     using MatchFixture::logic;
+    using MatchFixture::Run;
     using MatchFixture::screens;
 
 private:
@@ -56,13 +72,28 @@ private:
 };
 
 // The same seed at both speeds: the same rolls, moves, log and places, each step at half the
-// game time, the pause before the game-over screen included.
-TEST(PaceTest, AFastMatchPlaysTheSameMatchInHalfTheGameTime) {
+// game time, the pause before the game-over screen included, and every frame drawn at Fast
+// half way through the Normal frame's time as the Normal one draws it: the waits, the walks,
+// the walks back and the arrangements all go at twice the pace. Fast set twice is still
+// Fast, and Fast and back is Normal exactly.
+TEST(PaceTest, AFastMatchPlaysAndDrawsTheSameMatchInHalfTheGameTime) {
+    constexpr double FRAME = 1.0 / 50.0;  // halves exactly, in the clock and in the tweens
+    constexpr double LONGEST_MATCH = 5000.0;
     for (const std::uint64_t seed : {3u, 8u}) {
         SCOPED_TRACE(seed);
-        const TimedMatch normal(GameSpeed::Normal, seed);
-        const TimedMatch fast(GameSpeed::Fast, seed);
-        ASSERT_EQ(normal.screens.gameOverLists.size(), 1u);
+        TimedMatch normal({GameSpeed::Fast, GameSpeed::Fast, GameSpeed::Normal}, seed);
+        TimedMatch fast({GameSpeed::Fast, GameSpeed::Fast}, seed);
+        EXPECT_EQ(normal.logic.CurrentGameSpeed(), GameSpeed::Normal);
+        EXPECT_EQ(fast.logic.CurrentGameSpeed(), GameSpeed::Fast);
+        long frames = 0;
+        while (!normal.Over() && normal.Now() < LONGEST_MATCH) {
+            normal.Run(FRAME);
+            fast.Run(FRAME / 2);
+            ++frames;
+            ASSERT_EQ(fast.Drawn(), normal.Drawn()) << "frame " << frames;
+            ASSERT_EQ(fast.Over(), normal.Over()) << "frame " << frames;
+        }
+        ASSERT_TRUE(normal.Over());
         EXPECT_EQ(fast.screens.gameOverLists, normal.screens.gameOverLists);
         EXPECT_EQ(fast.Rolls(), normal.Rolls());
         EXPECT_EQ(fast.Places(), normal.Places());
@@ -73,38 +104,34 @@ TEST(PaceTest, AFastMatchPlaysTheSameMatchInHalfTheGameTime) {
             ASSERT_EQ(fast.effects[e].name, normal.effects[e].name) << e;
             ASSERT_DOUBLE_EQ(fast.effects[e].at, normal.effects[e].at / 2) << e;
         }
-        EXPECT_DOUBLE_EQ(fast.seconds, normal.seconds / 2);
         EXPECT_EQ(fast.logic.DiceCounts(), normal.logic.DiceCounts());
     }
 }
 
-using PaceValuesTest = MatchFixture;
-
-TEST_F(PaceValuesTest, FastHalvesEveryTimingValueAndNormalRestoresThem) {
-    const GameLogic fresh{scheduler, tweens, random, log};
-    const float GameLogic::* const values[] = {
-        &GameLogic::WAITTIME_FOR_TURNCHANGE,      &GameLogic::WAITTIME_FOR_ROLLDICE,
-        &GameLogic::WAITTIME_FOR_PIECEMOVE,       &GameLogic::WAITTIME_FOR_PIECEMOVE_BACKWARD,
-        &GameLogic::WAITTIME_FOR_SCALEUPDOWN,     &GameLogic::SPEED_FOR_PIECEMOVE,
-        &GameLogic::SPEED_FOR_PIECEMOVE_BACKWARD, &GameLogic::SPEED_FOR_ROLLDICE,
-        &GameLogic::SPEED_FOR_SCALEUPDOWN};
-    logic.SetGameSpeed(GameSpeed::Fast);
-    logic.SetGameSpeed(GameSpeed::Fast);
-    EXPECT_EQ(logic.CurrentGameSpeed(), GameSpeed::Fast);
-    for (const auto value : values) EXPECT_EQ(logic.*value, fresh.*value / 2);
-    logic.SetGameSpeed(GameSpeed::Normal);
-    for (const auto value : values) EXPECT_EQ(logic.*value, fresh.*value);
-}
+class PaceChangeTest : public MatchFixture {
+protected:
+    // The game time of one turn of player 0: the roll of a 3, the walk of a piece on the
+    // track, the change of turn.
+    double TurnSeconds() {
+        SetTurn(0);
+        PutAt(0, 0, 20);
+        Script({3});
+        DieOf(0).HandleClick();
+        return scheduler.RunUntilIdle(100.0);
+    }
+};
 
 // A match keeps the pace it was set up with; a change waits until it is left.
-TEST_F(PaceValuesTest, AChangeDuringAMatchWaitsForTheNext) {
+TEST_F(PaceChangeTest, AChangeDuringAMatchWaitsForTheNext) {
     StartMatch(2);
+    const double normal = TurnSeconds();
+    ASSERT_GT(normal, 1.0);
     logic.SetGameSpeed(GameSpeed::Fast);
     EXPECT_EQ(logic.CurrentGameSpeed(), GameSpeed::Normal);
-    EXPECT_EQ(logic.WAITTIME_FOR_ROLLDICE, 1.0f);
-    logic.ClearGameData();
+    EXPECT_DOUBLE_EQ(TurnSeconds(), normal);
+    Restart(2);
     EXPECT_EQ(logic.CurrentGameSpeed(), GameSpeed::Fast);
-    EXPECT_EQ(logic.WAITTIME_FOR_ROLLDICE, 0.5f);
+    EXPECT_DOUBLE_EQ(TurnSeconds(), normal / 2);
 }
 
 }  // namespace

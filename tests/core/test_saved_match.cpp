@@ -55,12 +55,12 @@ TEST(SavedMatchJson, ASaveThatCannotBeContinuedIsRefusedWithItsReason) {
     };
     const Case cases[] = {
         {"", "empty"},
-        {saved.substr(0, 80), "cut short (the text ends at byte 80, inside its JSON)"},
-        {"LUDO" + saved, "not JSON (at byte 1)"},
+        {saved.substr(0, 80), "cut short at line 1, column 81"},
+        {"LUDO" + saved, "not JSON at line 1, column 1"},
         {"[" + saved + "]", "a saved match is a JSON object"},
         {with({{"\"version\":1,\"mode\"", "\"version\":2,\"mode\""}}),
          "version 2 is not one this game reads (it reads 1)"},
-        {with({{"\"theme\":\"dark\",", ""}}), "no 'theme'"},
+        {with({{"\"theme\":\"dark\",", ""}}), "missing member 'theme'"},
         {with({{"\"theme\"", "\"look\":1,\"theme\""}}), "unknown member 'look'"},
         {with({{"\"bot\"", "\"online\""}}), "'mode' is not one of local, bot"},
         {with({{"\"yellow\"", "2"}}), "'color' is not one of red, green, yellow, blue"},

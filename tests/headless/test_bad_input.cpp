@@ -27,7 +27,7 @@
 #include "core/rules/BotTurn.h"
 #include "core/rules/RecordJson.h"
 #include "core/rules/TurnRules.h"
-#include "platform/files/KeptFileText.h"
+#include "platform/files/WholeFile.h"
 #include "platform/services/Random.h"
 #include "tests/support/ShippedData.h"
 #include "tests/support/TemporaryFolder.h"
@@ -189,19 +189,19 @@ std::string WrongNumbers(const PositionFile& file, const fs::path& path) {
 std::string WrongNumbersNamed(const PositionFile& file) {
     if (file.member == "homePositions") return "yard has 3 spots, needs at least 4";
     if (file.member == "movablePositionIndex") return "route entry 5 is 999, outside the";
-    return "entry 0 of \"movablePositions\": \"x\" is too large for a float";
+    return "entry 0 of 'movablePositions': 'x' is too large for a float";
 }
 
 const Fault FAULTS[] = {
     {"missing", [](const PositionFile&, const fs::path&) { return std::nullopt; },
      [](const PositionFile&) { return "file not found"; }},
     {"empty", [](const PositionFile&, const fs::path&) { return ""; },
-     [](const PositionFile&) { return "not JSON"; }},
+     [](const PositionFile&) { return "empty"; }},
     {"not JSON",
      [](const PositionFile& file, const fs::path&) { return "{\"" + file.member + "\": [{"; },
-     [](const PositionFile&) { return "not JSON"; }},
+     [](const PositionFile&) { return "cut short at line 1"; }},
     {"of the wrong shape", [](const PositionFile&, const fs::path&) { return "[1, 2, 3]"; },
-     [](const PositionFile& file) { return "missing member \"" + file.member + "\""; }},
+     [](const PositionFile& file) { return "missing member '" + file.member + "'"; }},
     {"with wrong numbers", WrongNumbers, WrongNumbersNamed},
 };
 
@@ -293,8 +293,7 @@ std::vector<BadInput> OtherRows() {
          .arguments = {"--config", "@WORK@/config.json"},
          .script = PLAYS_A_MATCH,
          .out = PLAYED,
-         .err = {"ludo: @WORK@/config.json: not valid JSON at line 2, column 16; the links are "
-                 "off\n"}},
+         .err = {"ludo: @WORK@/config.json: not JSON at line 2, column 16; the links are off\n"}},
         {.name = "config of the wrong shape",
          .damage = [](const fs::path& work) { Write(work / "config.json", "[\"https://x.org\"]"); },
          .arguments = {"--config", "@WORK@/config.json"},
@@ -306,8 +305,7 @@ std::vector<BadInput> OtherRows() {
          .arguments = {"--config", "@WORK@/none.json"},
          .script = PLAYS_A_MATCH,
          .out = PLAYED,
-         .err = {"ludo: @WORK@/none.json: cannot be read (No such file or directory); the links "
-                 "are off\n"}},
+         .err = {"ludo: @WORK@/none.json: file not found; the links are off\n"}},
         {.name = "unknown flag",
          .damage = nothing,
          .arguments = {"--bogus"},
@@ -342,14 +340,14 @@ std::vector<BadInput> OtherRows() {
          .script = "",
          .status = 1,
          .out = {},
-         .err = {"ludo: cannot read script @WORK@/none.ludo: No such file or directory\n"}},
+         .err = {"ludo: script @WORK@/none.ludo: file not found\n"}},
         {.name = "script a folder",
          .damage = [](const fs::path& work) { fs::create_directories(work / "scripts"); },
          .arguments = {"--script", "@WORK@/scripts"},
          .script = "",
          .status = 1,
          .out = {},
-         .err = {"ludo: cannot read script @WORK@/scripts: it is a folder\n"}},
+         .err = {"ludo: script @WORK@/scripts: is a folder, not a file\n"}},
     };
 }
 
@@ -410,7 +408,7 @@ std::vector<BadInput> SaveAndLimitRows() {
     const std::string nested(80000, '[');
     const std::string closed(80000, ']');
     const std::string thirdSix = SaveWithAThirdSixAtATurnsStart();
-    const std::string large = SaveOf() + std::string(platform::KEPT_FILE_BYTES, ' ');
+    const std::string large = SaveOf() + std::string(platform::KEPT_FILE_LIMIT.bytes, ' ');
     const std::string sixRun = "\"sixRun\":0";
     return {
         RefusedSave("save nested deeply", SaveOf("1", nested + closed),
@@ -434,7 +432,7 @@ std::vector<BadInput> SaveAndLimitRows() {
                     "pieces of players 0 and 1 stand on cell 5, which is not safe"),
         RefusedSave("save over 1 MB", large, "it is larger than 1 MB"),
         RefusedSave("save with a number beyond a double", SaveWith(sixRun, "\"sixRun\":1e400"),
-                    "it holds a number too large to read"),
+                    "a number too large to read"),
         {.name = "save with a third six at a turn's start, as the rules leave one",
          .damage = [thirdSix](const fs::path& work) { Write(work / "match.json", thirdSix); },
          .arguments = {"--save", SAVE},
@@ -446,12 +444,11 @@ std::vector<BadInput> SaveAndLimitRows() {
          .damage =
              [](const fs::path& work) {
                  Write(work / "settings.json",
-                       "{\"sound\": 0" + std::string(platform::KEPT_FILE_BYTES, ' ') + "}");
+                       "{\"sound\": 0" + std::string(platform::KEPT_FILE_LIMIT.bytes, ' ') + "}");
              },
          .arguments = {"--settings", SETTINGS},
          .script = PLAYS_A_MATCH,
-         .out = {"Settings file " + SETTINGS +
-                     " is damaged (larger than 1 MB); using the defaults",
+         .out = {"Settings file " + SETTINGS + " is larger than 1 MB; using the defaults",
                  PLAYED[0], PLAYED[1]},
          .err = {}},
         {.name = "script line over 64 KB",

@@ -52,6 +52,8 @@ TEST(ScriptReader, ReadsEveryCommandOfTheLanguage) {
     EXPECT_EQ(CommandOf<FramesCommand>("frames 0").frames, 0);
     CommandOf<StateCommand>("state");
     EXPECT_EQ(CommandOf<ScreenshotCommand>("screenshot out/my game.png").file, "out/my game.png");
+    EXPECT_FALSE(CommandOf<ScreenshotCommand>("screenshot out/my game.png").grey);
+    EXPECT_TRUE(CommandOf<ScreenshotCommand>("greyscale grey.png").grey);
     const AdAnswerCommand ad = CommandOf<AdAnswerCommand>("ad an-interstitial fail");
     EXPECT_EQ(ad.slot, (AdSlot{AdNetwork::AudienceNetwork, AdKind::Interstitial}));
     EXPECT_EQ(ad.answer, LoadAnswer::Fail);
@@ -123,6 +125,7 @@ TEST(ScriptReader, SaysWhyALineIsNoCommand) {
         {"frames 1.5", "frames: '1.5' is not a whole number"},
         {"state now", "state takes nothing more"},
         {"screenshot", "screenshot needs a file name"},
+        {"greyscale", "greyscale needs a file name"},
         {"ad",
          "ad takes a slot and an answer (ad "
          "admob-banner|admob-interstitial|an-banner|an-interstitial load|fail) or close"},

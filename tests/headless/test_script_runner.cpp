@@ -83,7 +83,7 @@ TEST(ScriptRunner, AMatchKeptByOneRunIsContinuedByTheNextOnTheSameSaveFile) {
     const ScriptRun second = RunGameScript("state\ntap continue\nframes 1\nstate\n", setup);
     EXPECT_EQ(second.status, SCRIPT_DONE);
     EXPECT_EQ(second.err, "");
-    EXPECT_THAT(second.out, HasSubstr("{\"name\":\"continue\",\"x\":455,\"y\":770}"));
+    EXPECT_THAT(second.out, HasSubstr("{\"name\":\"continue\",\"x\":444,\"y\":754}"));
     EXPECT_THAT(second.out, HasSubstr("\"canContinue\":true}"));
     EXPECT_THAT(second.out, HasSubstr("{\"screen\":\"game\",\"panels\":[],\"mode\":\"bot\","
                                       "\"players\":3"));

@@ -29,6 +29,12 @@ using testsupport::SHIPPED_DATA;
 
 constexpr int MOST_COMMANDS = 40000;
 
+bool Offers(const json& state, const std::string& control) {
+    for (const json& button : state["buttons"])
+        if (button["name"] == control) return true;
+    return false;
+}
+
 std::vector<std::string> Arguments(int seed) {
     return {"--seed", std::to_string(seed), "--data", SHIPPED_DATA.string()};
 }
@@ -36,9 +42,15 @@ std::vector<std::string> Arguments(int seed) {
 // Plays until the game-over screen: a person taps the die and a piece whenever they are
 // offered to them (everyone, or only player 0); `rolls` also fixes every roll of a person
 // with the dice's hook. The last state.
-json PlayToGameOver(PipedGame& game, json state, bool rolls, bool everyoneAPerson) {
+json PlayToGameOver(PipedGame& game, json state, bool rolls, bool everyoneAPerson,
+                    bool finishWhenOffered = false) {
     for (int i = 0; i < MOST_COMMANDS && state.is_object(); ++i) {
         if (state["screen"] == "gameover") return state;
+        if (finishWhenOffered && Offers(state, "finish")) {
+            game.Send("tap finish");
+            state = game.Send("frames 1");
+            continue;
+        }
         const int turn = state["turn"];
         const bool person = everyoneAPerson || turn == 0;
         if (person && DieOfTurnClickable(state)) {
@@ -102,6 +114,14 @@ void ExpectTheRecordingReplays(const PipedGame& game, const std::string& name,
     std::filesystem::remove(script);
 }
 
+// A four-player bot match started by the script: its first state.
+json StartBotMatchOfFour(PipedGame& game) {
+    game.Send("toggle mode bot");
+    game.Send("toggle count 4");
+    game.Send("tap play");
+    return game.Send("frames 1");
+}
+
 int Count(const std::string& text, const std::string& what) {
     int count = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
@@ -138,7 +158,8 @@ TEST(ScriptedMatches, ALocalTwoPlayerMatchPlaysToItsGameOverScreenByRollsAndTaps
         if (piece["player"] == first) {
             EXPECT_EQ(piece["index"], FINISH);
         }
-    EXPECT_EQ(state["buttons"], json::parse(R"([{"name":"home","x":270,"y":810}])"));
+    EXPECT_EQ(state["buttons"], json::parse(R"([{"name":"again","x":270,"y":702},
+                                                {"name":"home","x":270,"y":788}])"));
 
     EXPECT_EQ(game.Finish(), 0);
     ExpectTheRecordingReplays(game, "local-match",
@@ -148,10 +169,7 @@ TEST(ScriptedMatches, ALocalTwoPlayerMatchPlaysToItsGameOverScreenByRollsAndTaps
 TEST(ScriptedMatches, ABotMatchOfFourPlaysToItsGameOverScreenWithTheScriptPlayingPlayerZero) {
     PipedGame game(Arguments(3));
     ASSERT_TRUE(game.Running());
-    game.Send("toggle mode bot");
-    game.Send("toggle count 4");
-    game.Send("tap play");
-    json state = game.Send("frames 1");
+    json state = StartBotMatchOfFour(game);
     ASSERT_EQ(state["screen"], "game");
     ASSERT_EQ(state["mode"], "bot");
     state = PlayToGameOver(game, state, false, false);
@@ -176,6 +194,24 @@ TEST(ScriptedMatches, ABotMatchOfFourPlaysToItsGameOverScreenWithTheScriptPlayin
     ExpectTheRecordingReplays(
         game, "bot-match",
         "A four-player bot match to its game-over screen, player 0 tapped by the script", 3);
+}
+
+// Seed 4 brings player 0 home second: from then on only bots play, and Finish ends the match at
+// once, with the order the rules decide.
+TEST(ScriptedMatches, ABotMatchOfFourEndsAtOnceByFinishOncePlayerZeroIsHome) {
+    PipedGame game(Arguments(4));
+    ASSERT_TRUE(game.Running());
+    const json state = PlayToGameOver(game, StartBotMatchOfFour(game), false, false, true);
+    ASSERT_EQ(state["screen"], "gameover");
+    const std::string& log = game.Transcript();
+    ASSERT_EQ(Count(game.Sent(), "tap finish"), 1);
+    EXPECT_EQ(Count(log, "WINNER ADDED TO THE LIST =>"), 3);
+    EXPECT_EQ(Count(log, "\nGAME OVER\n"), 1);
+    EXPECT_EQ(state["winners"][1], 0) << "the person finished second";
+    EXPECT_EQ(state["rows"].size(), 4u);
+    EXPECT_EQ(game.Finish(), 0);
+    ExpectTheRecordingReplays(game, "finish-match",
+                              "A four-player bot match that Finish ends once player 0 is home", 4);
 }
 
 }  // namespace

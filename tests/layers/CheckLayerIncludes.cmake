@@ -1,7 +1,10 @@
 # Fails when a layer includes a folder above it, or a header it must never see, or a folder of
-# app/ includes one it stands on or beside.
+# app/ includes one it stands on or beside; or when a file of the game is opened to read
+# anywhere but the file layer, platform/files/, whose reader goes through SDL's file functions
+# and so reads a package's assets too.
 #   cmake -DROOT=<repository> -P CheckLayerIncludes.cmake
-# app/ may include every layer; tests/ and bench/ are not checked.
+# app/ may include every layer but opens no file; tests/ and bench/ are not checked, nor the
+# files the match server keeps on its own host.
 cmake_minimum_required(VERSION 3.25)
 
 # The folders a layer's quoted includes may start with: the arrows point down only.
@@ -29,6 +32,12 @@ set(NEVER_board "${BACKENDS}")
 set(NEVER_tools "${BACKENDS}|^SDL|${RUNNING_SCENE}")
 set(NEVER_ui "${BACKENDS}|^SDL")
 set(NEVER_server "^app/[^c]|^app/c[^l]|^platform/(headless|sdl|web)/|^SDL")
+# The file layer reads through SDL's file functions, and sees no more of SDL than those.
+set(FILE_LAYER "^platform/files/")
+set(SDL_FILE_HEADERS "^SDL_(error|rwops)\\.h$")
+# The ways to open a file to read: the standard library's, and SDL's and its libraries'.
+string(CONCAT OPENS_A_FILE "std::i?fstream|(^|[^_A-Za-z])"
+       "(fopen|SDL_RWFromFile|SDL_LoadFile|IMG_Load|Mix_LoadWAV|TTF_OpenFont)[ \t]*\\(")
 
 # Inside app/: the libraries the programs share, each of which may include only the folders
 # named for it, and the programs (every other folder), each of which may include itself and
@@ -49,13 +58,22 @@ set(faults "")
 set(scanned 0)
 
 # Checks the sources of `folder` (below ROOT): a quoted include that starts with `prefix` must
-# go on with a folder of the list named `may`, and no include may match the pattern `never`.
-# Adds to `faults` and `scanned`.
-function(check_sources folder prefix may never)
+# go on with a folder of the list named `may`, and no include may match the pattern `never`;
+# outside the file layer, with `opens` set, no file is opened to read. Adds to `faults` and
+# `scanned`.
+function(check_sources folder prefix may never opens)
   file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
     math(EXPR scanned "${scanned} + 1")
     file(RELATIVE_PATH name "${ROOT}" "${source}")
+    if(opens AND NOT name MATCHES "${FILE_LAYER}")
+      file(STRINGS "${source}" openings REGEX "${OPENS_A_FILE}")
+      foreach(line IN LISTS openings)
+        string(REGEX MATCH "${OPENS_A_FILE}" opening "${line}")
+        string(REGEX REPLACE "^[^A-Za-z]|[ \t]*\\($" "" opening "${opening}")
+        list(APPEND faults "${name}: only platform/files/ opens a file to read (${opening})")
+      endforeach()
+    endif()
     set(shunned "${never}")
     if(name MATCHES "^platform/sdl/")
       set(shunned "")
@@ -71,6 +89,9 @@ function(check_sources folder prefix may never)
           list(APPEND faults "${name}: ${folder}/ may not include ${prefix}${included}/ (${header})")
         endif()
       endif()
+      if(name MATCHES "${FILE_LAYER}" AND header MATCHES "${SDL_FILE_HEADERS}")
+        continue()
+      endif()
       if(shunned AND header MATCHES "${shunned}")
         list(APPEND faults "${name}: ${folder}/ never includes ${header}")
       endif()
@@ -80,9 +101,10 @@ function(check_sources folder prefix may never)
   set(scanned "${scanned}" PARENT_SCOPE)
 endfunction()
 
-foreach(layer platform core board tools ui ads server)
-  check_sources(${layer} "" MAY_INCLUDE_${layer} "${NEVER_${layer}}")
+foreach(layer platform core board tools ui ads)
+  check_sources(${layer} "" MAY_INCLUDE_${layer} "${NEVER_${layer}}" ON)
 endforeach()
+check_sources(server "" MAY_INCLUDE_server "${NEVER_server}" OFF)
 
 file(GLOB app_parts LIST_DIRECTORIES true RELATIVE "${ROOT}/app" "${ROOT}/app/*")
 foreach(part IN LISTS app_parts)
@@ -94,7 +116,7 @@ foreach(part IN LISTS app_parts)
   else()
     set(may_include ${part} ${APP_LIBRARIES})
   endif()
-  check_sources(app/${part} "app/" may_include "")
+  check_sources(app/${part} "app/" may_include "" ON)
 endforeach()
 
 if(scanned EQUAL 0)
@@ -105,6 +127,6 @@ if(faults)
     message(NOTICE "${fault}")
   endforeach()
   list(LENGTH faults count)
-  message(FATAL_ERROR "${count} includes break the layer rules")
+  message(FATAL_ERROR "${count} breaks of the layer rules")
 endif()
 message(STATUS "${scanned} layer sources keep to the layer rules")

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,18 +25,46 @@ struct SaveSlotFile : ludo::testsupport::TempFolder {
 TEST_F(SaveSlotFile, KeepsTheLastTextWrittenUntilDroppedAndMakesItsFolder) {
     const auto slot = FileSaveSlot::Open(folder / "ludo" / "match.json", log);
     EXPECT_EQ(slot->Read().kind, Kind::Nothing);
-    EXPECT_EQ(slot->Drop(), std::nullopt) << "an empty slot drops quietly";
+    EXPECT_EQ(slot->Drop(), std::nullopt);
+    EXPECT_EQ(slot->Settle(), std::nullopt) << "an empty slot drops quietly";
 
-    ASSERT_EQ(slot->Write("{\"turn\":1}"), std::nullopt);
-    ASSERT_EQ(slot->Write("{\"turn\":2}"), std::nullopt);
+    EXPECT_EQ(slot->Write("{\"turn\":1}"), std::nullopt);
+    EXPECT_EQ(slot->Write("{\"turn\":2}"), std::nullopt);
     const SaveSlot::Found found = slot->Read();
     EXPECT_EQ(found.kind, Kind::Text);
     EXPECT_EQ(found.text, "{\"turn\":2}");
-    EXPECT_FALSE(fs::exists(folder / "ludo" / "match.json.tmp"));
+    EXPECT_EQ(slot->Settle(), std::nullopt);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "ludo"), fs::directory_iterator()), 2)
+        << "the save and its lock file, no temporary file";
 
     EXPECT_EQ(slot->Drop(), std::nullopt);
     EXPECT_EQ(slot->Read().kind, Kind::Nothing);
     EXPECT_FALSE(fs::exists(folder / "ludo" / "match.json"));
+}
+
+// The slot writes on a thread of its own; whatever it is asked in a row, the file ends as the
+// last change leaves it, and the slot makes that change before it ends.
+TEST_F(SaveSlotFile, MakesItsChangesInTheOrderAskedAndTheLastBeforeItEnds) {
+    const fs::path file = folder / "match.json";
+    const auto turn = [](int number) { return "{\"turn\":" + std::to_string(number) + "}"; };
+    {
+        const auto slot = FileSaveSlot::Open(file, log);
+        for (int i = 0; i < 200; ++i) slot->Write(turn(i));
+        EXPECT_EQ(slot->Read().text, turn(199));
+        slot->Write(turn(200));
+        slot->Drop();
+        EXPECT_EQ(slot->Read().kind, Kind::Nothing) << "a drop after a write is never overtaken";
+        slot->Drop();
+        slot->Write(turn(201));
+    }
+    EXPECT_EQ(Read(file), turn(201));
+    {
+        const auto slot = FileSaveSlot::Open(file, log);
+        slot->Write(turn(202));
+        slot->Drop();
+    }
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(SaveSlotFile, SetsItsTextAsideInPlaceOfAnOlderOne) {
@@ -55,8 +84,14 @@ TEST_F(SaveSlotFile, AFolderInItsPlaceCannotBeReadOrWritten) {
     const auto slot = FileSaveSlot::Open(file, log);
     const SaveSlot::Found found = slot->Read();
     EXPECT_EQ(found.kind, Kind::Unreadable);
-    EXPECT_EQ(found.text, "it is not a file");
-    EXPECT_EQ(slot->Write("{}"), "Is a directory");
+    EXPECT_EQ(found.text, "it is a folder, not a file");
+    // Each failure told once: by the write itself or by the call after it.
+    std::vector<SaveSlot::Failure> told;
+    for (const auto& failure :
+         {slot->Write("{}"), slot->Write("{}"), slot->Settle(), slot->Settle()})
+        if (failure) told.push_back(*failure);
+    const SaveSlot::Failure directory{SaveSlot::Failure::Change::Write, "Is a directory"};
+    EXPECT_EQ(told, (std::vector{directory, directory}));
     EXPECT_TRUE(fs::is_directory(file));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/ClickArea.h"
+#include "platform/scene/Luminance.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/LayerName.h"
 #include "platform/scene/Scene.h"
@@ -297,6 +298,19 @@ TEST_F(CopyTest, CopyOfADestroyedTemplateIsRefusedByName) {
 
 // ---- Click areas and hit testing ----
 
+// WCAG's relative luminance, and the grey that shows it: a grey is its own grey.
+TEST(LuminanceTest, WeighsTheChannelsAsTheEyeDoesAndGreysKeepTheirLightness) {
+    EXPECT_DOUBLE_EQ(platform::RelativeLuminance(0, 0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(platform::RelativeLuminance(255, 255, 255), 1.0);
+    EXPECT_NEAR(platform::RelativeLuminance(255, 0, 0), 0.2126, 1e-9);
+    EXPECT_NEAR(platform::RelativeLuminance(0, 255, 0), 0.7152, 1e-9);
+    for (int grey = 0; grey < 256; grey += 15) {
+        const auto g = static_cast<std::uint8_t>(grey);
+        EXPECT_EQ(platform::GreyOf(platform::RelativeLuminance(g, g, g)), g);
+    }
+    EXPECT_EQ(platform::GreyOf(platform::RelativeLuminance(0, 0, 255)), 76) << "blue is dark";
+}
+
 TEST(ClickAreaTest, CirclesAndPolygonsOfEitherWindingContainWhatTheyCover) {
     const ClickArea circle = Circle(0.5f, {1.0f, 0.0f});
     EXPECT_TRUE(circle.Contains({1.4f, 0.0f}));
@@ -370,6 +384,25 @@ TEST_F(HitTest, TiesGoToWhatDrawsLaterNotToWhatWasMadeLater) {
     const ObjectRef label = Target("label", nullptr, 0);
     label->text.emplace().sortingLayer = "Moving";
     EXPECT_EQ(scene.HitTest({0, 0}), label) << "a text draws on its own layer";
+}
+
+TEST_F(HitTest, OverlappingAreasThatAskForItGoToTheNearestCentre) {
+    const ObjectRef left = Target("left", nullptr, 0);
+    const ObjectRef right = Target("right", nullptr, 0);
+    right->localPosition = {1.2f, 0.0f, 0.0f};
+    EXPECT_EQ(scene.HitTest({0.5f, 0.0f}), right) << "by draw order while they do not ask";
+    left->clickArea->nearestCentreWins = true;
+    right->clickArea->nearestCentreWins = true;
+    EXPECT_EQ(scene.HitTest({0.5f, 0.0f}), left);
+    EXPECT_EQ(scene.HitTest({0.7f, 0.3f}), right);
+    EXPECT_EQ(scene.HitTest({0.6f, 0.0f}), right) << "halfway: the later drawn";
+    const ObjectRef stacked = Target("stacked", nullptr, 0);
+    stacked->clickArea->nearestCentreWins = true;
+    EXPECT_EQ(scene.HitTest({0.0f, 0.1f}), stacked) << "on one centre: the one on top";
+    const ObjectRef above = Target("above", "Board", 0);
+    above->localPosition = {1.2f, 0.0f, 0.0f};
+    above->clickArea->nearestCentreWins = true;
+    EXPECT_EQ(scene.HitTest({0.3f, 0.0f}), above) << "a higher rank wins, however far";
 }
 
 TEST_F(HitTest, OnlyObjectsActiveInTheHierarchyAnswer) {

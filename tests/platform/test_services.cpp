@@ -229,13 +229,17 @@ struct Resources : TempFolder {
     }
 };
 
+using TextOrFault = std::variant<std::string, platform::FileFault>;
+const platform::FileFault NOT_FOUND(platform::FileFault::Kind::NotFound);
+
 TEST_F(Resources, LookupByPathWithoutExtensionJsonFirst) {
     const platform::FolderResources resources(folder / "data");
-    EXPECT_EQ(resources.LoadText("PositionsData/01"), "{\"x\": 1}");
-    EXPECT_EQ(resources.LoadText("notes"), "plain");
-    EXPECT_EQ(resources.LoadText("both"), "json");
-    EXPECT_EQ(resources.LoadText("missing"), std::nullopt);
-    EXPECT_EQ(resources.LoadText("folder"), std::nullopt);
+    EXPECT_EQ(resources.Read("PositionsData/01"), TextOrFault("{\"x\": 1}"));
+    EXPECT_EQ(resources.Read("notes"), TextOrFault("plain"));
+    EXPECT_EQ(resources.Read("both"), TextOrFault("json"));
+    EXPECT_EQ(resources.Read("missing"), TextOrFault(NOT_FOUND));
+    EXPECT_EQ(resources.Read("folder"),
+              TextOrFault(platform::FileFault(platform::FileFault::Kind::Folder)));
 }
 
 TEST_F(Resources, PathsThatCouldLeaveTheFolderAreNotFound) {
@@ -248,7 +252,7 @@ TEST_F(Resources, PathsThatCouldLeaveTheFolderAreNotFound) {
     };
     for (const std::string& path : refused) {
         EXPECT_FALSE(platform::IsResourcePath(path)) << path;
-        EXPECT_EQ(resources.LoadText(path), std::nullopt) << path;
+        EXPECT_EQ(resources.Read(path), TextOrFault(NOT_FOUND)) << path;
     }
     for (const char* path : {"a", "PositionsData/01", "Under_score-dash/9"}) {
         EXPECT_TRUE(platform::IsResourcePath(path)) << path;

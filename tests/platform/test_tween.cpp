@@ -14,6 +14,7 @@ namespace {
 
 using platform::Color;
 using platform::Ease;
+using platform::ENDLESS;
 using platform::ObjectRef;
 using platform::TweenSpec;
 using platform::Vec2;
@@ -25,9 +26,15 @@ struct PunchPoint {
     float time;
     float fraction;
 };
-constexpr PunchPoint PUNCH[] = {{0.0f, 0.0f},         {0.112586f, 0.997603f}, {0.312049f, -0.172062f},
-                                {0.431634f, 0.070307f}, {0.552487f, -0.031418f}, {0.654939f, 0.00391f},
-                                {0.770987f, -0.009818f}, {0.883878f, 0.001939f}, {1.0f, 0.0f}};
+constexpr PunchPoint PUNCH[] = {{0.0f, 0.0f},
+                                {0.112586f, 0.997603f},
+                                {0.312049f, -0.172062f},
+                                {0.431634f, 0.070307f},
+                                {0.552487f, -0.031418f},
+                                {0.654939f, 0.00391f},
+                                {0.770987f, -0.009818f},
+                                {0.883878f, 0.001939f},
+                                {1.0f, 0.0f}};
 
 TEST(Easing, PunchPassesEveryFixedPointWithFlatSmoothstepBetween) {
     for (std::size_t k = 0; k < std::size(PUNCH); ++k) {
@@ -38,7 +45,8 @@ TEST(Easing, PunchPassesEveryFixedPointWithFlatSmoothstepBetween) {
         const PunchPoint b = PUNCH[k];
         const auto at = [&](float u) { return a.time + u * (b.time - a.time); };
         // Half way is the mean; a quarter of the way is 5/32 of the step, not a linear 1/4.
-        EXPECT_NEAR(platform::Evaluate(Ease::Punch, at(0.5f)), 0.5f * (a.fraction + b.fraction), 1e-5f);
+        EXPECT_NEAR(platform::Evaluate(Ease::Punch, at(0.5f)), 0.5f * (a.fraction + b.fraction),
+                    1e-5f);
         EXPECT_NEAR(platform::Evaluate(Ease::Punch, at(0.25f)),
                     a.fraction + (b.fraction - a.fraction) * 0.15625f, 1e-5f);
         // Zero slope on both sides of a point: a small step in time hardly moves the value.
@@ -55,17 +63,32 @@ TEST(Easing, OutCurvesAndLinearFollowTheirFormulasAndClampProgress) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},           {Ease::OutCirc, 0.5f, 0.8660254f},
-        {Ease::OutCirc, 0.1f, 0.4358899f},    {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::OutCubic, 0.2f, 0.488f},       {Ease::OutQuart, 0.5f, 0.9375f},
-        {Ease::OutQuart, 0.2f, 0.5904f},      {Ease::OutQuart, 1.0f, 1.0f},
-        {Ease::OutCirc, 0.0f, 0.0f},          {Ease::Linear, -0.5f, 0.0f},
-        {Ease::OutCubic, 1.5f, 1.0f},         {Ease::Punch, 2.0f, 0.0f},
+        {Ease::Linear, 0.3f, 0.3f},        {Ease::OutCirc, 0.5f, 0.8660254f},
+        {Ease::OutCirc, 0.1f, 0.4358899f}, {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::OutCubic, 0.2f, 0.488f},    {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::OutQuart, 0.2f, 0.5904f},   {Ease::OutQuart, 1.0f, 1.0f},
+        {Ease::OutCirc, 0.0f, 0.0f},       {Ease::Linear, -0.5f, 0.0f},
+        {Ease::OutCubic, 1.5f, 1.0f},      {Ease::Punch, 2.0f, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(platform::Evaluate(c.ease, c.t), c.expected, 1e-6f)
             << "ease " << static_cast<int>(c.ease) << " at " << c.t;
 }
+
+// ---- Timings ----
+
+// A timing is written with its fields named; one written by position does not compile.
+template <typename Spec>
+concept TakesFieldsByPosition = requires {
+    Spec{1.0f, Ease::Linear};
+};
+struct PlainTiming {
+    float duration;
+    Ease ease;
+};
+static_assert(TakesFieldsByPosition<PlainTiming>, "the check sees a timing by position");
+static_assert(!TakesFieldsByPosition<TweenSpec>);
+static_assert(requires { TweenSpec{.duration = 1.0f, .ease = Ease::Punch, .repeat = ENDLESS}; });
 
 // ---- Tweens ----
 
@@ -81,7 +104,9 @@ protected:
     void Frames(int count, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) tweens.Update(dt);
     }
-    static TweenSpec Linear(float duration, int repeat = 0) { return {duration, Ease::Linear, 0.0f, repeat, {}}; }
+    static TweenSpec Linear(float duration, int repeat = 0) {
+        return {.duration = duration, .repeat = repeat};
+    }
 
     platform::Scene scene;
     platform::TweenSystem tweens;
@@ -118,7 +143,7 @@ TEST_F(TweenTest, MoveReachesTheTargetExactlyThenCompletesOnce) {
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayIsOver) {
     a->localScale = {1.0f, 1.0f};
-    tweens.Scale(a, {3.0f, 3.0f}, {1.0f, Ease::Linear, 0.5f, 0, {}});
+    tweens.Scale(a, {3.0f, 3.0f}, {.duration = 1.0f, .delay = 0.5f});
     tweens.Update(0.4f);
     EXPECT_EQ(a->localScale, (Vec2{1.0f, 1.0f})) << "still waiting";
     EXPECT_TRUE(tweens.IsTweening(a)) << "a delayed tween is running";
@@ -147,7 +172,7 @@ TEST_F(TweenTest, EveryRepeatStartsAgainFromTheValueTheTweenBeganWith) {
 
 TEST_F(TweenTest, EndlessRepeatNeverCompletesAndRestartsFromItsStart) {
     a->localRotation = 30.0f;
-    TweenSpec timing = Linear(0.5f, -1);
+    TweenSpec timing = Linear(0.5f, ENDLESS);
     timing.onComplete = Mark("never");
     tweens.RotateAround(a, {0.0f, 0.0f, 1.0f}, 90.0f, timing);
     Frames(600);  // ten seconds
@@ -181,7 +206,7 @@ TEST_F(TweenTest, CancelAllWithCompletionsRunsThemInStartOrderAndKeepsTweensThey
         done.push_back("a");
         tweens.Move(b, {1.0f, 0.0f, 0.0f}, Linear(1.0f));
     };
-    TweenSpec second = Linear(5.0f, -1);
+    TweenSpec second = Linear(5.0f, ENDLESS);
     second.onComplete = Mark("endless");
     tweens.Move(a, {10.0f, 0.0f, 0.0f}, first);
     tweens.Tint(b, {0.0f, 0.0f, 0.0f, 0.0f}, second);
@@ -242,9 +267,9 @@ TEST_F(TweenTest, TweenStartedByACompletionFirstAdvancesOnTheNextUpdate) {
 // The selection ring: snap back with a zero-duration scale, then pulse from there.
 TEST_F(TweenTest, ZeroDurationCompletesOnItsFirstAdvanceAndTheNextTweenStartsFromIt) {
     a->localScale = {1.17f, 1.17f};
-    TweenSpec snap{0.0f, Ease::Linear, 0.0f, 0, Mark("snapped")};
+    TweenSpec snap{.duration = 0.0f, .onComplete = Mark("snapped")};
     tweens.Scale(a, {1.0f, 1.0f}, snap);
-    tweens.Scale(a, {1.2f, 1.2f}, {0.7f, Ease::Punch, 0.0f, -1, {}});
+    tweens.Scale(a, {1.2f, 1.2f}, {.duration = 0.7f, .ease = Ease::Punch, .repeat = ENDLESS});
     tweens.Update(0.7f * 0.112586f);
     EXPECT_EQ(done, (std::vector<std::string>{"snapped"}));
     EXPECT_NEAR(a->localScale.x, 1.0f + 0.2f * 0.997603f, 1e-4f);
@@ -293,11 +318,11 @@ TEST_F(TweenTest, RotateZTakesTheNearestOfTheTargetAndItsNeighbours) {
         {0.0f, -720.0f, 0.0f, -360.0f},   // the die's first half: one turn clockwise
         {-360.0f, 720.0f, 0.0f, 360.0f},  // and back: read as 0, one turn the other way
         {157.5f, 0.0f, 157.5f, 0.0f},     // the plus sign settling upright
-        {270.0f, 0.0f, 270.0f, 360.0f},
-        {180.0f, 0.0f, 180.0f, 360.0f},  // a tie: not the target
-        {10.0f, 350.0f, 10.0f, -10.0f},
-        {-90.0f, 90.0f, 270.0f, 450.0f},
-        {725.0f, 0.0f, 5.0f, 0.0f},
+        {270.0f, 0.0f, 270.0f, 360.0f},   // up to the neighbour above
+        {180.0f, 0.0f, 180.0f, 360.0f},   // a tie: not the target
+        {10.0f, 350.0f, 10.0f, -10.0f},   // down to the neighbour below
+        {-90.0f, 90.0f, 270.0f, 450.0f},  // read as 270
+        {725.0f, 0.0f, 5.0f, 0.0f},       // read as 5
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("from " + std::to_string(c.startAngle) + " to " + std::to_string(c.target));
@@ -340,11 +365,11 @@ protected:
 
 TEST_F(InstantTweenTest, FiniteTweensEndAtOnceAndEndlessOnesStayOnTheirStartRunning) {
     a->localScale = {1.0f, 1.0f};
-    TweenSpec shrink{1.0f, Ease::OutQuart, 2.0f, 0, {}};
+    TweenSpec shrink{.duration = 1.0f, .ease = Ease::OutQuart, .delay = 2.0f};
     // The die's roll: the shrink's completion starts the growth.
     shrink.onComplete = [this] {
         done.push_back("shrunk");
-        tweens.Scale(a, {1.0f, 1.0f}, {1.0f, Ease::OutQuart, 0.0f, 0, {}});
+        tweens.Scale(a, {1.0f, 1.0f}, {.duration = 1.0f, .ease = Ease::OutQuart});
         EXPECT_EQ(a->localScale, (Vec2{1.0f, 1.0f})) << "set at once even from a completion";
     };
     tweens.Scale(a, {0.1f, 0.1f}, shrink);
@@ -352,7 +377,7 @@ TEST_F(InstantTweenTest, FiniteTweensEndAtOnceAndEndlessOnesStayOnTheirStartRunn
     EXPECT_FALSE(tweens.IsTweening(a));
 
     b->localRotation = 30.0f;
-    tweens.RotateAround(b, {0.0f, 0.0f, 1.0f}, 180.0f, Linear(0.7f, -1));
+    tweens.RotateAround(b, {0.0f, 0.0f, 1.0f}, 180.0f, Linear(0.7f, ENDLESS));
     EXPECT_EQ(b->localRotation, 30.0f) << "where every cycle starts again";
     EXPECT_TRUE(tweens.IsTweening(b));
     tweens.Update(1.0f);
@@ -370,36 +395,36 @@ TEST(TweenModes, InstantTweensEndWhereAnimatedOnesEnd) {
     const Case cases[] = {
         {"a walk step, eased",
          [](platform::TweenSystem& tweens, ObjectRef object) {
-             tweens.Move(object, {1.0f, -2.0f, 0.0f}, {0.3f, Ease::OutCirc, 0.0f, 0, {}});
+             tweens.Move(object, {1.0f, -2.0f, 0.0f}, {.duration = 0.3f, .ease = Ease::OutCirc});
          }},
         {"a later tween on the same property decides",
          [](platform::TweenSystem& tweens, ObjectRef object) {
-             tweens.Scale(object, {0.5f, 0.5f}, {0.3f, Ease::OutCirc, 0.0f, 0, {}});
-             tweens.Scale(object, {1.0f, 1.0f}, {0.3f, Ease::OutCirc, 0.0f, 0, {}});
+             tweens.Scale(object, {0.5f, 0.5f}, {.duration = 0.3f, .ease = Ease::OutCirc});
+             tweens.Scale(object, {1.0f, 1.0f}, {.duration = 0.3f, .ease = Ease::OutCirc});
          }},
         {"the die's roll, turned by the nearest angle twice",
          [](platform::TweenSystem& tweens, ObjectRef object) {
-             TweenSpec shrink{0.5f, Ease::OutQuart, 0.0f, 0, {}};
+             TweenSpec shrink{.duration = 0.5f, .ease = Ease::OutQuart};
              shrink.onComplete = [&tweens, object] {
-                 tweens.RotateZ(object, 720.0f, {0.5f, Ease::OutQuart, 0.0f, 0, {}});
-                 tweens.Scale(object, {1.0f, 1.0f}, {0.5f, Ease::OutQuart, 0.0f, 0, {}});
+                 tweens.RotateZ(object, 720.0f, {.duration = 0.5f, .ease = Ease::OutQuart});
+                 tweens.Scale(object, {1.0f, 1.0f}, {.duration = 0.5f, .ease = Ease::OutQuart});
              };
-             tweens.RotateZ(object, -720.0f, {0.5f, Ease::OutQuart, 0.0f, 0, {}});
+             tweens.RotateZ(object, -720.0f, {.duration = 0.5f, .ease = Ease::OutQuart});
              tweens.Scale(object, {0.1f, 0.1f}, shrink);
          }},
         {"a pulse that always returns to its start",
          [](platform::TweenSystem& tweens, ObjectRef object) {
-             tweens.Scale(object, {0.4f, 0.4f}, {1.0f, Ease::Punch, 0.0f, 0, {}});
+             tweens.Scale(object, {0.4f, 0.4f}, {.duration = 1.0f, .ease = Ease::Punch});
          }},
         {"a spin stopped and settled upright",
          [](platform::TweenSystem& tweens, ObjectRef object) {
              tweens.RotateAround(object, {0.0f, 0.0f, 1.0f}, 180.0f,
-                                 {0.7f, Ease::OutCubic, 0.0f, -1, {}});
+                                 {.duration = 0.7f, .ease = Ease::OutCubic, .repeat = ENDLESS});
              // Stopped at some point of a cycle: a third of a second in the animated system.
              if (tweens.Mode() == platform::TweenMode::Animated)
                  for (int frame = 0; frame < 20; ++frame) tweens.Update(1.0f / 60.0f);
              tweens.Cancel(object);
-             tweens.RotateZ(object, 0.0f, {0.5f, Ease::OutCubic, 0.0f, 0, {}});
+             tweens.RotateZ(object, 0.0f, {.duration = 0.5f, .ease = Ease::OutCubic});
          }},
     };
     for (const Case& c : cases) {
@@ -425,7 +450,8 @@ TEST_F(InstantTweenTest, ASelfRestartingChainRunsOneLinkPerUpdate) {
     std::function<void()> next;
     next = [&] {
         ++links;
-        tweens.Tint(a, {links % 2 == 0 ? 1.0f : 0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, Ease::Linear, 1.0f, 0, next});
+        tweens.Tint(a, {links % 2 == 0 ? 1.0f : 0.0f, 0.0f, 0.0f, 1.0f},
+                    {.duration = 1.0f, .delay = 1.0f, .onComplete = next});
     };
     next();
     EXPECT_EQ(links, 2) << "the first link completes at once, the one it starts waits";

@@ -462,7 +462,7 @@ TEST(OnlineMatches, AServerKilledMidMatchAndStartedAgainTakesEveryRoomUpAndToken
     server = std::make_unique<ServerProcess>(ServerArguments(folder));
     ASSERT_GT(server->Port(), 0) << server->Log();
     EXPECT_FALSE(server->WaitFor("restored 2 rooms").empty()) << server->Log();
-    EXPECT_EQ(server->Count("ZZZZZZ.journal cannot be taken up (line 1: no 'code'); set aside as"),
+    EXPECT_EQ(server->Count("ZZZZZZ.journal cannot be taken up (line 1: missing member 'code'); set aside as"),
               1)
         << server->Log();
     EXPECT_TRUE(fs::exists(fs::path(damaged) += ".bad"));

@@ -213,7 +213,7 @@ std::string Monkey::Roam(const json& state) {
     if (roll < 91) return "state";
     if (roll < 94) {
         const ToggleGroupWords& words = Pick(GameToggleGroups());
-        return std::string("toggle ") + words.group + " " + std::string(Pick(words.choices));
+        return "toggle " + std::string(words.group) + " " + std::string(Pick(words.choices));
     }
     if (roll < 97 || session_->App().Game().Logic().globalPieces.empty()) return "tap die";
     const int players = state["players"];

@@ -18,6 +18,7 @@
 #include "app/cli/Option.h"
 #include "app/cli/Program.h"
 #include "app/game/Deployment.h"
+#include "core/GameWords.h"
 #include "platform/scene/Scene.h"
 #include "tests/soak/CrashReport.h"
 #include "tests/soak/ScriptedSession.h"
@@ -40,9 +41,6 @@ const cli::Program CYCLES = {
 constexpr int TURNS = 4;
 constexpr double MEMORY_TOLERANCE = 0.03;
 constexpr int MEMORY_WINDOW = 100;
-constexpr const char* MODES[] = {"local", "bot"};
-constexpr const char* COUNTS[] = {"2", "3", "4"};
-constexpr const char* COLORS[] = {"red", "green", "yellow", "blue"};
 
 // Resident memory in kB, as the kernel counts it.
 long ResidentKilobytes() {
@@ -82,9 +80,10 @@ public:
             baseline_ = Leftovers::Of(session_.App());
         }
         for (const std::string& line :
-             {std::string("toggle mode ") + MODES[cycle % 2],
-              std::string("toggle count ") + COUNTS[cycle % 3],
-              std::string("toggle color ") + COLORS[cycle % 4], std::string("tap play"),
+             {"toggle " + ludo::MODE_WORDS.ControlName(ludo::MODE_WORDS.entries[cycle % 2].value),
+              "toggle " + ludo::COUNT_WORDS.ControlName(ludo::COUNT_WORDS.entries[cycle % 3].value),
+              "toggle " + ludo::COLOR_WORDS.ControlName(ludo::COLOR_WORDS.entries[cycle % 4].value),
+              std::string("tap play"),
               std::string("frames 1")})
             if (auto fault = Send(line)) return fault;
         if (session_.State()["screen"] != "game") return "Play started no match";

@@ -97,19 +97,27 @@ TEST_P(BoardPictures, EveryCellOfThePositionFileIsDrawnWhereItLies) {
         // The cell two steps before an entry is the last before that seat's home column.
         const bool beforeHome = (cell + 2) % 13 == 0;
         if (step == 0)
-            ExpectColorAround(cells[cell], style.entryStar, "entry cell " + std::to_string(cell));
+            ExpectColorAround(cells[cell], style.inks[cell / 13],
+                              "the star of entry cell " + std::to_string(cell));
         else if (step == 8)
             ExpectColorAround(cells[cell], style.star, "star cell " + std::to_string(cell));
         else if (beforeHome)
-            ExpectColorAround(cells[cell], SeatColor((cell + 2) % 52 / 13 + 1),
+            ExpectColorAround(cells[cell], style.inks[(cell + 2) % 52 / 13],
                               "arrow into the home column on cell " + std::to_string(cell));
         else
             ExpectColorAround(cells[cell], style.tile, "track cell " + std::to_string(cell));
     }
-    // Home columns and final cells, six a seat, in the seat's colour.
-    for (int cell = 52; cell < 76; ++cell)
-        ExpectColorAround(cells[cell], SeatColor((cell - 52) / 6 + 1),
-                          "home cell " + std::to_string(cell));
+    // Home columns, five cells a seat with its mark on each, then its final cell on its
+    // triangle in the tint of its colour.
+    for (int cell = 52; cell < 76; ++cell) {
+        const int seat = (cell - 52) / 6;
+        if ((cell - 52) % 6 < 5)
+            ExpectColorAround(cells[cell], style.inks[seat],
+                              "the mark on home cell " + std::to_string(cell));
+        else
+            ExpectColorAround(cells[cell], style.pathColors[seat],
+                              "final cell " + std::to_string(cell));
+    }
 }
 
 TEST_P(BoardPictures, EveryYardSpotIsDrawnInItsSeatsYard) {
@@ -125,7 +133,8 @@ TEST_P(BoardPictures, EveryYardSpotIsDrawnInItsSeatsYard) {
                               "yard spot of seat " + std::to_string(seat));
             centre = {centre.x + spot.x / 4, centre.y + spot.y / 4};
         }
-        // The yard around the spots is in the seat's colour.
+        // The seat's mark in the middle, and the yard around the spots in the seat's colour.
+        ExpectColorAround(centre, style.inks[seat - 1], "mark of seat " + std::to_string(seat));
         ExpectColorAround({centre.x, centre.y + 0.9f}, SeatColor(seat),
                           "yard of seat " + std::to_string(seat));
         ExpectColorAround({centre.x - 0.9f, centre.y}, SeatColor(seat),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameWords.h"
 #include "tests/tools/RasterisedPicture.h"
 #include "tools/GeneratedFiles.h"
 #include "tools/UiStyle.h"
@@ -32,10 +33,10 @@ void PrintTo(const Probe& probe, std::ostream* out) {
 
 std::vector<Probe> Probes() {
     std::vector<Probe> probes{
-        {"ring", 0.5, 0.5, Shows::Nothing},
-        {"ring", 0.5, 3.5 / 90, Shows::Color, ACCENT},
-        {"ring_square", 0.5, 0.5, Shows::Nothing},
-        {"ring_square", 3.5 / 80, 0.5, Shows::Color, ACCENT},
+        {"ring_bright", 0.5, 0.5, Shows::Nothing},
+        {"ring_bright", 0.5, 3.5 / 90, Shows::Color, ACCENT},
+        {"ring_square_dark", 0.5, 0.5, Shows::Nothing},
+        {"ring_square_dark", 3.5 / 80, 0.5, Shows::Color, MakeUiStyle(GameTheme::Dark).selection},
         {"dim", 0.5, 0.5, Shows::TranslucentBlack},
         {"dim", 0.01, 0.99, Shows::TranslucentBlack},
         {"panel_bright", 0.5, 0.5, Shows::Color, BRIGHT_PANEL},
@@ -45,17 +46,22 @@ std::vector<Probe> Probes() {
         {"button_accent", 0.5, 0.4, Shows::Color, ACCENT},
         {"play_background", 0.5, 0.5, Shows::Color, WHITE},
         {"play_background", 0.03, 0.03, Shows::Nothing},
-        // The play button: the triangle, the gap around it, the burst ring.
-        {"play_button", 0.5, 0.5, Shows::Color, WHITE},
-        {"play_button", 37.0 / 170, 0.5, Shows::Nothing},
+        // The play button: the burst ring, open in the middle, where the triangle is drawn over
+        // it, pointing right.
+        {"play_button", 0.5, 0.5, Shows::Nothing},
         {"play_button", 15.0 / 170, 0.5, Shows::Color, WHITE},
+        {"play_arrow", 0.5, 0.5, Shows::Color, WHITE},
+        {"play_arrow", 110.0 / 170, 0.5, Shows::Color, WHITE},
+        {"play_arrow", 60.0 / 170, 60.0 / 170, Shows::Nothing},
+        {"logo_plate", 0.5, 0.5, Shows::Color, {0x0E, 0x10, 0x15}},
         {"badge_background", 0.5, 0.5, Shows::Color, WHITE},
     };
-    // A swatch shows its seat's colour on the disc beside the pawn, in `PlayerColor` order.
-    for (const auto& [theme, name] : THEME_NAMES)
+    // A swatch shows the colour the screens draw its seat in, on its token beside the pawn, in
+    // `PlayerColor` order.
+    for (const auto& [theme, name] : THEME_WORDS.entries)
         for (int c = 0; c < 4; ++c)
-            probes.push_back({std::string("swatch_") + name + "_" + COLOR_NAMES[c], 21.0 / 90,
-                              42.5 / 90, Shows::Color, ThemeColors(theme)[c]});
+            probes.push_back({std::string("swatch_") + name + "_" + COLOR_WORDS.entries[c].word,
+                              27.0 / 90, 45.0 / 90, Shows::Color, ScreenColors(theme)[c]});
     return probes;
 }
 
@@ -96,10 +102,12 @@ const std::map<std::string, double> ASPECTS{
     {"button_accent", 4.75},
     {"button_wide_selected", 4.75},
     {"button_half", 1.7 / 0.7},
+    {"button_accent_half", 1.7 / 0.7},
     {"button_half_selected", 1.7 / 0.7},
     {"button_pair", 2.0},
     {"button_pair_selected", 2.0},
     {"row", 5.9},
+    {"logo_plate", 3.0},
 };
 
 // "ui/button_wide_dark.svg" -> "button_wide".
@@ -125,7 +133,7 @@ TEST(UiPictures, KeepTheAspectTheScreensShowThemAt) {
 // The icons are drawn in the theme's text colour: they must stand out from its buttons and
 // panels.
 TEST(UiPictures, IconsReadOnTheirThemesButtonsAndPanels) {
-    for (const auto& [theme, name] : THEME_NAMES) {
+    for (const auto& [theme, name] : THEME_WORDS.entries) {
         const UiStyle style = MakeUiStyle(theme);
         const std::string suffix = std::string("_") + name + ".svg";
         for (const GeneratedFile& file : GenerateArtFiles()) {

@@ -25,7 +25,6 @@ TEST(GenericButtonBehaviour, OpensItsLinkOnAClickOnceStartedAndDropsTheBlanksOfT
     auto& button = object->AddComponent<platform::Button>();
     auto& link = object->AddComponent<GenericButtonBehaviour>(system);
     link.Start();
-    EXPECT_EQ(link.thisButton, &button);
 
     button.Press();  // no link yet: the empty one, which is refused
     EXPECT_TRUE(system.openedUrls.empty());

@@ -171,6 +171,10 @@ test('as played: a match kept in the browser is offered after a reload, and Cont
 test('as played: a real click on Play starts a match and the sound, a hidden tab passes no game time, and the settings and kept files outlive a reload', async () => {
   let page = await openGame('?seed=5');
   await page.mouse.click(...await pointAt(page, 'play'));
+  // The test before left a match kept in the browser: Play asks first, and gets a new one.
+  await until(page, (s) => s.screen === 'game' || s.panels.includes('newmatch'), 'Play answer');
+  if ((await state(page)).panels.includes('newmatch'))
+    await page.mouse.click(...await pointAt(page, 'new'));
   await until(page, (s) => s.screen === 'game', 'the match');
   // Browsers let a page's sound start once the person has touched it.
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/SeatColors.h"
+#include "core/GameWords.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ToggleGroup.h"
 #include "ui/GameUI.h"
@@ -25,7 +26,6 @@ enum CardRow : std::size_t { TITLE, COLORS, COUNTS };
 constexpr auto ROWS = RowCentres(
     0.5f * CARD.y, {{TITLE_HEIGHT, 0.22f}, {SWATCH, 0.22f}, {COUNT_BUTTON, 0.2f}});
 
-constexpr const char* TOGGLE_NAMES[4] = {"Red", "Green", "Yellow", "Blue"};
 constexpr const char* COUNT_NAMES[3] = {"Two", "Three", "Four"};
 
 constexpr platform::Vec2 RING_PULSE_SCALE{1.2f, 1.2f};
@@ -40,7 +40,7 @@ platform::ObjectRef RingOf(const platform::Toggle& toggle) {
 void AddRing(const ScreenKit& kit, platform::ObjectRef toggle, std::string_view sprite,
              float size) {
     platform::ObjectRef background = CreateHolder(kit, toggle, "Background", {});
-    CreatePicture(kit, background, "Checkmark", sprite, {size, size}, {})->SetActive(false);
+    CreateThemedPicture(kit, background, "Checkmark", sprite, {size, size}, {})->SetActive(false);
 }
 
 void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui) {
@@ -48,7 +48,7 @@ void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& u
     auto& group = holder->AddComponent<platform::ToggleGroup>();
     for (int c = 0; c < 4; ++c) {
         // The swatch is the toggle's own picture; GameUI swaps it with the theme.
-        const std::string word = COLOR_NAMES[c];
+        const std::string word = COLOR_WORDS.entries[c].word;
         const std::string swatch = "ui/swatch_bright_" + word;
         ControlLook look;
         look.base = swatch;
@@ -57,7 +57,8 @@ void BuildColorToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& u
         look.round = true;
         const float x = (static_cast<float>(c) - 1.5f) * COLOR_PITCH;
         platform::Toggle& toggle =
-            CreateToggle(kit, holder, TOGGLE_NAMES[c], look, {x, 0.0f}, "color " + word);
+            CreateToggle(kit, holder, COLOR_LABELS[c], look, {x, 0.0f},
+                         COLOR_WORDS.ControlName(static_cast<PlayerColor>(c)));
         toggle.Owner()->AddComponent<GenericPlayerColorToggle>(static_cast<PlayerColor>(c));
         toggle.SetGroup(&group);
         toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedPlayerColorToggle(t); });
@@ -73,15 +74,16 @@ void BuildCountToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& u
     platform::ObjectRef holder = CreateHolder(kit, card, "Counts", {0.0f, ROWS[COUNTS]});
     auto& group = holder->AddComponent<platform::ToggleGroup>();
     for (int i = 0; i < 3; ++i) {
-        const std::string digits = std::to_string(i + 2);
+        const PlayerCount count = COUNT_WORDS.entries[i].value;
+        const std::string digits = std::to_string(static_cast<int>(count));
         ControlLook look;
         look.base = "ui/button_square";
         look.size = {COUNT_BUTTON, COUNT_BUTTON};
         look.label = digits;
         const float x = (static_cast<float>(i) - 1.0f) * COUNT_PITCH;
-        platform::Toggle& toggle =
-            CreateToggle(kit, holder, COUNT_NAMES[i], look, {x, 0.0f}, "count " + digits);
-        toggle.Owner()->AddComponent<GenericPlayerCountToggle>(static_cast<PlayerCount>(i + 2));
+        platform::Toggle& toggle = CreateToggle(kit, holder, COUNT_NAMES[i], look, {x, 0.0f},
+                                                COUNT_WORDS.ControlName(count));
+        toggle.Owner()->AddComponent<GenericPlayerCountToggle>(count);
         toggle.SetGroup(&group);
         toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedPlayerCountToggle(t); });
         ui.playerCountSelectionToggleRefArray[i] = &toggle;
@@ -109,11 +111,13 @@ void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui) {
 void GameUI::OnValueChangedPlayerColorToggle(platform::Toggle& toggle) {
     ShowOnlyRingOf(colorSelectionToggleRefArray, toggle, true);
     selectedUserColor = PayloadOf<GenericPlayerColorToggle>(toggle).playerColor;
+    ShowChoice();
 }
 
 void GameUI::OnValueChangedPlayerCountToggle(platform::Toggle& toggle) {
     ShowOnlyRingOf(playerCountSelectionToggleRefArray, toggle, false);
     selectedPlayerCount = PayloadOf<GenericPlayerCountToggle>(toggle).playerCount;
+    ShowChoice();
 }
 
 template <std::size_t N>

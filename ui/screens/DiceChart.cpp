@@ -56,11 +56,12 @@ void DiceChart::Show(const rules::DiceTally& tally, platform::Color color) {
         SetText(counts[face], std::to_string(tally.faces[face]));
     }
     SetText(sixes, std::to_string(tally.Sixes()));
-    SetText(rolls, Counted(tally.Rolls(), "roll", "rolls"));
-    // A redrawn six never showed: it is not among the sixes, the forced ones are.
-    SetText(sixesLine, Counted(tally.Sixes(), "six", "sixes") + " (" +
-                           std::to_string(tally.forcedSixes) + " forced), " +
-                           std::to_string(tally.redrawnSixes) + " redrawn");
+    SetText(rolls, Counted(tally.Rolls(), "roll", "rolls") + ", " +
+                       Counted(tally.Sixes(), "six", "sixes"));
+    // A full yard's six is among the sixes; a third six in a row is rolled again, so it never
+    // showed and is not.
+    SetText(sixesLine, Counted(tally.forcedSixes, "six", "sixes") + " for a full yard, " +
+                           std::to_string(tally.redrawnSixes) + " rerolled");
 }
 
 std::unique_ptr<platform::Component> DiceChart::Clone(const platform::RefMap& map) const {

@@ -20,8 +20,8 @@ public:
     std::array<platform::ObjectRef, rules::DIE_FACES> bars;    // face k + 1: a sprite
     std::array<platform::ObjectRef, rules::DIE_FACES> counts;  // how often face k + 1 showed
     platform::ObjectRef sixes;      // the sixes shown, the number alone
-    platform::ObjectRef rolls;      // "12 rolls"
-    platform::ObjectRef sixesLine;  // "3 sixes (1 forced), 0 redrawn"
+    platform::ObjectRef rolls;      // "12 rolls, 3 sixes"
+    platform::ObjectRef sixesLine;  // "1 six for a full yard, 0 rerolled"
     float barFoot = 0.0f;    // in the chart's units
     float barHeight = 0.0f;  // the bar of the face shown most
 

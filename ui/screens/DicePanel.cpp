@@ -25,13 +25,13 @@ constexpr auto ROWS = RowCentres(0.5f * DICE_CARD.y, {{TITLE_HEIGHT, 0.32f},
                                                       {PLAYER_ROW, 0.17f},
                                                       {PLAYER_ROW, 0.17f}});
 // On a row: the colour mark and the texts down the left, the chart at the right.
-constexpr float MARK = 0.22f;
-constexpr float MARK_X = -2.1f;
+constexpr float MARK = 0.3f;
+constexpr float MARK_X = -2.08f;
 constexpr float TEXT_X = -1.9f;
 constexpr float NAME_Y = 0.38f;
 constexpr float ROLLS_Y = 0.02f;
 constexpr float SIXES_Y = -0.47f;
-constexpr ChartLook CHART{.at = {1.15f, -0.08f},
+constexpr ChartLook CHART{.at = {1.25f, -0.08f},
                           .pitch = 0.36f,
                           .barWidth = 0.22f,
                           .barHeight = 0.3f,
@@ -51,7 +51,7 @@ platform::ObjectRef CreateLeftLabel(const ScreenKit& kit, platform::ObjectRef pa
 
 void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice) {
     platform::Button& open =
-        CreateIconButton(kit, ui.gameplayScreen, "Dice", "ui/icon_dice", {}, "dice");
+        CreateIconButton(kit, ui.gameplayScreen, "Dice", "ui/icon_chart", {}, "dice");
     open.AddListener([&dice] { dice.Open(); });
     kit.layout.Anchor(open.Owner(), {0.0f, 1.0f}, BUTTON_BELOW_TOP);
 
@@ -66,14 +66,14 @@ void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice) {
             CreateHolder(kit, card, "Player" + number, {0.0f, ROWS[FIRST_PLAYER + player]});
         dice.playerRows[player] = row;
         dice.playerMarks[player] =
-            CreatePicture(kit, row, "Mark", "ui/badge_background", {MARK, MARK}, {MARK_X, NAME_Y});
+            CreatePicture(kit, row, "Mark", "ui/swatch_bright_red", {MARK, MARK}, {MARK_X, NAME_Y});
         CreateLeftLabel(kit, row, "Name", "Player " + number, NAME_Y,
                         {.height = SMALL_LABEL_HEIGHT, .bold = true, .onAccent = false});
         DiceChart& chart = BuildDiceChart(kit, row, CHART);
         const LabelStyle caption{.height = DIGITS_HEIGHT, .bold = false, .onAccent = false};
-        chart.rolls = CreateLeftLabel(kit, row, "Rolls", "0 rolls", ROLLS_Y, caption);
-        chart.sixesLine =
-            CreateLeftLabel(kit, row, "Sixes", "0 sixes (0 forced), 0 redrawn", SIXES_Y, caption);
+        chart.rolls = CreateLeftLabel(kit, row, "Rolls", "0 rolls, 0 sixes", ROLLS_Y, caption);
+        chart.sixesLine = CreateLeftLabel(kit, row, "Sixes", "0 sixes for a full yard, 0 rerolled",
+                                          SIXES_Y, caption);
         dice.playerCharts[player] = &chart;
     }
 }
@@ -96,7 +96,7 @@ void DicePanel::Fill() {
         playerRows[player]->SetActive(inMatch);
         if (!inMatch) continue;
         const platform::Color color = GameUIRef->PlayerColorOf(player);
-        playerMarks[player]->sprite->tint = color;
+        playerMarks[player]->sprite->sprite = GameUIRef->MarkOf(player);
         playerCharts[player]->Show(shown_[static_cast<std::size_t>(player)], color);
     }
 }

@@ -20,7 +20,7 @@ public:
     GameLogic* GameLogicRef = nullptr;
     GameUI* GameUIRef = nullptr;  // shows the panel (GameUI's dicePanelParent)
     std::array<platform::ObjectRef, 4> playerRows;   // row k: player k; shown for the match's
-    std::array<platform::ObjectRef, 4> playerMarks;  // tinted in the player's colour
+    std::array<platform::ObjectRef, 4> playerMarks;  // the player's mark in its colour
     std::array<DiceChart*, 4> playerCharts{};
 
     // Shows the panel with the counts so far.

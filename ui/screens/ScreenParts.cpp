@@ -53,7 +53,8 @@ platform::ObjectRef CreateControl(const ScreenKit& kit, platform::ObjectRef pare
                     : CreatePicture(kit, parent, std::move(name), look.base, look.size, at);
     SetClickArea(*root, look.size, look.round);
     if (!look.selected.empty())
-        CreatePicture(kit, root, "Selected", look.selected, look.size, {})->SetActive(false);
+        CreateThemedPicture(kit, root, "Selected", look.selected, look.size, {})
+            ->SetActive(false);
 
     const float iconSize = ICON_SHARE * look.size.y;
     const bool both = !look.icon.empty() && !look.label.empty();

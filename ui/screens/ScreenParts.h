@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TextRenderer.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/UiLayout.h"
@@ -27,6 +29,9 @@ inline constexpr platform::Color TEXT_DARK{0xE8 / 255.0f, 0xEA / 255.0f, 0xF0 / 
 inline constexpr platform::Color TEXT_ON_ACCENT{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Sizes that keep every control easy to tap and every text easy to read.
+// The colours' names as a player reads them, by `PlayerColor`: the toggles' names and the
+// line that says what Play starts.
+inline constexpr std::array<const char*, 4> COLOR_LABELS{"Red", "Green", "Yellow", "Blue"};
 inline constexpr platform::Vec2 WIDE_BUTTON{3.8f, 0.8f};
 inline constexpr platform::Vec2 HALF_BUTTON{1.7f, 0.7f};
 inline constexpr platform::Vec2 PAIR_BUTTON{1.4f, 0.7f};  // two beside a label, as wide as one
@@ -35,13 +40,13 @@ inline constexpr float TITLE_HEIGHT = 0.36f;
 inline constexpr float LABEL_HEIGHT = 0.3f;
 inline constexpr float SMALL_LABEL_HEIGHT = 0.26f;
 inline constexpr float CAPTION_HEIGHT = 0.24f;
-inline constexpr float DIGITS_HEIGHT = 0.21f;  // the smallest: the figures of the dice charts
+inline constexpr float DIGITS_HEIGHT = 0.24f;  // the smallest: the figures of the dice charts
 // From a corner of the view to the middle of the icon button standing in it.
 inline constexpr platform::Vec2 CORNER_INSET{0.55f, 0.55f};
 
 // For the screens' tweens: a repeat count that never ends, the axis out of the screen, and the
 // scale a control rests at.
-inline constexpr int ENDLESS = -1;
+using platform::ENDLESS;
 inline constexpr platform::Vec3 Z_AXIS{0.0f, 0.0f, 1.0f};
 inline constexpr platform::Vec2 NORMAL_SCALE{1.0f, 1.0f};
 
@@ -103,7 +108,7 @@ struct ControlLook {
     std::string_view label = {};
     float labelHeight = LABEL_HEIGHT;
     bool onAccent = false;           // the label is white, on an accent base
-    std::string_view selected = {};  // toggles: the picture shown over the base while on
+    std::string_view selected = {};  // toggles: the themed picture shown over the base while on
 };
 
 // A button that plays the click sound when pressed, registered under `control` when named.

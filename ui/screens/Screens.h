@@ -23,6 +23,7 @@ namespace ludo {
 //   DicePanel           modal, opened beside Home: what every player's die has done so far
 //   GameOverScreen      the spinning title, one row per player, the winners, Home
 //   SettingsPanel       modal: sound, speed, rate us, privacy policy
+//   NewMatchPanel       modal: Play while a saved match waits: continue it, or a new match?
 //   ExitPanel           modal: quit the game?
 //   LeavePanel          modal: leave this match?
 void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui);
@@ -32,6 +33,7 @@ void BuildGameScreen(const ScreenKit& kit, GameUI& ui);
 void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice);
 void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui);
 void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui, SpeedSetting& speed);
+void BuildNewMatchPanel(const ScreenKit& kit, GameUI& ui);
 void BuildExitPanel(const ScreenKit& kit, GameUI& ui);
 void BuildLeavePanel(const ScreenKit& kit, GameUI& ui);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/GameWords.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ToggleGroup.h"
 #include "ui/GameUI.h"
@@ -28,15 +29,19 @@ constexpr float FADE_REST_SECONDS = 1.0f;
 
 constexpr float LOGO_HEIGHT = 1.3f;
 constexpr platform::Vec2 LOGO_BELOW_TOP{0.0f, -1.5f};
+// The dark plate the logo stands on, in its picture's aspect.
+constexpr platform::Vec2 LOGO_PLATE{4.2f, 1.4f};
+constexpr float LOGO_PLATE_DROP = 0.04f;  // the picture's shadow takes a little of its foot
 constexpr float THEME_X = 0.95f;
 constexpr float PLAY_BACKGROUND_SIZE = 2.0f;
 constexpr float PLAY_BUTTON_SIZE = 1.7f;
 // The rows down the middle of the screen, from 1.8 units above its centre: the two modes, the
-// theme switch and Play.
-enum ScreenRow : std::size_t { FIRST_MODE, THEME = FIRST_MODE + 2, PLAY };
+// line that says what they will play, the theme switch and Play.
+enum ScreenRow : std::size_t { FIRST_MODE, CHOICE = FIRST_MODE + 2, THEME, PLAY };
 constexpr auto ROWS = RowCentres(1.8f, {{WIDE_BUTTON.y, 0.0f},
                                         {WIDE_BUTTON.y, 0.2f},
-                                        {HALF_BUTTON.y, 0.85f},
+                                        {SMALL_LABEL_HEIGHT, 0.2f},
+                                        {HALF_BUTTON.y, 0.4f},
                                         {PLAY_BACKGROUND_SIZE, 0.35f}});
 constexpr platform::Vec2 PLAY_AT{0.0f, ROWS[PLAY]};
 // Continue sits to the right of Play, clear of its background, its label under it.
@@ -58,26 +63,29 @@ ControlLook ChoiceLook(std::string_view label, std::string_view icon, bool half)
 
 void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
     platform::ObjectRef holder = CreateHolder(kit, panel, "ModeToggles", {});
-    // None is on at first, and picking the one that is on opens the panel again.
+    // The chosen mode is on, Local at first; picking the one that is on opens the panel again.
     auto& group = holder->AddComponent<platform::ToggleGroup>();
     group.reportsRepeatedChoice = true;
     struct Mode {
         GameType type;
         const char* name;
         const char* icon;
-        const char* control;
     };
-    const Mode modes[2] = {{GameType::Local, "Local", "ui/icon_people", "mode local"},
-                           {GameType::WithBot, "Computer", "ui/icon_robot", "mode bot"}};
+    const Mode modes[2] = {{GameType::Local, "Local", "ui/icon_people"},
+                           {GameType::WithBot, "Computer", "ui/icon_robot"}};
     for (int i = 0; i < 2; ++i) {
         platform::Toggle& toggle = CreateToggle(kit, holder, modes[i].name,
                                                 ChoiceLook(modes[i].name, modes[i].icon, false),
-                                                {0.0f, ROWS[FIRST_MODE + i]}, modes[i].control);
+                                                {0.0f, ROWS[FIRST_MODE + i]},
+                                                MODE_WORDS.ControlName(modes[i].type));
         toggle.Owner()->AddComponent<GenericGameModeToggle>(modes[i].type);
         toggle.SetGroup(&group);
+        toggle.SetIsOnWithoutNotify(modes[i].type == GameType::Local);
         ui.gameModeToggleRefArray[static_cast<std::size_t>(modes[i].type)] = &toggle;
         toggle.AddListener([&ui](platform::Toggle& t) { ui.OnValueChangedGameModeToggle(t); });
     }
+    ui.choiceLineText = CreateLabel(kit, panel, "Choice", "", {0.0f, ROWS[CHOICE]},
+                                    {.height = SMALL_LABEL_HEIGHT, .bold = false, .onAccent = false});
 }
 
 void BuildThemeSwitch(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
@@ -87,15 +95,14 @@ void BuildThemeSwitch(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
         GameTheme theme;
         const char* name;
         const char* icon;
-        const char* control;
         float x;
     };
-    const Theme themes[2] = {{GameTheme::Bright, "Bright", "ui/icon_sun", "theme bright", -THEME_X},
-                             {GameTheme::Dark, "Dark", "ui/icon_moon", "theme dark", THEME_X}};
+    const Theme themes[2] = {{GameTheme::Bright, "Bright", "ui/icon_sun", -THEME_X},
+                             {GameTheme::Dark, "Dark", "ui/icon_moon", THEME_X}};
     for (const Theme& theme : themes) {
         platform::Toggle& toggle =
             CreateToggle(kit, holder, theme.name, ChoiceLook(theme.name, theme.icon, true),
-                         {theme.x, 0.0f}, theme.control);
+                         {theme.x, 0.0f}, THEME_WORDS.ControlName(theme.theme));
         toggle.Owner()->AddComponent<GenericGameThemeToggle>(theme.theme);
         toggle.SetGroup(&group);
         ui.gameThemeToggleRefArray[static_cast<std::size_t>(theme.theme)] = &toggle;
@@ -120,6 +127,8 @@ void BuildPlayButton(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui
     platform::Button& play = CreateButton(kit, panel, "Play", look, PLAY_AT, "play");
     play.AddListener([&ui] { ui.OnClickPlay(); });
     ui.playButtonRect = play.Owner();
+    // Beside the button, not on it: the ring turns and the triangle keeps pointing ahead.
+    CreatePicture(kit, panel, "PlayArrow", "ui/play_arrow", look.size, PLAY_AT);
 }
 
 // Hidden until the game finds a saved match it can take up.
@@ -144,6 +153,8 @@ void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui) {
     platform::ObjectRef panel = CreatePanel(kit, "SelectionScreen", true);
     ui.mainSelectionScreenPanel = panel;
 
+    platform::ObjectRef plate = CreatePicture(kit, panel, "LogoPlate", "ui/logo_plate", LOGO_PLATE, {});
+    kit.layout.Anchor(plate, {0.5f, 1.0f}, {LOGO_BELOW_TOP.x, LOGO_BELOW_TOP.y + LOGO_PLATE_DROP});
     platform::ObjectRef logo =
         CreateLabel(kit, panel, "Logo", GameUI::BRIGHT_LOGO, {},
                     {.height = LOGO_HEIGHT, .bold = true, .onAccent = false});
@@ -167,6 +178,17 @@ void GameUI::InitializeUserSelection() {
     selectedPlayerCount = PlayerCount::Two;
     selectedGameTheme = GameTheme::Bright;
     currentColors = &brightColors;
+    ShowChoice();
+}
+
+// "Red · 2 players", and in computer mode the colour is the person's own.
+void GameUI::ShowChoice() {
+    const std::string color = COLOR_LABELS[static_cast<std::size_t>(selectedUserColor)];
+    const std::string count =
+        std::to_string(static_cast<int>(selectedPlayerCount)) + " players";
+    SetText(choiceLineText, selectedGameType == GameType::WithBot
+                                ? "You play " + color + " · " + count
+                                : color + " · " + count);
 }
 
 void GameUI::OnValueChangedGameModeToggle(platform::Toggle& toggle) {
@@ -184,6 +206,7 @@ void GameUI::OnValueChangedGameModeToggle(platform::Toggle& toggle) {
         log_.Write("Local Mode");
         SetText(localOrComputerGamePlaySelectionPanelTitleText, "Local");
     }
+    ShowChoice();
     SetShown(Panel::ColorAndCount, true);
 }
 
@@ -242,23 +265,53 @@ void GameUI::StopMainScreenAnimations() {
 }
 
 void GameUI::OnClickPlay() {
+    // A mis-tap must not lose a match: with one to continue, Play asks.
+    if (CanContinue()) {
+        SetShown(Panel::NewMatch, true);
+        return;
+    }
+    StartNewMatch();
+}
+
+void GameUI::OnClickNewMatch() {
+    SetShown(Panel::NewMatch, false);
+    StartNewMatch();
+}
+
+void GameUI::StartNewMatch() {
     DropSavedMatch();
     ShowMatchScreens();
+    SetShown(firstMatchHint, !sixSeen_);
     if (GameBoardSetupRef->SetupGameBoard(selectedUserColor, selectedGameType, selectedPlayerCount,
-                                          selectedGameTheme))
+                                          selectedGameTheme)) {
+        NameTheDice();
         return;
+    }
     ReturnFromUnstartedMatch();
+}
+
+void GameUI::NameTheDice() {
+    const std::vector<GameDice*>& dice = GameBoardSetupRef->CurrentGameDice();
+    for (int player = 0; player < static_cast<int>(dice.size()); ++player) {
+        const GameDice& die = *dice[static_cast<std::size_t>(player)];
+        const bool you = player == 0 && selectedGameType == GameType::WithBot;
+        SetText(die.turnName, you ? "You" : "Player " + std::to_string(player + 1));
+        if (platform::SceneObject* glow = die.turnGlow.Get()) glow->sprite->tint = PlayerColorOf(player);
+    }
 }
 
 void GameUI::OnClickContinue() {
     if (MatchSaveRef == nullptr || !MatchSaveRef->Found()) return;
     const SavedMatch saved = *MatchSaveRef->Found();
+    SetShown(Panel::NewMatch, false);
     SetShown(continueButton, false);
     TakeSelections(saved);
     ShowMatchScreens();
     if (GameBoardSetupRef->SetupGameBoard(saved.color, saved.mode, saved.count, saved.theme,
-                                          saved.match))
+                                          saved.match)) {
+        NameTheDice();
         return;
+    }
     MatchSaveRef->SetAside(GameBoardSetupRef->LastError());
     ReturnFromUnstartedMatch();
 }
@@ -272,9 +325,12 @@ void GameUI::TakeSelections(const SavedMatch& saved) {
     for (std::size_t i = 0; i < gameModeToggleRefArray.size(); ++i)
         gameModeToggleRefArray[i]->SetIsOnWithoutNotify(i == static_cast<std::size_t>(saved.mode));
     gameThemeToggleRefArray[static_cast<std::size_t>(saved.theme)]->SetIsOn(true);
+    ShowChoice();
 }
 
 void GameUI::ShowMatchScreens() {
+    SetShown(finishButton, false);
+    SetShown(firstMatchHint, false);
     SetShown(Panel::Game, true);
     SetShown(Panel::Selection, false);
     SetShown(Panel::GameOver, false);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/GameWords.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ToggleGroup.h"
 #include "ui/GameUI.h"
@@ -34,10 +35,8 @@ void AddSpeedRow(const ScreenKit& kit, platform::ObjectRef card, SpeedSetting& s
     struct Choice {
         GameSpeed speed;
         const char* name;
-        const char* control;
     };
-    const Choice choices[2] = {{GameSpeed::Normal, "Normal", "speed normal"},
-                               {GameSpeed::Fast, "Fast", "speed fast"}};
+    const Choice choices[2] = {{GameSpeed::Normal, "Normal"}, {GameSpeed::Fast, "Fast"}};
     for (int i = 0; i < 2; ++i) {
         ControlLook look;
         look.base = "ui/button_pair";
@@ -46,7 +45,8 @@ void AddSpeedRow(const ScreenKit& kit, platform::ObjectRef card, SpeedSetting& s
         look.labelHeight = SMALL_LABEL_HEIGHT;
         look.selected = "ui/button_pair_selected";
         platform::Toggle& toggle = CreateToggle(kit, holder, choices[i].name, look,
-                                                {SPEED_X[i], 0.0f}, choices[i].control);
+                                                {SPEED_X[i], 0.0f},
+                                                SPEED_WORDS.ControlName(choices[i].speed));
         toggle.Owner()->AddComponent<GenericGameSpeedToggle>(choices[i].speed);
         toggle.SetGroup(&group);
         toggle.AddListener(
@@ -68,6 +68,7 @@ void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui, SpeedSetting& speed) {
                      {0.0f, ROWS[SOUND]}, "sound");
     sound.AddListener([&audio = kit.audio] { audio.SoundOnOff(); });
     kit.audio.buttonImages[0] = IconOf(sound.Owner());
+    kit.audio.buttonLabel = sound.Owner()->Find("Label");
     AddSpeedRow(kit, card, speed);
 
     platform::Button& rate = CreateButton(kit, card, "Rate", WideLook("Rate us", "ui/icon_star"),

@@ -42,6 +42,8 @@ void GameUI::EnableWinElementOf(int winIndex, int winRank) {
     if (!secondOfTwo) log_.Write("calculatedIndex == " + std::to_string(colorIndex));
     badge->GetComponent<GenericWinElement>()->SetColorAndSprite((*currentColors)[colorIndex],
                                                                 winRankSprites[winRank]);
+    // The person finishing may leave only bots to play.
+    OfferFinish();
 }
 
 void GameUI::DisableAllWinElements() {
