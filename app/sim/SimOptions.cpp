@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/sim/Lineup.h"
+#include "core/GameWords.h"
 
 namespace ludo {
 
@@ -14,11 +15,6 @@ namespace {
 constexpr std::array<cli::ExitMeaning, 1> MORE_STATUSES = {
     {{EXIT_RULE_BROKEN, "a match broke a rule of the game, or a room's log does not replay"}}};
 
-// The levels' words, for the option's messages.
-std::vector<std::string_view> LevelWords() {
-    return {bots::BOT_LEVEL_WORDS.begin(), bots::BOT_LEVEL_WORDS.end()};
-}
-
 // A level for each player, "expert,normal,normal,normal".
 cli::Option Levels(std::string name, std::string help, std::vector<bots::BotLevel>& target) {
     auto store = [&target, name](std::string_view text) -> cli::StoreResult {
@@ -26,7 +22,7 @@ cli::Option Levels(std::string name, std::string help, std::vector<bots::BotLeve
         for (std::size_t start = 0;;) {
             const std::size_t comma = std::min(text.find(',', start), text.size());
             const auto read =
-                cli::ReadChoice(name, text.substr(start, comma - start), LevelWords());
+                cli::ReadChoice(name, text.substr(start, comma - start), LEVEL_WORDS.Words());
             if (const auto* reason = std::get_if<std::string>(&read)) return *reason;
             levels.push_back(bots::BOT_LEVELS[std::get<std::size_t>(read)]);
             if (comma == text.size()) break;

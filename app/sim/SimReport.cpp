@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Seats.h"
+#include "core/GameWords.h"
 #include "core/rules/ChiSquare.h"
 
 namespace ludo {
@@ -62,7 +63,7 @@ std::string SimReport::Text() const {
             const bots::ThinkingCost& cost = totals.Thinking(player);
             text += Format("  player %d (seat %d)   %10s%12llu%16.0f\n", player,
                            SeatOfPlayer(player, players),
-                           std::string(bots::BotLevelWord(lineup.LevelOf(player))).c_str(),
+                           std::string(LEVEL_WORDS.WordOf(lineup.LevelOf(player))).c_str(),
                            Wide(cost.decisions), cost.RollsPerDecision());
         }
     }
@@ -98,7 +99,7 @@ std::string SimReport::Json() const {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     nlohmann::ordered_json thinking = nlohmann::ordered_json::array();
     for (int player = 0; player < players; ++player) {
-        levels.push_back(bots::BotLevelWord(lineup.LevelOf(player)));
+        levels.push_back(LEVEL_WORDS.WordOf(lineup.LevelOf(player)));
         const bots::ThinkingCost& cost = totals.Thinking(player);
         thinking.push_back(
             {{"decisions", cost.decisions}, {"simulatedRolls", cost.simulatedRolls}});

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "core/GameWords.h"
+
 namespace ludo {
 
 namespace {
@@ -26,7 +28,7 @@ std::string WithInterval(const Share& share) {
 
 // What the row's level is called: the Expert with its budget.
 std::string RowName(const LevelRow& row) {
-    std::string name(bots::BotLevelWord(row.level));
+    std::string name(LEVEL_WORDS.WordOf(row.level));
     if (row.level == BotLevel::Expert) name.append(Format(", %d ms", row.thinkMilliseconds));
     return name;
 }
@@ -90,7 +92,7 @@ std::string TournamentReport::Text() const {
                    "\n\n",
                    think);
     std::vector<std::string> words;
-    for (const BotLevel level : bots::BOT_LEVELS) words.emplace_back(bots::BotLevelWord(level));
+    for (const BotLevel level : bots::BOT_LEVELS) words.emplace_back(LEVEL_WORDS.WordOf(level));
     std::vector<std::string> columns{""};
     columns.insert(columns.end(), words.begin(), words.end());
     text += Row(columns) + Rule(columns.size());
@@ -116,7 +118,7 @@ std::string TournamentReport::Json() const {
     for (const LevelRow& row : t.againstNormal) {
         bots::ThinkingCost cost = row.fourPlayers.totals.Thinking(0);
         cost += row.twoPlayers.totals.Thinking(0);
-        againstNormal.push_back({{"level", bots::BotLevelWord(row.level)},
+        againstNormal.push_back({{"level", LEVEL_WORDS.WordOf(row.level)},
                                  {"thinkMilliseconds", row.thinkMilliseconds},
                                  {"fourPlayers", ShareJson(row.fourPlayers.FirstPlaces(0))},
                                  {"twoPlayers", ShareJson(row.twoPlayers.FirstPlaces(0))},
@@ -125,13 +127,13 @@ std::string TournamentReport::Json() const {
     nlohmann::ordered_json headToHead = nlohmann::ordered_json::array();
     for (const Pairing& pairing : t.headToHead)
         headToHead.push_back({{"levels",
-                               {bots::BotLevelWord(pairing.lineup.LevelOf(0)),
-                                bots::BotLevelWord(pairing.lineup.LevelOf(1))}},
+                               {LEVEL_WORDS.WordOf(pairing.lineup.LevelOf(0)),
+                                LEVEL_WORDS.WordOf(pairing.lineup.LevelOf(1))}},
                               {"first", ShareJson(pairing.FirstPlaces(0))}});
     nlohmann::ordered_json fourLevels = nlohmann::ordered_json::array();
     for (std::size_t entry = 0; entry < bots::BOT_LEVELS.size(); ++entry)
         fourLevels.push_back(
-            {{"level", bots::BotLevelWord(t.fourLevels.lineup.LevelOf(static_cast<int>(entry)))},
+            {{"level", LEVEL_WORDS.WordOf(t.fourLevels.lineup.LevelOf(static_cast<int>(entry)))},
              {"first", ShareJson(t.fourLevels.FirstPlaces(static_cast<int>(entry)))}});
     const nlohmann::ordered_json report = {
         {"matches", t.plan.matches},

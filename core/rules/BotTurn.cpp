@@ -6,7 +6,7 @@ namespace ludo::rules {
 
 namespace {
 
-// BotChoice as a chooser of FinishTurn, over the occupancy kept beside the match.
+// BotChoice as a chooser of PlayTurn, over the occupancy kept beside the match.
 auto BotChooser(CellOccupancy& cells, const MatchRoutes& routes) {
     return [&cells, &routes](const MatchRecord& now, int player, int value, PieceSet movable) {
         return BotChoice(now, cells, routes, player, value, movable);
@@ -26,19 +26,10 @@ TurnRecord PlayBotTurn(MatchRecord& match, CellOccupancy& cells, const MatchRout
     return PlayTurn(match, cells, routes, random, BotChooser(cells, routes), dice, wanted);
 }
 
-TurnRecord FinishBotTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
-                         int value) {
-    return FinishTurn(match, cells, routes, value, BotChooser(cells, routes));
-}
-
 void PlayOut(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
              TurnUnderWay turn, MatchDice* dice, WantedFace wanted) {
-    if (IsGameOver(match)) return;
     CellOccupancy cells(match, routes);
-    if (turn.step == TurnUnderWay::Step::Rolled) FinishBotTurn(match, cells, routes, turn.value);
-    if (turn.step == TurnUnderWay::Step::Moved) EndTurn(match);
-    for (bool first = true; !IsGameOver(match); first = false)
-        PlayBotTurn(match, cells, routes, random, dice, first ? wanted : WantedFace{});
+    PlayOut(match, cells, routes, random, turn, BotChooser(cells, routes), dice, wanted);
 }
 
 }  // namespace ludo::rules

@@ -89,10 +89,6 @@ TurnRecord PlayBotTurn(MatchRecord& match, CellOccupancy& cells, const MatchRout
                        platform::Random& random, MatchDice* dice = nullptr,
                        WantedFace wanted = {});
 
-// The rest of a bot's turn once its roll of `value` is made: FinishTurn by BotChoice.
-TurnRecord FinishBotTurn(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
-                         int value);
-
 // Where the turn of the player to move stands.
 struct TurnUnderWay {
     enum class Step {
@@ -103,10 +99,21 @@ struct TurnUnderWay {
     int value = 0;
 };
 
-// The rest of a match decided at once, every player still in it a bot: the turn under way
-// finished, then turn after turn until all but one have finished. The same draws from
-// `random`, in the same order, as playing the match out would take; `wanted` is the testing
-// hook's face for the next roll.
+// The rest of a match decided at once, every player still in it a bot choosing by `choose`
+// (as FinishTurn's): the turn under way finished, then turn after turn until all but one have
+// finished, `cells` kept in step. The same draws from `random`, in the same order, as playing
+// the match out would take; `wanted` is the testing hook's face for the next roll.
+template <class ChoosePiece>
+void PlayOut(MatchRecord& match, CellOccupancy& cells, const MatchRoutes& routes,
+             platform::Random& random, TurnUnderWay turn, ChoosePiece&& choose,
+             MatchDice* dice = nullptr, WantedFace wanted = {}) {
+    if (IsGameOver(match)) return;
+    if (turn.step == TurnUnderWay::Step::Rolled) FinishTurn(match, cells, routes, turn.value, choose);
+    if (turn.step == TurnUnderWay::Step::Moved) EndTurn(match);
+    for (bool first = true; !IsGameOver(match); first = false)
+        PlayTurn(match, cells, routes, random, choose, dice, first ? wanted : WantedFace{});
+}
+// The same, every player choosing by BotChoice.
 void PlayOut(MatchRecord& match, const MatchRoutes& routes, platform::Random& random,
              TurnUnderWay turn, MatchDice* dice = nullptr, WantedFace wanted = {});
 

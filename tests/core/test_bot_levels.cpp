@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameWords.h"
 #include "core/bots/BotLevel.h"
 #include "core/bots/ComputerPlayer.h"
 #include "core/bots/DistinctMoves.h"
@@ -41,18 +42,18 @@ std::unique_ptr<bots::ComputerPlayer> Computer(BotLevel level, const rules::Matc
 
 TEST(BotLevels, EveryLevelReadsBackFromItsWordAndNoOtherWordReads) {
     for (const BotLevel level : bots::BOT_LEVELS)
-        EXPECT_EQ(bots::BotLevelOfWord(bots::BotLevelWord(level)), level);
-    EXPECT_EQ(bots::BotLevelWord(BotLevel::Expert), "expert");
-    EXPECT_EQ(bots::BotLevelOfWord("normal"), BotLevel::Normal);
+        EXPECT_EQ(LEVEL_WORDS.ValueOf(LEVEL_WORDS.WordOf(level)), level);
+    EXPECT_EQ(std::string_view(LEVEL_WORDS.WordOf(BotLevel::Expert)), "expert");
+    EXPECT_EQ(LEVEL_WORDS.ValueOf("normal"), BotLevel::Normal);
     for (const char* word : {"", "Normal", "EASY", "medium", "hard ", "expert\n"})
-        EXPECT_EQ(bots::BotLevelOfWord(word), std::nullopt) << word;
+        EXPECT_EQ(LEVEL_WORDS.ValueOf(word), std::nullopt) << word;
 }
 
 // The rules decide what is legal: whatever a level thinks, it moves an offered piece.
 TEST(ComputerPlayers, EveryLevelMovesOnlyAPieceTheRulesOffer) {
     const std::vector<BotPosition> positions = RandomPositions(1500, 7, RoutesByPlayers());
     for (const BotLevel level : bots::BOT_LEVELS) {
-        SCOPED_TRACE(bots::BotLevelWord(level));
+        SCOPED_TRACE(LEVEL_WORDS.WordOf(level));
         std::vector<std::unique_ptr<bots::ComputerPlayer>> byPlayers;
         for (int players = 0; players <= rules::MAX_PLAYERS; ++players)
             byPlayers.push_back(
@@ -116,7 +117,7 @@ TEST(ComputerPlayers, PiecesOnOneIndexAreNoDecision) {
     for (const BotLevel level : bots::BOT_LEVELS) {
         const auto computer = Computer(level, routes);
         EXPECT_EQ(computer->ChoosePiece(match, rules::CellOccupancy(match, routes), 0, 3, movable), 1)
-            << bots::BotLevelWord(level);
+            << LEVEL_WORDS.WordOf(level);
         EXPECT_EQ(computer->Cost().decisions, 0u);
     }
 }
@@ -170,7 +171,7 @@ TEST(ComputerPlayers, ThinkingLeavesTheMatchDiceToTheSeed) {
     for (const int players : {2, 4}) {
         std::size_t longest = 0;
         for (const BotLevel level : bots::BOT_LEVELS) {
-            SCOPED_TRACE(::testing::Message() << bots::BotLevelWord(level) << ", " << players
+            SCOPED_TRACE(::testing::Message() << LEVEL_WORDS.WordOf(level) << ", " << players
                                               << " players");
             const LevelMatch played = PlayLevelMatch(level, players, SEED);
             std::uint64_t rolls = 0;
@@ -191,7 +192,7 @@ TEST(ComputerPlayers, ThinkingLeavesTheMatchDiceToTheSeed) {
 
 TEST(ComputerPlayers, AMatchReplaysFromItsSeeds) {
     for (const BotLevel level : bots::BOT_LEVELS) {
-        SCOPED_TRACE(bots::BotLevelWord(level));
+        SCOPED_TRACE(LEVEL_WORDS.WordOf(level));
         const LevelMatch first = PlayLevelMatch(level, 3, 9);
         const LevelMatch again = PlayLevelMatch(level, 3, 9);
         EXPECT_EQ(first.turns, again.turns);

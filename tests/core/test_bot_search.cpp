@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/GameWords.h"
 #include "core/bots/ComputerPlayer.h"
 #include "core/bots/Evaluation.h"
 #include "core/bots/Playout.h"
@@ -170,7 +171,7 @@ TEST(SearchLevels, TakeTheMoveThatPlainlyPays) {
     for (const BotLevel level : {BotLevel::Hard, BotLevel::Expert}) {
         const auto computer = bots::MakeComputerPlayer(level, routes, 1, bots::SearchBudget{3000});
         for (const auto& c : cases) {
-            SCOPED_TRACE(::testing::Message() << bots::BotLevelWord(level) << ": " << c.name);
+            SCOPED_TRACE(::testing::Message() << LEVEL_WORDS.WordOf(level) << ": " << c.name);
             MatchRecord match = MatchRecord::Start(2);
             match.pieces[0] = c.mine;
             match.pieces[1] = c.theirs;
