@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bots/BotLevel.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/PieceSet.h"
 #include "server/protocol/ClientMessage.h"
@@ -35,6 +36,7 @@ struct RoomView {
     int players = 0;
     RoomMode mode = RoomMode::Bot;
     double turnSeconds = 0.0;
+    bots::BotLevel level = bots::BotLevel::Normal;  // of the computer seats
     std::string seedHash;  // SHA-256 of the room's seed, hex
     RoomPhase phase = RoomPhase::Waiting;
     std::vector<SeatView> seats;
