@@ -147,15 +147,14 @@ TEST_F(GameAppTest, AFullListGainsNoOneAndEmptyRowsStayHidden) {
 }
 
 // The order shows by the rows, each with the player's mark in its colour; the rules' digits are
-// kept out of sight. In computer mode the screen says where the person finished, and against
-// which level.
+// kept out of sight. In computer mode the screen says where the person finished.
 TEST_F(GameAppTest, TheScreenSaysWhereThePersonFinishedAndShowsNoDigits) {
     ASSERT_TRUE(StartMatch(game, PlayerCount::Four, PlayerColor::Green, GameTheme::Bright,
                            GameType::WithBot));
     for (int player : {2, 0, 3}) game.Finish(player);
     game.Wait(1.1);
     GameUI& ui = game.Ui();
-    EXPECT_EQ(ui.gameOverResultText->text->text, "You finished 2nd (Normal)");
+    EXPECT_EQ(ui.gameOverResultText->text->text, "You finished 2nd");
     EXPECT_EQ(ui.winnerListText->text->text, "2031") << "the rules' text, as they write it";
     EXPECT_FALSE(ui.winnerListText->ActiveInHierarchy()) << "but not drawn";
     // Player k of four has colour (green + k) mod 4: the marks of blue, green, red, yellow.
@@ -172,10 +171,12 @@ TEST_F(GameAppTest, TheResultLineNamesTheWinnerOrThePersonsPlace) {
         bots::BotLevel level;
         const char* line;
     };
-    const Row rows[] = {{GameType::WithBot, {0, 2, 1}, bots::BotLevel::Easy, "You won! (Easy)"},
-                        {GameType::WithBot, {1, 2, 0}, bots::BotLevel::Expert,
-                         "You finished 3rd (Expert)"},
-                        {GameType::Local, {2, 0, 1}, bots::BotLevel::Hard, "Player 3 won!"}};
+    // The level, but for Normal, the one a player who never picks one plays.
+    const Row rows[] = {
+        {GameType::WithBot, {0, 2, 1}, bots::BotLevel::Easy, "You won! · Easy"},
+        {GameType::WithBot, {1, 2, 0}, bots::BotLevel::Expert, "You finished 3rd · Expert"},
+        {GameType::WithBot, {2, 0, 1}, bots::BotLevel::Normal, "You finished 2nd"},
+        {GameType::Local, {2, 0, 1}, bots::BotLevel::Hard, "Player 3 won!"}};
     for (const Row& row : rows) {
         game.Logic().SetBotLevel(row.level);
         ASSERT_TRUE(
@@ -274,7 +275,7 @@ TEST_F(GameAppTest, FinishIsOfferedOnceOnlyBotsAreLeftAndEndsTheMatchAtOnce) {
     game.Wait(1.1);
     EXPECT_TRUE(game.Ui().IsShown(Panel::GameOver));
     EXPECT_EQ(ShownRows(game.Ui()).size(), 4u);
-    EXPECT_EQ(game.Ui().gameOverResultText->text->text, "You won! (Normal)");
+    EXPECT_EQ(game.Ui().gameOverResultText->text->text, "You won!");
 }
 
 }  // namespace

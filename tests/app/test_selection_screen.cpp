@@ -68,7 +68,7 @@ TEST_F(GameAppTest, TheScreenShowsTheCurrentChoiceOnceTheCardIsClosed) {
     EXPECT_EQ(line(), "Red · 2 players");
 
     ASSERT_TRUE(game.Tap("mode bot"));
-    EXPECT_EQ(line(), "You play Red · 2 players · Normal");
+    EXPECT_EQ(line(), "You play Red · 2 players") << "Normal, the game's rule, goes unsaid";
     ASSERT_TRUE(game.Tap("color yellow"));
     ASSERT_TRUE(game.Tap("count 3"));
     ASSERT_TRUE(game.Tap("level hard"));

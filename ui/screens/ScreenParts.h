@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/bots/BotLevel.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
@@ -34,6 +35,12 @@ inline constexpr platform::Color TEXT_ON_ACCENT{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr std::array<const char*, 4> COLOR_LABELS{"Red", "Green", "Yellow", "Blue"};
 // The computer players' levels as the screens name them, by level.
 inline constexpr std::array<const char*, 4> LEVEL_LABELS{"Easy", "Normal", "Hard", "Expert"};
+// What a line about a computer-mode match adds for its level: " · Hard"; nothing for Normal,
+// so a player who never picks a level sees the lines as they always were.
+inline std::string LevelSuffix(bots::BotLevel level) {
+    if (level == bots::BotLevel::Normal) return {};
+    return std::string(" · ") + LEVEL_LABELS[static_cast<std::size_t>(level)];
+}
 inline constexpr platform::Vec2 WIDE_BUTTON{3.8f, 0.8f};
 inline constexpr platform::Vec2 HALF_BUTTON{1.7f, 0.7f};
 inline constexpr platform::Vec2 PAIR_BUTTON{1.4f, 0.7f};  // two beside a label, as wide as one

@@ -181,18 +181,19 @@ void GameUI::InitializeUserSelection() {
     ShowChoice();
 }
 
-// "Red · 2 players"; in computer mode the colour is the person's own, and the computer
-// players' level follows: "You play Red · 2 players · Hard".
+// "Red · 2 players"; in computer mode the colour is the person's own, and a level other than
+// Normal follows: "You play Red · 2 players · Hard".
 void GameUI::ShowChoice() {
     const std::string color = COLOR_LABELS[static_cast<std::size_t>(selectedUserColor)];
     const std::string count =
         std::to_string(static_cast<int>(selectedPlayerCount)) + " players";
-    if (selectedGameType != GameType::WithBot || LevelSettingRef == nullptr) {
+    if (selectedGameType != GameType::WithBot) {
         SetText(choiceLineText, color + " · " + count);
         return;
     }
-    SetText(choiceLineText, "You play " + color + " · " + count + " · " +
-                                LEVEL_LABELS[static_cast<std::size_t>(LevelSettingRef->Stored())]);
+    const bots::BotLevel level =
+        LevelSettingRef != nullptr ? LevelSettingRef->Stored() : bots::BotLevel::Normal;
+    SetText(choiceLineText, "You play " + color + " · " + count + LevelSuffix(level));
 }
 
 void GameUI::OnValueChangedGameModeToggle(platform::Toggle& toggle) {
