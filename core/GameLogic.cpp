@@ -25,8 +25,13 @@ void GameLogic::SetupGameData(const std::vector<std::array<Piece*, 4>>& _playerp
     TakeMatch(_playerpieces, _playerColor, _gameType, _playerCount, _movablePositionsOnBoard,
               _playerPath, _currentGameDice, _gameTheme);
     DisableClickOfAllDice();
-    EnableClickOfDice(TURN_INDEX);
-    currentGameDice[TURN_INDEX]->PlayTapDiceTween();
+    // Played elsewhere, player 0's first roll may come from anywhere, as any later one does.
+    if (MatchSourceRef != nullptr) {
+        OfferDie();
+    } else {
+        EnableClickOfDice(TURN_INDEX);
+        currentGameDice[TURN_INDEX]->PlayTapDiceTween();
+    }
     if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
 }
 
@@ -90,6 +95,9 @@ void GameLogic::ClearGameData() {
     CancelMatchSequences();
     walksBackRunning_ = 0;
     rollAwaitsMove_ = false;
+    givenRoll_.reset();
+    // The source served this match only.
+    if (MatchSource* source = std::exchange(MatchSourceRef, nullptr)) source->MatchCleared();
     globalPieces.clear();
     highlightedPieceGlobalIndexList.clear();
     DisableClickOfAllDice();
@@ -132,6 +140,28 @@ void GameLogic::PlaceMatch(const rules::MatchRecord& match) {
         piece->transformToMove->localPosition = {point.x, point.y, 0.0f};
     }
     ShowTurn();
+}
+
+void GameLogic::StandAt(const rules::MatchRecord& match) {
+    const int ranked = match_.winnerCount;
+    PlaceMatch(match);
+    // Every piece whole and on its own layer, at its cell or back in its yard.
+    for (Piece* piece : globalPieces) {
+        Place(*piece, normalPos, noramlScale, normalPieceSortingLayerName, Placing::AtOnce);
+        if (piece->IsOnHome()) {
+            piece->ResetPiecePropertiesOnKill();
+            continue;
+        }
+        const platform::Vec2 point = CellPoint(piece->currentGlobalIndex);
+        piece->transformToMove->localPosition = {point.x, point.y, 0.0f};
+    }
+    highlightedPieceGlobalIndexList.clear();
+    ArrangeEveryCellAtOnce();
+    for (int rank = ranked; rank < match_.winnerCount; ++rank) {
+        const int player = match_.winners[static_cast<std::size_t>(rank)];
+        log_.Write("WINNER ADDED TO THE LIST =>" + std::to_string(player));
+        if (GameUIRef != nullptr) GameUIRef->EnableWinElementOf(player, rank);
+    }
 }
 
 void GameLogic::ShowTurn() {

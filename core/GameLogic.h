@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "core/Die.h"
+#include "core/DrawLayer.h"
 #include "core/GameScreens.h"
 #include "core/GameTypes.h"
 #include "core/InterstitialAds.h"
 #include "core/MatchKeeper.h"
+#include "core/MatchSource.h"
 #include "core/Piece.h"
 #include "core/PositionRecords.h"
 #include "core/SavedMatch.h"
@@ -21,12 +23,12 @@
 #include "core/bots/BotLevel.h"
 #include "core/bots/ComputerPlayer.h"
 #include "core/rules/BoardCells.h"
+#include "core/rules/DiceRules.h"
 #include "core/rules/DiceTally.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/MoveRules.h"
 #include "core/rules/PieceSet.h"
-#include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/sequence/Sequence.h"
@@ -57,6 +59,9 @@ public:
     SoundEffects* AudioFXRef = nullptr;
     InterstitialAds* AdManagerRef = nullptr;  // the ads the program hands in; null: none
     MatchKeeper* MatchKeeperRef = nullptr;    // keeps the match at every turn's end; null: none
+    // Makes the rolls and moves of a match played elsewhere (online); null: they are drawn and
+    // chosen here. Set before the match is set up; ClearGameData lets it go.
+    MatchSource* MatchSourceRef = nullptr;
     PlayerColor currentUserColor = PlayerColor::Red;
     GameType currentGameType = GameType::Local;
     PlayerCount currentPlayerCount = static_cast<PlayerCount>(0);
@@ -91,12 +96,13 @@ public:
     platform::Vec2 downScale{0.5f, 0.5f};
     platform::Vec2 noramlScale{1.0f, 1.0f};
     platform::Vec2 normalPos{0.0f, 0.0f};
-    std::array<platform::LayerName, 9> scaledPieceSortingLayerNames{
-        "Player1", "Player2", "Player3", "Player4", "Player5",
-        "Player6", "Player7", "Player8", "Player9"};
-    platform::LayerName movingPieceSortingLayerName = "Moving";
-    platform::LayerName normalPieceSortingLayerName = "PlayerNormal";
-    platform::LayerName highlightedSortingLayerName = "Highlighted";
+    // The pieces' draw layers by name; a name of no layer is refused where it is given.
+    std::array<LayerName, 9> scaledPieceSortingLayerNames{"Player1", "Player2", "Player3",
+                                                          "Player4", "Player5", "Player6",
+                                                          "Player7", "Player8", "Player9"};
+    LayerName movingPieceSortingLayerName = "Moving";
+    LayerName normalPieceSortingLayerName = "PlayerNormal";
+    LayerName highlightedSortingLayerName = "Highlighted";
 
     float WAITTIME_FOR_TURNCHANGE = 0.5f;
     float WAITTIME_FOR_ROLLDICE = 1.0f;
@@ -168,6 +174,18 @@ public:
     bool IsAbleToMoveToSafeHouse(const Piece& current_piece, int current_rolledDice) const;
     Piece* GetHighPosPiece(const std::vector<Piece*>& current_pieces) const;
 
+    // --- a match played elsewhere (MatchSourceRef) ---
+    // The roll of the player to move as the source gives it (rules::RollShowing makes it),
+    // shown as a bot's roll is: the die is tapped for it. The match awaits a roll.
+    void GiveRoll(const rules::DieRoll& roll);
+    // The move of the roll shown as the source gives it: one of the pieces the roll offers.
+    void GiveMove(int piece);
+    // The match put where the source has it now, after steps this game could not show:
+    // whatever was under way stopped, every piece stood where `match` has it at once (as a
+    // saved match is taken up), then the die offered, or with `rolled` that roll shown again
+    // and its move awaited.
+    void TakeUp(const rules::MatchRecord& match, std::optional<int> rolled);
+
     // --- pace ---
     // Fast halves the timing values above and the pause before the game-over screen. The
     // values change only while no match runs (at once, or when the running one is cleared), so
@@ -218,6 +236,10 @@ private:
                    const std::vector<PlayerPath>& paths, const std::vector<Die*>& gameDice,
                    GameTheme gameTheme);
     void FillGlobalPieceList();
+    // The match put where `match` has it at once, after steps not shown: every piece whole
+    // at its cell or back in its yard, shared cells arranged, and the players ranked since
+    // logged and given their badges.
+    void StandAt(const rules::MatchRecord& match);
     // The start of a turn: the die of the player to move shown, a bot's rolled at once, a
     // person's clickable and inviting a tap.
     void OfferDie();
@@ -226,6 +248,8 @@ private:
     platform::Sequence RollDice(int _diceindex, int _rolleddicecount);
     platform::Sequence ChangeTurn();
     platform::Sequence GameOver();
+    // The chosen move starts: the offers end and the walk begins.
+    void StartMove(int playerId, int pieceId);
     // The kernel moves the piece by the value; the walk then shows the move.
     platform::Sequence Move(int player_id, int piece_id, int rolledDiceFaceCount);
     void DiscoverKillPossibilities(int player_id, int global_index);
@@ -264,8 +288,8 @@ private:
     // One step of a walk: the piece's own object glides to the cell's point.
     void TweenPieceTo(const Piece& piece, int globalIndex, float duration, platform::Ease ease);
     // Puts the piece's inner visual at `at` with `scale` on `layer`; half size marks it shrunk.
-    void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
-               const platform::LayerName& layer, Placing placing = Placing::Glide);
+    void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale, DrawLayer layer,
+               Placing placing = Placing::Glide);
     // candidates_ = the player's pieces in `movable`, in piece order.
     void CollectCandidates(rules::PieceSet movable);
     // The player's entries of globalPieces (4p to 4p + 3); none once the match is cleared.
@@ -297,6 +321,8 @@ private:
     // the timing values are.
     float gameOverPause_ = 1.0f;
     rules::MatchDice diceCounts_{};
+    // The roll the source gave, taken by the die's tap it makes (GiveRoll).
+    std::optional<rules::DieRoll> givenRoll_;
     // Walks back of the running capture still under way; the last one to end ends the turn.
     int walksBackRunning_ = 0;
     // A roll is made and its move not yet: the roll's pause runs, or a person is to choose.

@@ -15,7 +15,12 @@ void GameLogic::CollectCandidates(rules::PieceSet movable) {
 void GameLogic::FindMovablePiece(int _playerID, int _currentRolledDice) {
     CollectCandidates(rules::MovablePieces(match_, _playerID, _currentRolledDice));
     if (candidates_.size() == 1) {
-        MovePiece(_playerID, candidates_.front()->pieceID);
+        // Played elsewhere, the only piece moves by itself there too.
+        if (MatchSourceRef != nullptr) {
+            MatchSourceRef->AwaitMove(_playerID);
+        } else {
+            MovePiece(_playerID, candidates_.front()->pieceID);
+        }
         return;
     }
     if (candidates_.empty()) {
@@ -33,6 +38,7 @@ void GameLogic::FindMovablePiece(int _playerID, int _currentRolledDice) {
             highlightedPieceGlobalIndexList.push_back(piece->currentGlobalIndex);
         }
     }
+    if (MatchSourceRef != nullptr) MatchSourceRef->AwaitMove(_playerID);
 }
 
 void GameLogic::FindAndMoveBotPiece(int _playerID, int _currentRolledDice) {
@@ -40,6 +46,10 @@ void GameLogic::FindAndMoveBotPiece(int _playerID, int _currentRolledDice) {
     if (movable.Empty()) {
         rollAwaitsMove_ = false;
         StartSequence(ChangeTurn());
+        return;
+    }
+    if (MatchSourceRef != nullptr) {
+        MatchSourceRef->AwaitMove(_playerID);
         return;
     }
     const rules::CellOccupancy cells(match_, routes_);

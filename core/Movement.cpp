@@ -9,6 +9,16 @@ void GameLogic::MovePiece(int playerId, int pieceId) {
     assert(playerId >= 0 && playerId < static_cast<int>(currentPlayerPieces.size()));
     assert(pieceId >= 0 && pieceId < 4);
     assert(rules::IsMovable(match_.pieces[playerId][pieceId], CURRENT_DICE_COUNT));
+    // Played elsewhere, a tap asks for the move; the offers stay until it comes (GiveMove).
+    if (MatchSourceRef != nullptr) {
+        DisableClickOfAllPiece();
+        MatchSourceRef->AskMove(playerId, pieceId);
+        return;
+    }
+    StartMove(playerId, pieceId);
+}
+
+void GameLogic::StartMove(int playerId, int pieceId) {
     rollAwaitsMove_ = false;
     DisableClickOfAllPiece();
     DisableIndicationOfAllPiece();

@@ -7,21 +7,34 @@
 
 namespace ludo {
 
+// Played elsewhere, every seat but the ones here rolls and chooses by itself, as a bot does.
 bool GameLogic::IsBot(int player) const {
+    if (MatchSourceRef != nullptr) return !MatchSourceRef->PlaysHere(player);
     return currentGameType == GameType::WithBot && (player != 0 || isUserPlayedByBot);
 }
 
 void GameLogic::GenerateDiceCount(int diceindex) {
     assert(diceindex >= 0 && diceindex < static_cast<int>(currentGameDice.size()));
+    // Played elsewhere, a tap asks for the roll, which comes back through GiveRoll.
+    if (MatchSourceRef != nullptr && !givenRoll_) {
+        DisableClickOfAllDice();
+        MatchSourceRef->AskRoll(diceindex);
+        return;
+    }
     tweens_.CancelAll(true);
     DisableClickOfAllDice();
-    const rules::DieRoll roll =
-        rules::RollDie(match_, diceindex, random_,
-                       {isTestingWithWantedDice, currentWantedRolledDiceFaceCount});
-    isTestingWithWantedDice = false;
-    if (roll.wantedRefused)
-        log_.Write("Testing face " + std::to_string(currentWantedRolledDiceFaceCount) +
-                   " refused: a die shows 1 to 6");
+    rules::DieRoll roll;
+    if (givenRoll_) {
+        roll = *givenRoll_;
+        givenRoll_.reset();
+    } else {
+        roll = rules::RollDie(match_, diceindex, random_,
+                              {isTestingWithWantedDice, currentWantedRolledDiceFaceCount});
+        isTestingWithWantedDice = false;
+        if (roll.wantedRefused)
+            log_.Write("Testing face " + std::to_string(currentWantedRolledDiceFaceCount) +
+                       " refused: a die shows 1 to 6");
+    }
     CURRENT_DICE_COUNT = roll.value;
     diceCounts_[static_cast<std::size_t>(diceindex)].Count(roll);
     rules::ApplyRoll(match_, roll);
@@ -53,11 +66,12 @@ platform::Sequence GameLogic::ChangeTurn() {
 void GameLogic::OfferDie() {
     const int player = match_.turn;
     EnableClickOfDice(player);
-    if (IsBot(player)) {
-        currentGameDice[player]->HandleClick();
-    } else {
+    if (!IsBot(player)) {
         currentGameDice[player]->PlayTapDiceTween();
+    } else if (MatchSourceRef == nullptr) {
+        currentGameDice[player]->HandleClick();
     }
+    if (MatchSourceRef != nullptr) MatchSourceRef->AwaitRoll(player);
 }
 
 int GameLogic::GetNextTurnIndex(int currentTurnIndex) const {

@@ -22,8 +22,9 @@ void GameLogic::FinishPlayerTurn(int player_id) {
     }
 }
 
+// A match made elsewhere ends there, at the pace of its source.
 bool GameLogic::IsOnlyBotsLeft() const {
-    if (globalPieces.empty()) return false;
+    if (globalPieces.empty() || MatchSourceRef != nullptr) return false;
     for (int player = 0; player < CURRENT_PLAYER_COUNT; ++player)
         if (!IsBot(player) && !match_.IsWinner(player)) return false;
     return true;
@@ -39,7 +40,6 @@ void GameLogic::PlayOutAtOnce() {
     DisableClickOfAllPiece();
     DisableIndicationOfAllPiece();
 
-    const int ranked = match_.winnerCount;
     rules::MatchRecord match = match_;
     // A bot's turn never waits at its start: it rolls as it is offered the die.
     using Step = rules::TurnUnderWay::Step;
@@ -54,30 +54,14 @@ void GameLogic::PlayOutAtOnce() {
         &diceCounts_, {isTestingWithWantedDice, currentWantedRolledDiceFaceCount});
     rollAwaitsMove_ = false;
     isTestingWithWantedDice = false;
-    PlaceMatch(match);
-    // Every piece where the match ends, whole and on its own layer, shared cells arranged.
-    for (Piece* piece : globalPieces) {
-        Place(*piece, normalPos, noramlScale, normalPieceSortingLayerName, Placing::AtOnce);
-        if (piece->IsOnHome()) {
-            piece->ResetPiecePropertiesOnKill();
-            continue;
-        }
-        const platform::Vec2 point = CellPoint(piece->currentGlobalIndex);
-        piece->transformToMove->localPosition = {point.x, point.y, 0.0f};
-    }
-    highlightedPieceGlobalIndexList.clear();
-    ArrangeEveryCellAtOnce();
-    for (int rank = ranked; rank < match_.winnerCount; ++rank) {
-        const int player = match_.winners[static_cast<std::size_t>(rank)];
-        log_.Write("WINNER ADDED TO THE LIST =>" + std::to_string(player));
-        if (GameUIRef != nullptr) GameUIRef->EnableWinElementOf(player, rank);
-    }
+    StandAt(match);
     StartSequence(GameOver());
 }
 
 platform::Sequence GameLogic::GameOver() {
     log_.Write("GAME OVER");
     CheckRules();
+    if (MatchSourceRef != nullptr) MatchSourceRef->AwaitEnd();
     co_await platform::Wait(gameOverPause_);
     if (GameUIRef != nullptr) GameUIRef->ShowGameOverScreen(winnerIndexList);
 }

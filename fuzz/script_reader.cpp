@@ -12,6 +12,7 @@
 #include "app/headless/AuthoringTarget.h"
 #include "app/headless/ScriptReader.h"
 #include "fuzz/FuzzCheck.h"
+#include "server/protocol/Protocol.h"
 
 namespace ludo::fuzz {
 namespace {
@@ -34,6 +35,13 @@ void RequireInRange(const ScriptCommand& command) {
                 "until waits for a text for a number of seconds");
     if (const auto* frames = std::get_if<FramesCommand>(&command))
         Require(frames->frames >= 0, "frames counts frames");
+    if (const auto* online = std::get_if<OnlineCommand>(&command))
+        Require(online->verb != OnlineCommand::Verb::Create ||
+                    (online->players >= 2 && online->players <= 4),
+                "a room has 2 to 4 seats");
+    if (const auto* online = std::get_if<OnlineCommand>(&command))
+        Require(online->verb != OnlineCommand::Verb::Join || protocol::IsRoomCode(online->code),
+                "a room is joined by its code");
 }
 
 void ReadEveryLine(std::string_view script, const ScriptVocabulary& vocabulary) {

@@ -1,5 +1,6 @@
 #include "app/game/GameApp.h"
 
+#include "core/Palette.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ludo {
@@ -24,6 +25,8 @@ GameApp::GameApp(const GameServices& services)
         game_.Logic().MatchKeeperRef = &*matchSave_;
         game_.GameUI().MatchSaveRef = &*matchSave_;
     }
+    if (services.serverLink != nullptr)
+        online_.emplace(*services.serverLink, services.serverAddress, game_, loop_, services.log);
     ads_.Display().coverChanged = [this](bool covered) { loop_.SetPaused(covered); };
     loop_.AddUpdate([this] { game_.GameUI().CheckBackKey(); });
     loop_.AddUpdate([this] { game_.DicePanel().Refresh(); });
@@ -50,7 +53,7 @@ void GameApp::SettleSave() {
 }
 
 platform::Color GameApp::ClearColor() const {
-    return GameScene::BackgroundColor(game_.Look().Theme());
+    return ToColor(PaletteOf(game_.Look().Theme()).background);
 }
 
 }  // namespace ludo

@@ -6,7 +6,9 @@
 #include "ads/AdManager.h"
 #include "ads/simulated/SimulatedAds.h"
 #include "app/game/Deployment.h"
+#include "app/game/OnlineGame.h"
 #include "app/scene/GameScene.h"
+#include "net/ServerLink.h"
 #include "platform/frame/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Math.h"
@@ -45,6 +47,9 @@ struct GameServices {
     std::uint64_t adSeed = 1;
     // Where the match is kept from one run to the next; none: nothing is kept.
     platform::SaveSlot* matchSave = nullptr;
+    // The link to the match server, and its address in words; none: no online play.
+    net::ServerLink* serverLink = nullptr;
+    std::string serverAddress = {};
 };
 
 // The running game, the same in the window and headless: the scene, its clock and tweens, the
@@ -81,6 +86,9 @@ public:
     SimulatedAds& Ads() { return ads_; }
     const SimulatedAds& Ads() const { return ads_; }
     ludo::AdManager& Manager() { return adManager_; }
+    // Online play, when the services have a server link; else null.
+    OnlineGame* Online() { return online_ ? &*online_ : nullptr; }
+    const OnlineGame* Online() const { return online_ ? &*online_ : nullptr; }
     // The world view for the current size.
     platform::View View() const { return GameScene::ViewOf(); }
     int Width() const { return screen_.Width(); }
@@ -103,6 +111,7 @@ private:
     SimulatedAds ads_;
     ludo::AdManager adManager_;
     std::optional<MatchSave> matchSave_;  // when the services keep matches
+    std::optional<OnlineGame> online_;    // when the services have a server link
 };
 
 }  // namespace ludo

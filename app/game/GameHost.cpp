@@ -5,6 +5,8 @@
 
 #include "app/game/UserFiles.h"
 #include "app/game/UserSettings.h"
+#include "net/ServerAddress.h"
+#include "net/ServerLinks.h"
 #include "platform/files/FileSaveSlot.h"
 #include "platform/files/FileSettingsStore.h"
 #include "platform/headless/MemorySaveSlot.h"
@@ -69,7 +71,16 @@ GameHost::GameHost(const GameSetup& setup, platform::Log& log)
       seed_(SeedOf(setup)),
       random_(seed_),
       resources_(setup.data),
-      deployment_(DeploymentOf(setup)) {}
+      deployment_(DeploymentOf(setup)) {
+    if (setup.server.empty()) return;
+    std::variant<net::ServerAddress, std::string> address = net::ReadServerAddress(setup.server);
+    if (const auto* fault = std::get_if<std::string>(&address)) {
+        log.Write("Online: no online play: " + *fault);
+        return;
+    }
+    serverAddress_ = std::get<net::ServerAddress>(address).Text();
+    serverLink_ = net::MakeServerLink(std::get<net::ServerAddress>(address));
+}
 
 GameApp& GameHost::Start(const GameBackend& backend) {
     GameServices services{log_,           random_,       *settings_,   resources_,
@@ -77,6 +88,8 @@ GameApp& GameHost::Start(const GameBackend& backend) {
     services.deployment = deployment_;
     services.adSeed = AdSeedOf(seed_);
     services.matchSave = save_.get();
+    services.serverLink = serverLink_.get();
+    services.serverAddress = serverAddress_;
     services.pixelsPerPoint = backend.pixelsPerPoint;
     pixelsPerPoint_ = backend.pixelsPerPoint;
     GameApp& app = app_.emplace(services);

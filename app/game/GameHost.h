@@ -7,6 +7,7 @@
 
 #include "app/game/GameApp.h"
 #include "app/game/GameSetup.h"
+#include "net/ServerLink.h"
 #include "platform/files/FolderResources.h"
 #include "platform/scene/View.h"
 #include "platform/sdl/WindowLoop.h"
@@ -36,7 +37,8 @@ struct GameBackend {
 class GameHost {
 public:
     // The settings and the save slot opened (each fault one line of `log`, which the game
-    // writes to from then on), the dice seeded.
+    // writes to from then on), the dice seeded, the link to the match server made (not yet
+    // opened) when the setup names one.
     GameHost(const GameSetup& setup, platform::Log& log);
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -62,6 +64,8 @@ private:
     platform::SeededRandom random_;
     platform::FolderResources resources_;
     Deployment deployment_;
+    std::unique_ptr<net::ServerLink> serverLink_;  // none: no online play
+    std::string serverAddress_;
     platform::View view_;
     const bool* quitRequested_ = nullptr;  // the backend's, once started
     float pixelsPerPoint_ = 1.0f;          // the backend's; a resize keeps it

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/game/Deployment.h"
 
@@ -44,6 +45,7 @@ struct GameSetup {
     DrivenBy drivenBy = DrivenBy::Script;
     std::optional<std::uint64_t> seed = {};  // the dice's numbers; the ads draw from their own
     Deployment deployment = {};              // the links, the ad ids, how the test ads answer
+    std::string server = {};  // the match server of online play, ws://HOST:PORT; empty: none
 };
 
 }  // namespace ludo

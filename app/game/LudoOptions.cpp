@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "net/ServerAddress.h"
+
 namespace ludo {
 
 namespace {
@@ -27,6 +29,19 @@ cli::Option AnyFile(std::string name, std::string help, std::filesystem::path& t
         return std::nullopt;
     };
     return {std::move(name), "FILE", std::move(help), std::move(store)};
+}
+
+// A match server's address, checked as it is read.
+cli::Option ServerOption(std::string& target) {
+    auto store = [&target](std::string_view text) -> cli::StoreResult {
+        const auto read = net::ReadServerAddress(text);
+        if (const auto* fault = std::get_if<std::string>(&read)) return "--server: " + *fault;
+        target = text;
+        return std::nullopt;
+    };
+    return {"--server", "ws://HOST:PORT",
+            "--headless: the match server of online play (the script's\nonline commands)",
+            std::move(store)};
 }
 
 }  // namespace
@@ -89,6 +104,7 @@ std::vector<cli::Option> LudoOptionTable(LudoOptions& options) {
                   "the match kept from one run to the next (default: match.json\n"
                   "in the per-user folder; headless, kept in memory)",
                   options.save, ".json"),
+        ServerOption(options.server),
     };
 }
 
@@ -98,6 +114,8 @@ std::optional<std::string> LudoOptions::Conflict() const {
     if (!headless && logTimes) return "--log-times needs --headless";
     if (screenshot.empty() && frames) return "--frames needs --screenshot";
     if (fullscreen && (headless || !screenshot.empty())) return "--fullscreen is for the window";
+    if (!server.empty() && (!headless || authoring))
+        return "--server needs --headless: the window has no screens for online play";
     if (authoring) {
         if (!screenshot.empty()) return "--screenshot draws the game, not --authoring";
         if (!config.empty() || !settings.empty() || !save.empty() || seed)

@@ -32,6 +32,7 @@ struct LudoOptions {
     int height = 960;
     bool fullscreen = false;
     bool logTimes = false;
+    std::string server;  // the match server, ws://HOST:PORT; empty: no online play
 
     // Why these options do not go together, or nothing.
     std::optional<std::string> Conflict() const;

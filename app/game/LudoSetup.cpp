@@ -17,6 +17,7 @@ GameSetup GameSetupOf(const LudoOptions& options, const std::filesystem::path& d
     setup.settings = Keeping::FileOr(options.settings, unnamed);
     setup.save = Keeping::FileOr(options.save, unnamed);
     setup.seed = options.seed;
+    setup.server = options.server;
 
     const std::filesystem::path config = options.config.empty() ? data / CONFIG_FILE : options.config;
     DeploymentRead read = ReadDeployment(config);

@@ -7,8 +7,9 @@
 #include <string_view>
 
 #include "board/GameDice.h"
-#include "core/GameWords.h"
 #include "board/GamePiece.h"
+#include "core/DrawLayer.h"
+#include "core/GameWords.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/GenericWinElement.h"
 #include "ui/Panels.h"
@@ -42,7 +43,8 @@ Json Pieces(const GameLogic& logic) {
                    {"global", piece->currentGlobalIndex},
                    {"scaled", piece->isScaleDown}};
         if (const auto* shown = dynamic_cast<const GamePiece*>(piece)) {
-            entry["layer"] = std::string(shown->pieceColorRenderer->sprite->sortingLayer.View());
+            entry["layer"] =
+                LAYER_WORDS.WordOf(shown->pieceColorRenderer->sprite->sortingLayer.As<DrawLayer>());
             entry["clickable"] = Clickable(shown->pieceCollider);
             entry["spinning"] = Shown(shown->piecePlusSign);
         }
@@ -129,6 +131,37 @@ Json Buttons(GameApp& app) {
     return buttons;
 }
 
+Json Seats(const std::vector<protocol::SeatView>& seats) {
+    Json list = Json::array();
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        list.push_back({{"seat", i},
+                        {"color", COLOR_WORDS.WordOf(static_cast<PlayerColor>(seats[i].color))},
+                        {"name", seats[i].name},
+                        {"kind", std::string(protocol::SeatKindName(seats[i].kind))},
+                        {"connected", seats[i].connected}});
+    return list;
+}
+
+// The session with the match server: the connection, the room and its seats, and what the
+// server waits for with the seconds left.
+Json Online(const net::OnlineSession& session) {
+    const std::optional<protocol::RoomView>& room = session.Room();
+    Json deadline = nullptr;
+    if (const std::optional<net::TurnDeadline> due = session.Deadline()) {
+        deadline = {{"player", due->player}, {"awaits", due->move ? "move" : "roll"}};
+        deadline["seconds"] =
+            due->seconds ? Json(std::round(*due->seconds * 10.0) / 10.0) : Json(nullptr);
+    }
+    return {{"server", session.Address()},
+            {"connection", std::string(net::ConnectionName(session.State()))},
+            {"error", session.Error().empty() ? Json(nullptr) : Json(session.Error())},
+            {"code", room ? Json(room->code) : Json(nullptr)},
+            {"seat", room ? Json(session.Seat()) : Json(nullptr)},
+            {"phase", room ? Json(std::string(protocol::PhaseName(room->phase))) : Json(nullptr)},
+            {"seats", room ? Seats(room->seats) : Json::array()},
+            {"deadline", std::move(deadline)}};
+}
+
 Json NetworkOf(std::optional<AdNetwork> network) {
     if (!network) return nullptr;
     return std::string(AdNetworkKey(*network));
@@ -175,6 +208,7 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
           {"interstitial", NetworkOf(ads.InterstitialNetwork())}}},
         {"canContinue", ui.CanContinue()},
     };
+    if (const OnlineGame* online = app.Online()) state["online"] = Online(online->Session());
     return state.dump();
 }
 

@@ -25,6 +25,12 @@ namespace ludo {
 //   "buttons"     what a tap reaches now: {"name", "x", "y"} with the pixel centre
 //   "ads"         {"banner", "interstitial"}: the network on screen ("admob", "an") or null
 //   "canContinue" the selection screen offers Continue (a saved match can be taken up)
+//   "online"      with a match server only: "server", "connection" ("offline", "connecting",
+//                 "connected", "reconnecting", "closed"), "error" (why it closed) or null,
+//                 the room's "code", this game's "seat", the "phase" ("waiting", "playing",
+//                 "over") or nulls, the "seats" ({"seat", "color", "name", "kind",
+//                 "connected"}), and the "deadline": what the server waits for,
+//                 {"player", "awaits": "roll"|"move", "seconds" left or null}, or null
 std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
                           const platform::SettingsStore& settings);
 

@@ -2,8 +2,14 @@
 
 #include "app/headless/GameStateLine.h"
 #include "platform/scene/SceneObject.h"
+#include "server/protocol/Protocol.h"
 
 namespace ludo {
+
+void GameTarget::Frame() {
+    if (OnlineGame* online = app_.Online()) online->Session().HoldForServer(SERVER_HOLD_SECONDS);
+    app_.Frame(FRAME_SECONDS);
+}
 
 std::string GameTarget::StateLine() { return GameStateLine(app_, sound_, settings_); }
 
@@ -27,9 +33,12 @@ std::variant<platform::Vec2, Outcome> GameTarget::Locate(const NamedTapCommand& 
 std::optional<Outcome> GameTarget::Perform(const ScriptCommand& command) {
     if (const auto* toggle = std::get_if<ToggleCommand>(&command)) return Toggle(*toggle);
     if (const auto* roll = std::get_if<RollCommand>(&command)) {
+        if (app_.Game().Logic().MatchSourceRef != nullptr)
+            return Outcome::Note("roll: the server draws the dice of an online match");
         app_.Game().GameUI().RollDiceWith(roll->face);
         return Outcome::Done();
     }
+    if (const auto* online = std::get_if<OnlineCommand>(&command)) return Online(*online);
     if (const auto* ad = std::get_if<AdAnswerCommand>(&command)) {
         if (!app_.Ads().Answer(ad->slot, ad->answer))
             return Outcome::Note("ad " + AdSlotName(ad->slot) + ": no request is pending");
@@ -41,6 +50,41 @@ std::optional<Outcome> GameTarget::Perform(const ScriptCommand& command) {
         return Outcome::Done();
     }
     return std::nullopt;
+}
+
+Outcome GameTarget::Online(const OnlineCommand& online) {
+    static constexpr const char* VERBS[] = {"online create", "online join", "online start"};
+    const std::string verb = VERBS[static_cast<int>(online.verb)];
+    OnlineGame* game = app_.Online();
+    if (game == nullptr)
+        return Outcome::End(
+            SCRIPT_MALFORMED,
+            verb + ": no server to play on (ludo --headless --server ws://HOST:PORT)");
+    net::OnlineSession& session = game->Session();
+    const GameUI& ui = app_.Game().GameUI();
+    switch (online.verb) {
+        case OnlineCommand::Verb::Create:
+            // The selection's mode and colour: people only, or the computer on open seats, at
+            // the level picked.
+            session.Create({online.players,
+                            ui.SelectedGameType() == GameType::Local ? protocol::RoomMode::Local
+                                                                     : protocol::RoomMode::Bot,
+                            static_cast<int>(ui.SelectedUserColor()),
+                            protocol::DEFAULT_TURN_SECONDS, app_.Game().LevelSetting().Stored()});
+            break;
+        case OnlineCommand::Verb::Join: session.Join(online.code); break;
+        case OnlineCommand::Verb::Start: session.Start(); break;
+    }
+    session.AwaitAnswer(ANSWER_SECONDS);
+    if (session.RequestPending())
+        return Outcome::End(SCRIPT_FAILED, verb + ": the server gave no answer within " +
+                                               std::to_string(static_cast<int>(ANSWER_SECONDS)) +
+                                               " s");
+    if (session.State() == net::Connection::Closed)
+        return Outcome::End(SCRIPT_FAILED, verb + ": " + session.Error());
+    if (!session.Refusal().empty())
+        return Outcome::Note(verb + ": the server refused: " + session.Refusal());
+    return Outcome::Done();
 }
 
 Outcome GameTarget::Toggle(const ToggleCommand& toggle) {

@@ -19,7 +19,15 @@ public:
                const platform::SettingsStore& settings, const bool& quitRequested)
         : app_(app), sound_(sound), settings_(settings), quitRequested_(quitRequested) {}
 
-    void Frame() override { app_.Frame(FRAME_SECONDS); }
+    // Online, a frame first waits for the server while the game has nothing of its left to
+    // show and what comes next is the server's to send, so game time keeps to the server's
+    // pace: at most this much real time a wait, and after a wait in vain none until the server
+    // sends something.
+    static constexpr double SERVER_HOLD_SECONDS = 10.0;
+    // An `online` command waits this much real time for the server's answer.
+    static constexpr double ANSWER_SECONDS = 10.0;
+
+    void Frame() override;
     platform::Input& Input() override { return app_.Input(); }
     const platform::Scene& Scene() const override { return app_.Scene(); }
     platform::View View() const override { return app_.View(); }
@@ -36,6 +44,7 @@ public:
 
 private:
     Outcome Toggle(const ToggleCommand& toggle);
+    Outcome Online(const OnlineCommand& online);
 
     GameApp& app_;
     platform::RecordingSound& sound_;

@@ -58,10 +58,18 @@ struct AdAnswerCommand {
     LoadAnswer answer = LoadAnswer::Load;
 };
 struct AdCloseCommand {};
+// Online play (ludo --headless --server): a room of `players` seats created, the room of
+// `code` joined (in capitals), or the room's match started by its creator.
+struct OnlineCommand {
+    enum class Verb { Create, Join, Start };
+    Verb verb = Verb::Create;
+    int players = 0;
+    std::string code;
+};
 
 using ScriptCommand =
     std::variant<ToggleCommand, NamedTapCommand, PixelTapCommand, KeyCommand, RollCommand,
                  WaitCommand, UntilCommand, FramesCommand, StateCommand, ScreenshotCommand,
-                 AdAnswerCommand, AdCloseCommand>;
+                 AdAnswerCommand, AdCloseCommand, OnlineCommand>;
 
 }  // namespace ludo

@@ -9,6 +9,7 @@
 #include "app/cli/Option.h"
 #include "core/GameWords.h"
 #include "platform/text/ReadDouble.h"
+#include "server/protocol/Protocol.h"
 
 namespace ludo {
 
@@ -194,6 +195,31 @@ ScriptLine Ad(const std::vector<std::string_view>& words) {
     return AdAnswerCommand{*slot, *answer};
 }
 
+ScriptLine Online(const std::vector<std::string_view>& words) {
+    const std::string usage = "online create 2|3|4, online join CODE or online start";
+    if (words.size() == 2 && words[1] == "start")
+        return OnlineCommand{OnlineCommand::Verb::Start, 0, {}};
+    if (words.size() == 3 && words[1] == "create") {
+        const auto read = Whole("online create", words[2], 2, 4);
+        if (const auto* reason = std::get_if<std::string>(&read)) return ScriptError{*reason};
+        return OnlineCommand{
+            OnlineCommand::Verb::Create, static_cast<int>(std::get<std::uint64_t>(read)), {}};
+    }
+    if (words.size() == 3 && words[1] == "join") {
+        // A code is read in any case, as the server reads it.
+        std::string code(words[2]);
+        std::transform(code.begin(), code.end(), code.begin(), [](char c) {
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        });
+        if (!protocol::IsRoomCode(code))
+            return ScriptError{"online join: " + cli::Quoted(words[2]) + " is no room code (" +
+                               std::to_string(protocol::CODE_LENGTH) + " of " +
+                               std::string(protocol::CODE_ALPHABET) + ")"};
+        return OnlineCommand{OnlineCommand::Verb::Join, 0, std::move(code)};
+    }
+    return ScriptError{"online takes " + usage};
+}
+
 ScriptLine OneNumber(const std::vector<std::string_view>& words, std::uint64_t low,
                      std::uint64_t high, std::uint64_t& value) {
     const std::string command(words[0]);
@@ -257,6 +283,7 @@ ScriptLine ReadScriptLine(std::string_view line, const ScriptVocabulary& vocabul
             return RollCommand{static_cast<int>(face)};
         }
         if (command == "ad") return Ad(words);
+        if (command == "online") return Online(words);
     }
     return ScriptError{"unknown command " + cli::Quoted(command)};
 }

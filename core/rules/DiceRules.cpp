@@ -47,4 +47,23 @@ DieRoll RollDie(const MatchRecord& match, int player, platform::Random& random,
     return roll;
 }
 
+std::optional<DieRoll> RollShowing(const MatchRecord& match, int player, int value, bool redrawn) {
+    if (!IsDieFace(value)) return std::nullopt;
+    DieRoll roll;
+    roll.value = value;
+    roll.extraTurn = match.extraTurn;
+    roll.forced = AllInYard(match, player);
+    const bool sixDrawn = redrawn || roll.forced || value == 6;
+    const bool denied = match.sixRun >= SIXES_BEFORE_DENIAL - 1;
+    // A six is drawn again exactly when it is denied, and never shows as a six then; a forced
+    // six that stands shows as one.
+    if (sixDrawn && denied != redrawn) return std::nullopt;
+    if (redrawn ? value == 6 : roll.forced && value != 6) return std::nullopt;
+    roll.drawn = sixDrawn ? 6 : value;
+    roll.countsSix = sixDrawn;
+    roll.redrawn = redrawn;
+    if (!redrawn) roll.extraTurn = sixDrawn;
+    return roll;
+}
+
 }  // namespace ludo::rules

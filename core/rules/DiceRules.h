@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "core/rules/MatchRecord.h"
 #include "platform/services/Random.h"
@@ -33,6 +34,13 @@ struct DieRoll {
 // rolled.
 DieRoll RollDie(const MatchRecord& match, int player, platform::Random& random,
                 WantedFace wanted = {});
+
+// The roll RollDie makes when the die shows `value`, for a die drawn elsewhere (an online
+// match's server): what it does to the six run and the flag, and how it came about for the
+// tally. `redrawn` says the die drew a six the rules did not grant, which the value alone
+// cannot tell. A forced six's own first draw is not known, and counts as no free draw anyway;
+// it is given as 6. Nothing when no roll of the rules shows that now.
+std::optional<DieRoll> RollShowing(const MatchRecord& match, int player, int value, bool redrawn);
 
 // The run is only ever compared with a few sixes, so a count that stands at the largest int,
 // as a record may give it, stays there.

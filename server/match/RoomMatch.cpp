@@ -33,7 +33,7 @@ RoomMatch::Rolled RoomMatch::Roll() {
     rules::ApplyRoll(record_, roll);
     value_ = roll.value;
     movable_ = rules::MovablePieces(record_, player, roll.value);
-    const Rolled rolled{player, roll.value, movable_};
+    const Rolled rolled{player, roll.value, roll.redrawn, movable_};
     if (movable_.Empty()) EndTurn(rules::NO_PIECE);
     return rolled;
 }

@@ -38,6 +38,7 @@ public:
     struct Rolled {
         int player = 0;
         int value = 0;
+        bool redrawn = false;     // a six the rules denied, drawn again
         rules::PieceSet movable;  // empty: the turn has ended with the roll
     };
     // The roll of the player to move; the match must await a roll.

@@ -17,6 +17,10 @@ inline constexpr std::size_t MAX_MESSAGE_BYTES = 4096;
 // O, 1, I and L.
 inline constexpr std::size_t CODE_LENGTH = 6;
 inline constexpr std::string_view CODE_ALPHABET = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+// The text is a room code, in capitals.
+constexpr bool IsRoomCode(std::string_view text) {
+    return text.size() == CODE_LENGTH && text.find_first_not_of(CODE_ALPHABET) == text.npos;
+}
 
 // A name in hello: at most this many bytes, none of them a control character.
 inline constexpr std::size_t MAX_NAME_BYTES = 24;

@@ -85,10 +85,11 @@ std::string TurnMessage(int player, std::optional<double> seconds) {
     return Typed("turn", {{"player", player}, {"seconds", Seconds(seconds)}});
 }
 
-std::string RolledMessage(int player, int value, rules::PieceSet movable,
+std::string RolledMessage(int player, int value, bool redrawn, rules::PieceSet movable,
                           std::optional<double> seconds) {
     return Typed("rolled", {{"player", player},
                             {"value", value},
+                            {"redrawn", redrawn},
                             {"movable", Pieces(movable, false)},
                             {"seconds", Seconds(seconds)}});
 }

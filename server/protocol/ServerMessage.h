@@ -28,6 +28,7 @@ struct SeatView {
     std::string name;
     SeatKind kind = SeatKind::Open;
     bool connected = false;
+    friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 
 // A room as every client sees it.
@@ -36,10 +37,11 @@ struct RoomView {
     int players = 0;
     RoomMode mode = RoomMode::Bot;
     double turnSeconds = 0.0;
-    bots::BotLevel level = bots::BotLevel::Normal;  // of the computer seats
     std::string seedHash;  // SHA-256 of the room's seed, hex
     RoomPhase phase = RoomPhase::Waiting;
     std::vector<SeatView> seats;
+    bots::BotLevel level = bots::BotLevel::Normal;  // of the computer seats
+    friend bool operator==(const RoomView&, const RoomView&) = default;
 };
 
 // What the match waits for now: the roll of the player to move, or that player's choice of
@@ -50,6 +52,7 @@ struct TurnView {
     int value = 0;                  // the roll, when a move is awaited
     rules::PieceSet movable;        // the pieces it may move, when a move is awaited
     std::optional<double> seconds;  // none on a seat the computer plays
+    friend bool operator==(const TurnView&, const TurnView&) = default;
 };
 
 // The texts a server sends, each one JSON object with its "type" (see server/PROTOCOL.md).
@@ -58,7 +61,7 @@ std::string RoomMessage(const RoomView& room, int seat);
 std::string SeatsMessage(std::span<const SeatView> seats);
 std::string StartedMessage(const rules::MatchRecord& record, std::span<const SeatView> seats);
 std::string TurnMessage(int player, std::optional<double> seconds);
-std::string RolledMessage(int player, int value, rules::PieceSet movable,
+std::string RolledMessage(int player, int value, bool redrawn, rules::PieceSet movable,
                           std::optional<double> seconds);
 std::string MovedMessage(int player, int piece, int landing, rules::PieceSet captured);
 std::string FinishedMessage(int player, int rank);

@@ -51,8 +51,8 @@ protocol::RoomLog Room::Log() const {
 }
 
 protocol::RoomView Room::View() const {
-    return {code_,           settings_.players, settings_.mode, settings_.turnSeconds,
-            settings_.level, seed_.HashHex(),   phase_,         SeatViews()};
+    return {code_,  settings_.players, settings_.mode, settings_.turnSeconds, seed_.HashHex(),
+            phase_, SeatViews(),       settings_.level};
 }
 
 std::vector<protocol::SeatView> Room::SeatViews() const {
@@ -255,21 +255,21 @@ void Room::DoRoll(RoomTime now) {
     const RoomMatch::Rolled rolled = match_.Roll();
     const bool chooses = IsPlayedByPerson(rolled.player) && !timedOutThisTurn_;
     if (rolled.movable.Empty()) {
-        Broadcast(
-            protocol::RolledMessage(rolled.player, rolled.value, rolled.movable, std::nullopt));
+        Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.redrawn,
+                                          rolled.movable, std::nullopt));
         EndTurn(rolled.player, now);
     } else if (rolled.movable.IsSingle() || !chooses) {
         // The only piece moves by itself, as in the game; the computer's choice, made for a
         // person whose roll the timer made too, follows at once.
-        Broadcast(
-            protocol::RolledMessage(rolled.player, rolled.value, rolled.movable, std::nullopt));
+        Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.redrawn,
+                                          rolled.movable, std::nullopt));
         DoMove(rolled.movable.IsSingle() ? rules::PieceSet::PieceOf(rolled.movable.First())
                                          : ComputerChoice(rolled.player),
                now);
     } else {
         turnDeadline_ = now + Seconds(settings_.turnSeconds);
-        Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.movable,
-                                          settings_.turnSeconds));
+        Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.redrawn,
+                                          rolled.movable, settings_.turnSeconds));
     }
 }
 

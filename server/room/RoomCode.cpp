@@ -24,9 +24,4 @@ std::string DrawRoomCode() {
     return code;
 }
 
-bool IsRoomCode(std::string_view text) {
-    return text.size() == protocol::CODE_LENGTH &&
-           text.find_first_not_of(protocol::CODE_ALPHABET) == std::string_view::npos;
-}
-
 }  // namespace ludo::server

@@ -8,7 +8,6 @@
 #include "platform/json/JsonReading.h"
 #include "server/protocol/Protocol.h"
 #include "server/room/Room.h"
-#include "server/room/RoomCode.h"
 
 namespace ludo::server {
 
@@ -48,7 +47,7 @@ std::variant<RoomSettings, std::string> ReadSettings(const json& line) {
                                                     ROOM_MEMBERS.size() - (withLevel ? 0 : 1));
     if (auto fault = platform::ExactMembers(line, members, "the room line")) return *fault;
     if (line["version"] != JOURNAL_VERSION) return std::string("not a journal of version 1");
-    if (!line["code"].is_string() || !IsRoomCode(line["code"].get<std::string>()))
+    if (!line["code"].is_string() || !protocol::IsRoomCode(line["code"].get<std::string>()))
         return std::string("'code' is no room code");
     if (!line["address"].is_string()) return std::string("'address' is a string");
     RoomSettings settings;

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
+#include "core/rules/DiceRules.h"
+#include "core/rules/DiceTally.h"
 #include "tests/core/MatchFixture.h"
 
 namespace ludo::coretest {
@@ -192,6 +197,42 @@ TEST_F(DiceRulesTest, AnUnusableSixStillPlaysAgain) {
     EXPECT_TRUE(DieOf(0).clickable);
     EXPECT_EQ(DieOf(0).tapTweens, 2);
     EXPECT_THAT(logic.continuesSixDiceList, ElementsAre(0));
+}
+
+// A die drawn elsewhere is known by what it shows and whether a denied six was drawn again:
+// from that the rules make the same roll RollDie made, for every state of the six run and
+// the yard and every draw, and refuse whatever no draw can show.
+TEST(RollShowingTest, MakesTheRollOfEveryDrawAndNothingElse) {
+    for (const bool allInYard : {false, true})
+        for (int sixesBefore = 0; sixesBefore <= 3; ++sixesBefore)
+            for (const bool flagBefore : {false, true}) {
+                rules::MatchRecord match = rules::MatchRecord::Start(2);
+                if (!allInYard) match.pieces[0][0] = 20;
+                match.sixRun = sixesBefore;
+                match.extraTurn = flagBefore;
+                SCOPED_TRACE(::testing::Message() << "yard " << allInYard << ", sixes "
+                                                  << sixesBefore << ", flag " << flagBefore);
+                std::set<std::pair<int, bool>> shown;
+                for (int first = 1; first <= 6; ++first)
+                    for (int redraw = 1; redraw <= 5; ++redraw) {
+                        ScriptedRandom random;
+                        random.values = {first, redraw};
+                        const rules::DieRoll rolled = rules::RollDie(match, 0, random);
+                        shown.insert({rolled.value, rolled.redrawn});
+                        const auto given =
+                            rules::RollShowing(match, 0, rolled.value, rolled.redrawn);
+                        ASSERT_TRUE(given.has_value()) << first << ", " << redraw;
+                        EXPECT_EQ(given->countsSix, rolled.countsSix);
+                        EXPECT_EQ(given->extraTurn, rolled.extraTurn);
+                        EXPECT_EQ(given->forced, rolled.forced);
+                        EXPECT_EQ(rules::FreeDraw(*given), rules::FreeDraw(rolled));
+                    }
+                for (int value = 0; value <= 7; ++value)
+                    for (const bool redrawn : {false, true})
+                        EXPECT_EQ(rules::RollShowing(match, 0, value, redrawn).has_value(),
+                                  shown.contains({value, redrawn}))
+                            << value << (redrawn ? " redrawn" : "");
+            }
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ public:
     explicit PipedGame(const std::vector<std::string>& arguments) {
         int toGame[2];
         int fromGame[2];
-        if (pipe(toGame) != 0 || pipe(fromGame) != 0) return;
+        // Closed on exec, so a game started later holds no end of this one's pipes open.
+        if (pipe2(toGame, O_CLOEXEC) != 0 || pipe2(fromGame, O_CLOEXEC) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(toGame[0], STDIN_FILENO);

@@ -58,6 +58,11 @@ TEST(ScriptReader, ReadsEveryCommandOfTheLanguage) {
     EXPECT_EQ(ad.slot, (AdSlot{AdNetwork::AudienceNetwork, AdKind::Interstitial}));
     EXPECT_EQ(ad.answer, LoadAnswer::Fail);
     CommandOf<AdCloseCommand>("ad close");
+    EXPECT_EQ(CommandOf<OnlineCommand>("online create 3").players, 3);
+    const OnlineCommand join = CommandOf<OnlineCommand>("online join k7m2pq");
+    EXPECT_EQ(join.verb, OnlineCommand::Verb::Join);
+    EXPECT_EQ(join.code, "K7M2PQ") << "a code is read in any case";
+    EXPECT_EQ(CommandOf<OnlineCommand>("online start").verb, OnlineCommand::Verb::Start);
 }
 
 TEST(ScriptReader, UntilWaitsForTheRestOfTheLineWithAnOptionalLimit) {
@@ -133,6 +138,12 @@ TEST(ScriptReader, SaysWhyALineIsNoCommand) {
          "ad: the slot must be admob-banner, admob-interstitial, an-banner or an-interstitial, not "
          "'admob-video'"},
         {"ad an-banner show", "ad: the answer must be load or fail, not 'show'"},
+        {"online", "online takes online create 2|3|4, online join CODE or online start"},
+        {"online create", "online takes online create 2|3|4, online join CODE or online start"},
+        {"online create 5", "online create must be between 2 and 4"},
+        {"online start now", "online takes online create 2|3|4, online join CODE or online start"},
+        {"online join K7M2P0",
+         "online join: 'K7M2P0' is no room code (6 of 23456789ABCDEFGHJKMNPQRSTUVWXYZ)"},
     };
     for (const Row& row : rows) EXPECT_EQ(ReasonOf(row.line), row.reason) << row.line;
 }
@@ -144,7 +155,7 @@ TEST(ScriptReader, TheAuthoringSceneHasItsOwnControlsAndNoGameCommands) {
     EXPECT_EQ(ReasonOf("tap play", authoring), "tap: no control is called 'play'");
     EXPECT_EQ(ReasonOf("tap piece 0 0", authoring), "tap: no control is called 'piece 0 0'");
     EXPECT_EQ(ReasonOf("tap", authoring), "tap needs a control or X Y");
-    for (const char* line : {"toggle theme dark", "roll 6", "ad close"})
+    for (const char* line : {"toggle theme dark", "roll 6", "ad close", "online start"})
         EXPECT_EQ(
             ReasonOf(line, authoring),
             "unknown command '" + std::string(line).substr(0, std::string(line).find(' ')) + "'")

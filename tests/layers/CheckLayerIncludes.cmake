@@ -17,6 +17,9 @@ set(MAY_INCLUDE_ads ads core platform)
 # The match server stands beside the game: the rules, the position readers, the platform's
 # services and the command line every program shares (app/cli/), nothing of the game itself.
 set(MAY_INCLUDE_server server board core platform app)
+# The game's client of the server: the rules and GameLogic it drives, the protocol's messages,
+# the platform's services.
+set(MAY_INCLUDE_net net server core platform)
 
 # Headers a layer never includes, quoted or in angle brackets. core/ gets no file and no
 # window; SDL belongs to platform/sdl/ alone; core/, board/ and ui/ see the platform's
@@ -32,6 +35,7 @@ set(NEVER_board "${BACKENDS}")
 set(NEVER_tools "${BACKENDS}|^SDL|${RUNNING_SCENE}")
 set(NEVER_ui "${BACKENDS}|^SDL")
 set(NEVER_server "^app/[^c]|^app/c[^l]|^platform/(headless|sdl|web)/|^SDL")
+set(NEVER_net "^server/(host|room|match|loadtest)/|^SDL|${BACKENDS}")
 # The file layer reads through SDL's file functions, and sees no more of SDL than those.
 set(FILE_LAYER "^platform/files/")
 set(SDL_FILE_HEADERS "^SDL_(error|rwops)\\.h$")
@@ -101,7 +105,7 @@ function(check_sources folder prefix may never opens)
   set(scanned "${scanned}" PARENT_SCOPE)
 endfunction()
 
-foreach(layer platform core board tools ui ads)
+foreach(layer platform core board tools ui ads net)
   check_sources(${layer} "" MAY_INCLUDE_${layer} "${NEVER_${layer}}" ON)
 endforeach()
 check_sources(server "" MAY_INCLUDE_server "${NEVER_server}" OFF)

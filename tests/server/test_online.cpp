@@ -13,6 +13,7 @@
 #include "server/match/RoomMatch.h"
 #include "server/match/RoomSeed.h"
 #include "server/match/VerifyLog.h"
+#include "tests/server/FinishedRooms.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerFixtures.h"
 #include "tests/server/ServerProcess.h"
@@ -118,20 +119,6 @@ std::string Sha256OfHex(const std::string& hex) {
         text += digit;
     }
     return text;
-}
-
-// The file of the finished match's log the server wrote for room `code`.
-fs::path FinishedFile(const fs::path& dataDir, const std::string& code) {
-    for (const auto& entry : fs::directory_iterator(dataDir / "finished"))
-        if (entry.path().filename().string().starts_with(std::string(code).append("-")))
-            return entry.path();
-    return {};
-}
-
-protocol::RoomLog FinishedLog(const fs::path& dataDir, const std::string& code) {
-    auto log = protocol::ParseRoomLog(TemporaryFolder::Read(FinishedFile(dataDir, code)));
-    if (auto* read = std::get_if<protocol::RoomLog>(&log)) return *read;
-    return {};
 }
 
 struct Ran {

@@ -194,6 +194,7 @@ TEST(Room, PlaysWholeMatchesOfPeopleAndComputersThatTheLogReplays) {
         RoomMode mode;
         int people;
     };
+    int redrawn = 0;
     for (const Case c : {Case{2, RoomMode::Local, 2}, Case{3, RoomMode::Bot, 2},
                          Case{4, RoomMode::Bot, 1}, Case{4, RoomMode::Local, 4}})
         for (int seed = 1; seed <= 5; ++seed) {
@@ -217,7 +218,14 @@ TEST(Room, PlaysWholeMatchesOfPeopleAndComputersThatTheLogReplays) {
             EXPECT_EQ(table.links[0]->OfType("rolled").size(), log.turns.size());
             EXPECT_EQ(table.links[0]->OfType("finished").size(),
                       static_cast<std::size_t>(c.players - 1));
+            // A denied six drawn again says so, since its value cannot.
+            for (const json& rolled : table.links[0]->OfType("rolled"))
+                if (rolled["redrawn"] == true) {
+                    ++redrawn;
+                    EXPECT_LT(rolled["value"], 6);
+                }
         }
+    EXPECT_GT(redrawn, 0);
 }
 
 TEST(Room, TheTimerPlaysForAnAbsentPersonAndThreeSuchTurnsInARowMakeTheSeatAway) {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "board/SeatColors.h"
 #include "core/GameWords.h"
 #include "core/bots/BotLevel.h"
 #include "platform/scene/SceneObject.h"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "net/ServerAddress.h"
+#include "net/ServerLink.h"
+
+namespace ludo::net {
+
+// The link of this build to the server at `address`, not yet open: Boost.Beast's on a
+// desktop. A build with no backend yet gives one whose every connection fails, saying so.
+std::unique_ptr<ServerLink> MakeServerLink(const ServerAddress& address);
+
+}  // namespace ludo::net
