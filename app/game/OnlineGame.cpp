@@ -43,7 +43,9 @@ OnlineGame::OnlineGame(net::ServerLink& link, std::string address, double turnSe
 }
 
 void OnlineGame::Create(int players, PlayerColor color) {
-    session_.Create({players, protocol::RoomMode::Bot, static_cast<int>(color), turnSeconds_});
+    // The computer on the open seats plays at the level picked on the Computer card.
+    session_.Create({players, protocol::RoomMode::Bot, static_cast<int>(color), turnSeconds_,
+                     game_.LevelSetting().Stored()});
     Refresh();
 }
 

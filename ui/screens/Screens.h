@@ -6,6 +6,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 #include "ui/GameUI.h"
+#include "ui/LevelSetting.h"
 #include "ui/SpeedSetting.h"
 #include "ui/screens/DicePanel.h"
 #include "ui/screens/ScreenParts.h"
@@ -31,7 +32,7 @@ namespace ludo {
 //   OnlineMatchMarks    the banner, the turn's ring and the away marks; the dice's check
 //   OfflinePanel        modal, over everything: online play stopped, and Home
 void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui);
-void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui);
+void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui, LevelSetting& level);
 void BuildGameScreen(const ScreenKit& kit, GameUI& ui);
 // The dice button on the game screen (built before) and the panel it opens.
 void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice);
