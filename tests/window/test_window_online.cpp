@@ -3,7 +3,7 @@
 // card, the other types its code in lower case and joins, the creator starts and rolls with
 // its die, and both windows show the same board at every sample while their people's time
 // runs out and the computer takes their seats over. LUDO_WINDOW_MATCH=1 (scripts/soak) plays
-// the match on to the game-over screen of both (some six minutes: the windows show every step
+// the match on to the game-over screen of both (some eight minutes: the windows show every step
 // at the game's own pace).
 
 #include <gtest/gtest.h>
