@@ -26,6 +26,12 @@ std::string SeatWords(const protocol::SeatView& seat, int index) {
     return words + ", " + std::string(protocol::SeatKindName(seat.kind)) + ")";
 }
 
+std::chrono::steady_clock::time_point After(double seconds) {
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+               std::chrono::duration<double>(seconds));
+}
+
 }  // namespace
 
 std::string_view ConnectionName(Connection connection) {
@@ -81,17 +87,21 @@ bool OnlineSession::WaitsOnServer() const {
 }
 
 void OnlineSession::HoldForServer(double seconds) {
-    if (heldInVain_ || !WaitsOnServer()) return;
-    if (!link_.WaitForArrival(seconds)) {
-        heldInVain_ = true;
-        return;
+    // The step may come after other messages (a seat's news, the turn's deadline), each its
+    // own arrival: hold on until the step itself is here.
+    const Clock::time_point until = After(seconds);
+    while (!heldInVain_ && WaitsOnServer()) {
+        const double left = std::chrono::duration<double>(until - Clock::now()).count();
+        if (left <= 0.0 || !link_.WaitForArrival(left)) {
+            heldInVain_ = true;
+            return;
+        }
+        Receive();
     }
-    Receive();
 }
 
 void OnlineSession::AwaitAnswer(double seconds) {
-    const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                       std::chrono::duration<double>(seconds));
+    const Clock::time_point until = After(seconds);
     while (pending_) {
         const double left = std::chrono::duration<double>(until - Clock::now()).count();
         if (left <= 0.0 || !link_.WaitForArrival(left)) break;
