@@ -7,8 +7,9 @@
 
 namespace ludo::net {
 
-// The link of this build to the server at `address`, not yet open: Boost.Beast's on a
-// desktop. A build with no backend yet gives one whose every connection fails, saying so.
+// The link of this build to the server at `address`, not yet open: the browser's WebSocket in
+// the page, Boost.Beast's on a desktop. A build with no backend gives one whose every
+// connection fails, saying so.
 std::unique_ptr<ServerLink> MakeServerLink(const ServerAddress& address);
 
 }  // namespace ludo::net

@@ -1,5 +1,5 @@
-// Builds with no backend for the link yet (the page; the builds without Boost): every
-// connection fails at once, saying why.
+// Builds with no backend for the link (the desktop builds without Boost): every connection
+// fails at once, saying why.
 
 #include "net/ServerLinks.h"
 
@@ -19,6 +19,7 @@ public:
         arrivals.swap(arrived_);
     }
     bool WaitForArrival(double) override { return !arrived_.empty(); }
+    bool CanWait() const override { return true; }
 
 private:
     std::vector<Arrival> arrived_;

@@ -1,0 +1,248 @@
+// The page plays online: the game's page in headless chromium, over the browser's WebSocket,
+// joins a room that `ludo --headless --server` created on the real ludo-server, both on
+// 127.0.0.1, and plays its seat to the game-over screen; the page is refused a room that is not
+// there, and says so when no server listens.
+import { test, after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { createInterface } from 'node:readline';
+import { serveFolder } from '../../web/StaticServer.mjs';
+import { gameState, launchBrowser, openPage, runScript, waitUntilReady } from './Browser.mjs';
+
+const [site, nativeBuild, source] = process.argv.slice(2);
+const nativeLudo = path.join(nativeBuild, 'app', 'ludo', 'ludo');
+const matchServer = path.join(nativeBuild, 'server', 'ludo-server');
+for (const program of [nativeLudo, matchServer])
+  if (!existsSync(program)) throw new Error(`no ${program}: build the release preset first`);
+const data = path.join(source, 'data');
+
+// Bounds of a whole match: the commands the two games are given, and the real time it takes.
+const MOST_STEPS = 20000;
+const MATCH_SECONDS = 240;
+const WAIT_MS = 10;
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A program's standard output, line by line, each line handed to the first waiter that wants it.
+function lineReader(stream) {
+  const waiters = [];
+  const lines = [];
+  createInterface({ input: stream }).on('line', (line) => {
+    const waiter = waiters.findIndex((w) => w.wants(line));
+    if (waiter >= 0) waiters.splice(waiter, 1)[0].resolve(line);
+    else lines.push(line);
+  });
+  return (wants, seconds, what) => {
+    const seen = lines.findIndex(wants);
+    if (seen >= 0) return Promise.resolve(lines.splice(seen, 1)[0]);
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(`no ${what} in ${seconds} s`)), seconds * 1000);
+      waiters.push({ wants, resolve: (line) => { clearTimeout(timer); resolve(line); } });
+    });
+  };
+}
+
+// ludo-server on a free port of 127.0.0.1 with a data folder of its own, its computer seats
+// playing at once.
+async function startMatchServer(dataDir) {
+  const child = spawn(matchServer, ['--listen', '127.0.0.1:0', '--data-dir', dataDir, '--data', data,
+    '--threads', '1', '--computer-seconds', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const line = await lineReader(child.stdout)((l) => l.startsWith('listening on 127.0.0.1:'), 10,
+    'listening line from ludo-server');
+  return { child, address: `ws://127.0.0.1:${line.split(':').pop()}/` };
+}
+
+// `ludo --headless --server ADDRESS` over its pipes: each command followed by `state`, whose
+// line (the only one that starts with '{') is the answer.
+function headlessGame(address) {
+  const child = spawn(nativeLudo, ['--headless', '--data', data, '--server', address],
+    { stdio: ['pipe', 'pipe', 'inherit'] });
+  const next = lineReader(child.stdout);
+  return {
+    child,
+    async send(command) {
+      child.stdin.write(`${command}\nstate\n`);
+      return JSON.parse(await next((l) => l.startsWith('{'), 30, `state after ${command}`));
+    },
+  };
+}
+
+// A port of 127.0.0.1 where nothing listens.
+async function closedPort() {
+  const probe = createServer();
+  await new Promise((resolve) => probe.listen(0, '127.0.0.1', resolve));
+  const { port } = probe.address();
+  await new Promise((resolve) => probe.close(resolve));
+  return port;
+}
+
+// What a person at the game taps now: its die when offered, else its furthest piece offered
+// (a test ad that covers the board closed first).
+function tapFor(state) {
+  if (state.ads.interstitial) return 'ad close';
+  const seat = state.online?.seat;
+  if (state.screen !== 'game' || seat === null) return null;
+  if (state.turn === seat && state.diceObjects.some((d) => d.id === seat && d.clickable))
+    return 'tap die';
+  const offered = state.pieces.filter((p) => p.player === seat && p.clickable);
+  if (offered.length === 0) return null;
+  const furthest = offered.reduce((a, b) => (b.index > a.index ? b : a));
+  return `tap piece ${seat} ${furthest.piece}`;
+}
+
+// The record a game shows, in the server's terms.
+function shownRecord(state, players) {
+  const pieces = Array.from({ length: players }, () => []);
+  for (const piece of state.pieces) pieces[piece.player].push(piece.index);
+  return { pieces, turn: state.turn, sixRun: state.sixRun, winners: state.winners };
+}
+
+// The record the server's journal of room `code` holds after its last turn.
+function journalRecord(dataDir, code, players) {
+  let record = { pieces: Array.from({ length: players }, () => [-1, -1, -1, -1]), turn: 0,
+    sixRun: 0, winners: [] };
+  for (const line of readFileSync(path.join(dataDir, 'rooms', `${code}.journal`), 'utf8').split('\n')) {
+    if (!line) continue;
+    const entry = JSON.parse(line);
+    if (entry.record) record = entry.record;
+  }
+  const { pieces, turn, sixRun, winners } = record;
+  return { pieces, turn, sixRun, winners };
+}
+
+// Runs script lines on the page, what they printed (the game's log among it) kept in
+// `page.printed`.
+async function pageRun(page, lines) {
+  const { status, output } = await runScript(page, lines);
+  page.printed = (page.printed ?? '') + output;
+  return status;
+}
+
+// The page's state line once it shows what `holds` wants, asked between the page's tasks, in
+// which its socket's events come.
+async function pageUntil(page, holds, what) {
+  for (let i = 0; i < 500; ++i) {
+    const state = await gameState(page);
+    if (holds(state)) return state;
+    await pageRun(page, 'frames 1');
+    await pause(WAIT_MS);
+  }
+  assert.fail(`the page never showed ${what}: ${JSON.stringify((await gameState(page)).online)}`);
+}
+
+let site_;
+let browser;
+let scratch;
+
+before(async () => {
+  site_ = await serveFolder(site);
+  browser = await launchBrowser();
+  scratch = mkdtempSync(path.join(tmpdir(), 'ludo-online-page-'));
+});
+after(async () => {
+  await browser?.close();
+  await site_?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+async function openOnlinePage(address) {
+  const page = await openPage(browser, `${site_.url}index.html?headless&server=${encodeURIComponent(address)}`);
+  await waitUntilReady(page);
+  return page;
+}
+
+test('the page joins a room a headless game made, by its code in small letters, and plays its seat through the server to the game-over screen', { timeout: MATCH_SECONDS * 1000 }, async () => {
+  const dataDir = mkdtempSync(path.join(scratch, 'server-'));
+  const { child: serverProcess, address } = await startMatchServer(dataDir);
+  const host = headlessGame(address);
+  let page;
+  try {
+    const created = await host.send('online create 2');
+    const { code } = created.online;
+    assert.match(code, /^[A-Z0-9]+$/);
+
+    page = await openOnlinePage(address);
+    const status = await pageRun(page, `online join ${code.toLowerCase()}`);
+    assert.equal(status, null, 'the join goes on: its answer comes between the page\'s calls');
+    const joined = await pageUntil(page, (s) => s.online.seat !== null, 'its seat');
+    assert.equal(joined.online.seat, 1);
+    assert.equal(joined.online.code, code);
+    assert.equal(joined.online.connection, 'connected');
+
+    await host.send('online start');
+    await pageUntil(page, (s) => s.screen === 'game', 'the board');
+
+    // Each game in turn taps what it offers or lets its frames run; the page's calls return
+    // to its own tasks, where its socket's events come. Whenever the page is offered its die,
+    // the server waits for that roll, so the page shows the record of the server's journal.
+    const deadline = Date.now() + MATCH_SECONDS * 1000;
+    let hostState = created;
+    let pageState = joined;
+    let checked = 0;
+    for (let step = 0; step < MOST_STEPS && Date.now() < deadline; ++step) {
+      if (hostState.screen === 'gameover' && pageState.screen === 'gameover') break;
+      if (hostState.screen !== 'gameover') {
+        const tap = tapFor(hostState);
+        hostState = await host.send(tap ? `${tap}\nframes 2` : 'frames 30');
+      }
+      if (pageState.screen !== 'gameover') {
+        const tap = tapFor(pageState);
+        if (tap === 'tap die') {
+          assert.deepEqual(shownRecord(pageState, 2), journalRecord(dataDir, code, 2));
+          ++checked;
+        }
+        await pageRun(page, tap ? `${tap}\nframes 2` : 'frames 30');
+        await pause(tap ? 0 : WAIT_MS);
+        pageState = await gameState(page);
+      }
+    }
+    assert.equal(pageState.screen, 'gameover', 'the page came to the game-over screen');
+    assert.equal(hostState.screen, 'gameover', 'the headless game came to the game-over screen');
+    assert.ok(checked > 0, 'the page rolled');
+    assert.equal(pageState.online.phase, 'over');
+    assert.deepEqual(shownRecord(pageState, 2), shownRecord(hostState, 2));
+    assert.deepEqual(pageState.rows, hostState.rows);
+    const finished = readdirSync(path.join(dataDir, 'finished')).filter((f) => f.startsWith(code));
+    assert.equal(finished.length, 1, 'the server logged the finished match');
+    const log = JSON.parse(readFileSync(path.join(dataDir, 'finished', finished[0]), 'utf8'));
+    assert.deepEqual(pageState.winners, log.order);
+    assert.ok(page.printed.includes(`Online: the match is over; its dice came from the seed ${log.seed}`),
+      'the page logged the revealed seed');
+    assert.ok(!page.printed.includes('disagree'), 'the page agreed with every event');
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await page?.close();
+    host.child.kill();
+    serverProcess.kill();
+  }
+});
+
+test('the page is refused a room that is not there, and says so when no server listens', async () => {
+  const dataDir = mkdtempSync(path.join(scratch, 'server-'));
+  const { child: serverProcess, address } = await startMatchServer(dataDir);
+  try {
+    const page = await openOnlinePage(address);
+    await pageRun(page, 'online join ZZZZZZ');
+    const refused = await pageUntil(page, () => page.printed.includes('Online: the server refused: no-room'),
+      'the refusal');
+    assert.equal(refused.online.connection, 'connected');
+    assert.equal(refused.online.code, null);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  } finally {
+    serverProcess.kill();
+  }
+
+  const nowhere = `ws://127.0.0.1:${await closedPort()}/`;
+  const page = await openOnlinePage(nowhere);
+  await pageRun(page, 'online join ABCDEF');
+  const failed = await pageUntil(page, (s) => s.online.connection === 'closed', 'the connection closed');
+  assert.equal(failed.online.error, `cannot reach the server at ${nowhere}: the browser could not connect`);
+  // The browser's own line about the failed connection is all the console shows.
+  assert.ok(page.problems.every((p) => p.includes('WebSocket')), page.problems.join('\n'));
+  await page.close();
+});
