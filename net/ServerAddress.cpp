@@ -31,8 +31,8 @@ std::variant<ServerAddress, std::string> ReadServerAddress(std::string_view text
     const std::string_view path = slash == std::string_view::npos ? "/" : rest.substr(slash);
     const std::size_t colon = authority.rfind(':');
     const std::string_view host = authority.substr(0, colon);
-    const std::string_view port = colon == std::string_view::npos ? (secure ? "443" : "80")
-                                                                  : authority.substr(colon + 1);
+    const std::string_view port =
+        colon == std::string_view::npos ? (secure ? "443" : "80") : authority.substr(colon + 1);
     if (host.empty() || !std::all_of(host.begin(), host.end(), IsHostCharacter))
         return quoted + " names no host name or IPv4 address";
     const bool digits = !port.empty() && port.size() <= 5 &&

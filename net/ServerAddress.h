@@ -12,8 +12,8 @@ namespace ludo::net {
 // speaks both, as the browser does; the desktop's speaks ws:// only.
 struct ServerAddress {
     std::string host;
-    std::string port;  // digits, 1 to 65535
-    std::string path;  // starts with '/'
+    std::string port;     // digits, 1 to 65535
+    std::string path;     // starts with '/'
     bool secure = false;  // wss://
     // The address in full, for messages and for the browser.
     std::string Text() const { return (secure ? "wss://" : "ws://") + host + ":" + port + path; }

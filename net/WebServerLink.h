@@ -41,7 +41,7 @@ private:
     void Forget();
 
     ServerAddress address_;
-    long delay_ = 0;                   // the pending delay's timeout; 0: none
+    long delay_ = 0;                     // the pending delay's timeout; 0: none
     EMSCRIPTEN_WEBSOCKET_T socket_ = 0;  // 0: none
     bool open_ = false;
     std::vector<Arrival> inbox_;
