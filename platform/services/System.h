@@ -14,6 +14,12 @@ public:
     // else is refused with a log line. Returns whether it was opened.
     virtual bool OpenUrl(std::string_view url) = 0;
     virtual void Quit() = 0;
+    // Text entry: while it is on, the keyboard's text comes as Input's typed text, and where
+    // the platform has an on-screen keyboard it is shown. A system without one types nothing.
+    virtual void StartTextEntry() {}
+    virtual void StopTextEntry() {}
+    // Puts `text` on the system's clipboard; whether it could.
+    virtual bool CopyText(std::string_view /*text*/) { return false; }
 };
 
 // True for a link the browser may be given: scheme http or https (any letter case), then "://"

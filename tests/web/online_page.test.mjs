@@ -246,3 +246,66 @@ test('the page is refused a room that is not there, and says so when no server l
   assert.ok(page.problems.every((p) => p.includes('WebSocket')), page.problems.join('\n'));
   await page.close();
 });
+
+test('while the game takes text, the page\'s field has the focus, a tap gives it back, and what is typed into it reaches the game whole', async () => {
+  const page = await openPage(browser, `${site_.url}index.html?headless`);
+  await waitUntilReady(page);
+  // What the field hands the game, seen on its way to the module's own functions (which the
+  // toolchain's stubs put in their place at their first call: an empty text types nothing).
+  await page.evaluate(() => {
+    window.handed = [];
+    const empty = Module._malloc(1);
+    Module.HEAPU8[empty] = 0;
+    Module._ludo_page_typed(empty);
+    Module._free(empty);
+    const typed = Module._ludo_page_typed;
+    const erased = Module._ludo_page_erased;
+    Module._ludo_page_typed = (text) => {
+      const bytes = Module.HEAPU8.subarray(text, Module.HEAPU8.indexOf(0, text));
+      window.handed.push(new TextDecoder().decode(bytes));
+      return typed(text);
+    };
+    Module._ludo_page_erased = () => {
+      window.handed.push('<erase>');
+      return erased();
+    };
+  });
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  const handed = () => page.evaluate(() => window.handed.splice(0));
+  // The field as a phone's keyboard changes it: `value`, then an input event of that kind.
+  const change = (value, kind, composing = false) => page.evaluate((value, kind, composing) => {
+    const field = document.getElementById('typing');
+    if (kind === 'compositionstart') return void field.dispatchEvent(new CompositionEvent(kind));
+    field.value = value;
+    if (kind === 'compositionend') return void field.dispatchEvent(new CompositionEvent(kind));
+    field.dispatchEvent(new InputEvent('input', { inputType: kind, isComposing: composing }));
+  }, value, kind, composing);
+
+  assert.notEqual(await focused(), 'typing');
+  await page.evaluate(() => Module.ludoTextEntry(true));
+  assert.equal(await focused(), 'typing');
+
+  await page.keyboard.type('k7m');
+  assert.deepEqual(await handed(), ['k', '7', 'm'], 'a real keyboard\'s text, each key once');
+  await change('', 'deleteContentBackward');
+  await change(' 2', 'insertText');
+  await change('', 'compositionstart');
+  await change(' p', 'insertCompositionText', true);
+  await change(' pq', 'insertCompositionText', true);
+  await change(' pq', 'compositionend');
+  await change(' K7M2PQ', 'insertFromPaste');
+  assert.deepEqual(await handed(), ['<erase>', '2', 'pq', 'K7M2PQ'],
+    'an erasure, a key, a composition once it ends, a paste');
+
+  await page.evaluate(() => document.getElementById('typing').blur());
+  const box = await page.$eval('#canvas', (canvas) => canvas.getBoundingClientRect().toJSON());
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  assert.equal(await focused(), 'typing', 'a tap gives the field the focus back');
+
+  await page.evaluate(() => Module.ludoTextEntry(false));
+  assert.notEqual(await focused(), 'typing');
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  assert.notEqual(await focused(), 'typing', 'once the game takes no text, a tap leaves the focus be');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
