@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace ludo;
     const auto read = protocol::ReadServerEvent(fuzz::InputText(data, size));
     if (const auto* refusal = std::get_if<std::string>(&read)) {
-        fuzz::Require(refusal->find_first_of("\r\n") == std::string::npos,
-                      "a refusal is one line");
+        fuzz::Require(refusal->find_first_of("\r\n") == std::string::npos, "a refusal is one line");
         return 0;
     }
     const auto& event = std::get<protocol::ServerEvent>(read);

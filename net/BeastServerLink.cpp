@@ -96,8 +96,8 @@ void BeastServerLink::Connect(const Handle& connection) {
         [this, connection](const beast::error_code& error,
                            const asio::ip::tcp::resolver::results_type& found) {
             if (connection != current_) return;
-            if (error) return Drop(connection, "cannot find " + address_.host + ": " +
-                                                   error.message());
+            if (error)
+                return Drop(connection, "cannot find " + address_.host + ": " + error.message());
             beast::tcp_stream& tcp = beast::get_lowest_layer(connection->ws);
             tcp.expires_after(CONNECT_TIMEOUT);
             tcp.async_connect(found, [this, connection](const beast::error_code& error,
@@ -133,37 +133,37 @@ void BeastServerLink::Handshake(const Handle& connection) {
 }
 
 void BeastServerLink::Read(const Handle& connection) {
-    connection->ws.async_read(connection->buffer, [this, connection](
-                                                      const beast::error_code& error,
-                                                      std::size_t) {
-        if (connection != current_) return;
-        if (error == websocket::error::closed) {
-            const websocket::close_reason& reason = connection->ws.reason();
-            std::string why = "the server closed the connection";
-            if (reason.code != websocket::close_code::none) {
-                why.append(" (").append(std::to_string(reason.code));
-                if (!reason.reason.empty())
-                    why.append(": ").append(reason.reason.data(), reason.reason.size());
-                why.append(")");
+    connection->ws.async_read(
+        connection->buffer, [this, connection](const beast::error_code& error, std::size_t) {
+            if (connection != current_) return;
+            if (error == websocket::error::closed) {
+                const websocket::close_reason& reason = connection->ws.reason();
+                std::string why = "the server closed the connection";
+                if (reason.code != websocket::close_code::none) {
+                    why.append(" (").append(std::to_string(reason.code));
+                    if (!reason.reason.empty())
+                        why.append(": ").append(reason.reason.data(), reason.reason.size());
+                    why.append(")");
+                }
+                return Drop(connection, why);
             }
-            return Drop(connection, why);
-        }
-        if (error) return Drop(connection, "the connection broke: " + error.message());
-        Deliver({Arrival::Kind::Message, beast::buffers_to_string(connection->buffer.data())});
-        connection->buffer.consume(connection->buffer.size());
-        Read(connection);
-    });
+            if (error) return Drop(connection, "the connection broke: " + error.message());
+            Deliver({Arrival::Kind::Message, beast::buffers_to_string(connection->buffer.data())});
+            connection->buffer.consume(connection->buffer.size());
+            Read(connection);
+        });
 }
 
 void BeastServerLink::Write(const Handle& connection) {
-    connection->ws.async_write(
-        asio::buffer(connection->outbox.front()),
-        [this, connection](const beast::error_code& error, std::size_t) {
-            if (connection != current_) return;
-            if (error) return Drop(connection, "the connection broke: " + error.message());
-            connection->outbox.pop_front();
-            if (!connection->outbox.empty()) Write(connection);
-        });
+    connection->ws.async_write(asio::buffer(connection->outbox.front()),
+                               [this, connection](const beast::error_code& error, std::size_t) {
+                                   if (connection != current_) return;
+                                   if (error)
+                                       return Drop(connection,
+                                                   "the connection broke: " + error.message());
+                                   connection->outbox.pop_front();
+                                   if (!connection->outbox.empty()) Write(connection);
+                               });
 }
 
 void BeastServerLink::Drop(const Handle& connection, std::string why) {

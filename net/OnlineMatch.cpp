@@ -120,7 +120,8 @@ void OnlineMatch::Pump() {
     // What waits at the front now comes before the step the match waits for: the two sides
     // have parted.
     if (running_ && !stopped_ && awaited_ != Step::None && !events_.empty())
-        Disagree("the server sent " + std::string(protocol::EventType(events_.front())) + " where this game waits for " +
+        Disagree("the server sent " + std::string(protocol::EventType(events_.front())) +
+                 " where this game waits for " +
                  (awaited_ == Step::Roll   ? Player(awaitedPlayer_) + "'s roll"
                   : awaited_ == Step::Move ? Player(awaitedPlayer_) + "'s move"
                                            : "nothing more"));
@@ -172,8 +173,7 @@ void OnlineMatch::OnRolled(const protocol::Rolled& rolled) {
 
 void OnlineMatch::OnMoved(const protocol::Moved& moved) {
     const rules::MatchRecord before = logic_.Record();
-    const std::string what =
-        Player(moved.player) + "'s piece " + std::to_string(moved.piece);
+    const std::string what = Player(moved.player) + "'s piece " + std::to_string(moved.piece);
     if (moved.player != awaitedPlayer_ ||
         !rules::IsMovable(before.pieces[moved.player][moved.piece], logic_.CURRENT_DICE_COUNT))
         return Disagree(what + " moved, which this game's roll does not offer");
@@ -188,8 +188,7 @@ void OnlineMatch::OnMoved(const protocol::Moved& moved) {
         for (int i = 0; i < rules::PIECES_PER_PLAYER; ++i)
             if (before.pieces[p][i] != rules::YARD && after.pieces[p][i] == rules::YARD)
                 captured.Add(p, i);
-    if (!(captured == moved.captured))
-        Disagree(what + " captured other pieces there than here");
+    if (!(captured == moved.captured)) Disagree(what + " captured other pieces there than here");
 }
 
 void OnlineMatch::OnOver(const protocol::Over& over) {
@@ -214,8 +213,10 @@ void OnlineMatch::OnState(const protocol::MatchState& state) {
     if (same) {
         // A request lost with the connection is made again.
         if (asked_) {
-            if (awaited_ == Step::Roll) channel_.RequestRoll();
-            else channel_.RequestMove(askedPiece_);
+            if (awaited_ == Step::Roll)
+                channel_.RequestRoll();
+            else
+                channel_.RequestMove(askedPiece_);
         }
         return;
     }

@@ -11,8 +11,8 @@ namespace ludo::net {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> CONNECTION_NAMES = {
-    "offline", "connecting", "connected", "reconnecting", "closed"};
+constexpr std::array<std::string_view, 5> CONNECTION_NAMES = {"offline", "connecting", "connected",
+                                                              "reconnecting", "closed"};
 
 // The first attempt after a loss comes at once; each later one waits twice as long, up to
 // the longest.
@@ -90,9 +90,8 @@ void OnlineSession::HoldForServer(double seconds) {
 }
 
 void OnlineSession::AwaitAnswer(double seconds) {
-    const Clock::time_point until =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(seconds));
+    const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                       std::chrono::duration<double>(seconds));
     while (pending_) {
         const double left = std::chrono::duration<double>(until - Clock::now()).count();
         if (left <= 0.0 || !link_.WaitForArrival(left)) break;
@@ -124,8 +123,7 @@ void OnlineSession::OnArrival(const ServerLink::Arrival& arrival) {
                             : "the connection to the server ended: " + arrival.text);
         case ServerLink::Arrival::Kind::Message: break;
     }
-    std::variant<protocol::ServerEvent, std::string> read =
-        protocol::ReadServerEvent(arrival.text);
+    std::variant<protocol::ServerEvent, std::string> read = protocol::ReadServerEvent(arrival.text);
     if (const auto* fault = std::get_if<std::string>(&read))
         return Fail("the server sent a message this game cannot read: " + *fault);
     OnEvent(std::get<protocol::ServerEvent>(read));
@@ -149,8 +147,8 @@ void OnlineSession::OnEvent(const protocol::ServerEvent& event) {
         seat_ = entered->seat;
         pending_ = false;
         log_.Write("Online: room " + room_->code + " of " + std::to_string(room_->players) +
-                   " seats (" + std::string(protocol::ModeName(room_->mode)) +
-                   "), this game on " + SeatWords(room_->seats[seat_], seat_));
+                   " seats (" + std::string(protocol::ModeName(room_->mode)) + "), this game on " +
+                   SeatWords(room_->seats[seat_], seat_));
         return;
     }
     if (const auto* seats = std::get_if<protocol::SeatsChanged>(&event)) {
@@ -168,8 +166,10 @@ void OnlineSession::OnEvent(const protocol::ServerEvent& event) {
     if (const auto* turn = std::get_if<protocol::TurnStarted>(&event)) {
         Awaits(turn->player, false, turn->seconds);
     } else if (const auto* rolled = std::get_if<protocol::Rolled>(&event)) {
-        if (rolled->movable.Empty()) awaited_.reset();
-        else Awaits(rolled->player, true, rolled->seconds);
+        if (rolled->movable.Empty())
+            awaited_.reset();
+        else
+            Awaits(rolled->player, true, rolled->seconds);
     } else if (std::holds_alternative<protocol::Moved>(event)) {
         // The turn or the end follows.
         awaited_.reset();
@@ -177,8 +177,8 @@ void OnlineSession::OnEvent(const protocol::ServerEvent& event) {
         if (!room_ || away->seat >= room_->players) return;
         protocol::SeatView& seat = room_->seats[static_cast<std::size_t>(away->seat)];
         seat.kind = protocol::SeatKind::Away;
-        log_.Write("Online: the computer plays " + SeatWords(seat, away->seat) +
-                   " from now on (" + away->reason + ")");
+        log_.Write("Online: the computer plays " + SeatWords(seat, away->seat) + " from now on (" +
+                   away->reason + ")");
         return match_.SeatAway(away->seat);
     } else if (std::holds_alternative<protocol::Over>(event)) {
         awaited_.reset();
@@ -196,7 +196,8 @@ void OnlineSession::OnRefused(const protocol::Refused& refused) {
         std::string(protocol::ErrorName(refused.code)) + " (" + refused.message + ")";
     if (protocol::ClosesConnection(refused.code)) serverCloses_ = true;
     // Coming back with the token, a refusal is the seat's end.
-    if (connection_ == Connection::Reconnecting || refused.code == protocol::ErrorCode::TokenUnknown)
+    if (connection_ == Connection::Reconnecting ||
+        refused.code == protocol::ErrorCode::TokenUnknown)
         return Fail("the server does not give this game its seat back: " + words);
     log_.Write("Online: the server refused: " + words);
     if (!pending_) return;
@@ -246,9 +247,9 @@ void OnlineSession::Lost(const std::string& why) {
         return Fail("the server cannot be reached again: " + why);
     connection_ = Connection::Reconnecting;
     const double delay =
-        attempts_ == 0 ? 0.0
-                       : std::min(LONGEST_RETRY_SECONDS,
-                                  FIRST_RETRY_SECONDS * std::pow(2.0, attempts_ - 1));
+        attempts_ == 0
+            ? 0.0
+            : std::min(LONGEST_RETRY_SECONDS, FIRST_RETRY_SECONDS * std::pow(2.0, attempts_ - 1));
     ++attempts_;
     link_.Open(delay);
 }
@@ -283,9 +284,9 @@ void OnlineSession::Disagreed(const std::string& why) {
 }
 
 void OnlineSession::Ended(const protocol::Over& over) {
-    log_.Write("Online: the match is over; its dice came from the seed " + over.seed +
-               (room_ ? ", whose SHA-256 " + room_->seedHash + " was shown at the start"
-                      : std::string()));
+    log_.Write(
+        "Online: the match is over; its dice came from the seed " + over.seed +
+        (room_ ? ", whose SHA-256 " + room_->seedHash + " was shown at the start" : std::string()));
 }
 
 // Leaving the match leaves the room: the server keeps the seat for its grace time, then lets

@@ -35,14 +35,13 @@ std::variant<ServerAddress, std::string> ReadServerAddress(std::string_view text
         colon == std::string_view::npos ? (secure ? "443" : "80") : authority.substr(colon + 1);
     if (host.empty() || !std::all_of(host.begin(), host.end(), IsHostCharacter))
         return quoted + " names no host name or IPv4 address";
-    const bool digits = !port.empty() && port.size() <= 5 &&
-                        std::all_of(port.begin(), port.end(), [](char c) {
-                            return std::isdigit(static_cast<unsigned char>(c)) != 0;
-                        });
+    const bool digits =
+        !port.empty() && port.size() <= 5 && std::all_of(port.begin(), port.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        });
     if (!digits || std::stol(std::string(port)) < 1 || std::stol(std::string(port)) > MOST_PORT)
         return quoted + " has no port from 1 to 65535";
-    if (!std::all_of(path.begin(), path.end(),
-                     [](char c) { return c > ' ' && c < 0x7F; }))
+    if (!std::all_of(path.begin(), path.end(), [](char c) { return c > ' ' && c < 0x7F; }))
         return quoted + " has a path with spaces or control characters";
     return ServerAddress{std::string(host), std::string(port), std::string(path), secure};
 }

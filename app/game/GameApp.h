@@ -5,10 +5,10 @@
 
 #include "ads/AdManager.h"
 #include "ads/simulated/SimulatedAds.h"
-#include "net/ServerLink.h"
 #include "app/game/Deployment.h"
 #include "app/game/OnlineGame.h"
 #include "app/scene/GameScene.h"
+#include "net/ServerLink.h"
 #include "platform/frame/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Math.h"

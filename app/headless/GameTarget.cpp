@@ -1,8 +1,8 @@
 #include "app/headless/GameTarget.h"
 
 #include "app/headless/GameStateLine.h"
-#include "server/protocol/Protocol.h"
 #include "platform/scene/SceneObject.h"
+#include "server/protocol/Protocol.h"
 
 namespace ludo {
 
@@ -57,8 +57,9 @@ Outcome GameTarget::Online(const OnlineCommand& online) {
     const std::string verb = VERBS[static_cast<int>(online.verb)];
     OnlineGame* game = app_.Online();
     if (game == nullptr)
-        return Outcome::End(SCRIPT_MALFORMED,
-                            verb + ": no server to play on (ludo --headless --server ws://HOST:PORT)");
+        return Outcome::End(
+            SCRIPT_MALFORMED,
+            verb + ": no server to play on (ludo --headless --server ws://HOST:PORT)");
     net::OnlineSession& session = game->Session();
     const GameUI& ui = app_.Game().GameUI();
     switch (online.verb) {
@@ -66,7 +67,7 @@ Outcome GameTarget::Online(const OnlineCommand& online) {
             // The selection's mode and colour: people only, or the computer on open seats.
             session.Create({online.players,
                             ui.SelectedGameType() == GameType::Local ? protocol::RoomMode::Local
-                                                                      : protocol::RoomMode::Bot,
+                                                                     : protocol::RoomMode::Bot,
                             static_cast<int>(ui.SelectedUserColor()),
                             protocol::DEFAULT_TURN_SECONDS});
             break;

@@ -202,8 +202,8 @@ ScriptLine Online(const std::vector<std::string_view>& words) {
     if (words.size() == 3 && words[1] == "create") {
         const auto read = Whole("online create", words[2], 2, 4);
         if (const auto* reason = std::get_if<std::string>(&read)) return ScriptError{*reason};
-        return OnlineCommand{OnlineCommand::Verb::Create,
-                             static_cast<int>(std::get<std::uint64_t>(read)), {}};
+        return OnlineCommand{
+            OnlineCommand::Verb::Create, static_cast<int>(std::get<std::uint64_t>(read)), {}};
     }
     if (words.size() == 3 && words[1] == "join") {
         // A code is read in any case, as the server reads it.

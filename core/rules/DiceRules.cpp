@@ -47,8 +47,7 @@ DieRoll RollDie(const MatchRecord& match, int player, platform::Random& random,
     return roll;
 }
 
-std::optional<DieRoll> RollShowing(const MatchRecord& match, int player, int value,
-                                   bool redrawn) {
+std::optional<DieRoll> RollShowing(const MatchRecord& match, int player, int value, bool redrawn) {
     if (!IsDieFace(value)) return std::nullopt;
     DieRoll roll;
     roll.value = value;

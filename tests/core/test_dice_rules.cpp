@@ -199,7 +199,6 @@ TEST_F(DiceRulesTest, AnUnusableSixStillPlaysAgain) {
     EXPECT_THAT(logic.continuesSixDiceList, ElementsAre(0));
 }
 
-
 // A die drawn elsewhere is known by what it shows and whether a denied six was drawn again:
 // from that the rules make the same roll RollDie made, for every state of the six run and
 // the yard and every draw, and refuse whatever no draw can show.

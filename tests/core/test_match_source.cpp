@@ -40,8 +40,8 @@ std::vector<MadeTurn> KernelMatch(int players, std::uint64_t seed) {
         const rules::MatchDice before = dice;
         const rules::TurnRecord turn = rules::PlayBotTurn(match, routes, random, &dice);
         const auto p = static_cast<std::size_t>(turn.player);
-        turns.push_back({turn.player, turn.value,
-                         dice[p].redrawnSixes != before[p].redrawnSixes, turn.piece});
+        turns.push_back(
+            {turn.player, turn.value, dice[p].redrawnSixes != before[p].redrawnSixes, turn.piece});
     }
     return turns;
 }
@@ -109,8 +109,8 @@ protected:
     static constexpr double STEP = 0.05;
 
     Shown Now() {
-        Shown shown{log.lines.size(), sounds.played.size(), logic.Record(),
-                    logic.CURRENT_DICE_COUNT, {}};
+        Shown shown{
+            log.lines.size(), sounds.played.size(), logic.Record(), logic.CURRENT_DICE_COUNT, {}};
         for (const Piece* piece : logic.globalPieces) shown.places.push_back(piece->currentIndex);
         return shown;
     }

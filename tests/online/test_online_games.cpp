@@ -193,13 +193,33 @@ protected:
 
     // Starts the server (again) on the same data folder, `more` added to its options.
     void StartServer(const std::vector<std::string>& more = {}) {
-        std::vector<std::string> arguments{"--data-dir",  dataDir.string(),     "--data",
-                                           SHIPPED_DATA.string(), "--threads", "2",
-                                           "--computer-seconds", "0"};
+        std::vector<std::string> arguments{
+            "--data-dir", dataDir.string(),     "--data", SHIPPED_DATA.string(), "--threads",
+            "2",          "--computer-seconds", "0"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         server.reset();
         server = std::make_unique<ServerProcess>(arguments);
         ASSERT_GT(server->Port(), 0) << server->Log();
+    }
+
+    // A room of three seats, two people and the computer, played out through `relay` with
+    // `cut(commands so far)` after each command: every game loses its connection, comes back
+    // on its seat with its token, the computer never plays it, and the match ends as the
+    // server's.
+    template <class Cut>
+    void PlayOutThroughCuts(Relay& relay, Cut cut) {
+        Table table = OpenTable(relay.Port(), 3, "bot", 2);
+        ASSERT_EQ(table.people[0]->State()["screen"], "game");
+        int commands = 0;
+        PlayOut(table, dataDir, [&] { cut(++commands); });
+        ExpectFinished(table, dataDir);
+        for (const auto& person : table.people) {
+            const std::string transcript = person->Transcript();
+            EXPECT_NE(transcript.find("Online: the connection was lost"), std::string::npos);
+            EXPECT_NE(transcript.find("Online: connected again"), std::string::npos);
+            EXPECT_EQ(person->Online()["seats"][person->Seat()]["kind"], "person");
+        }
+        EXPECT_EQ(server->Count("away from"), 0) << server->Log();
     }
 
     TemporaryFolder folder;
@@ -243,27 +263,15 @@ TEST_F(OnlineGames, PlayWholeMatchesOfPeopleAndComputersAsTheServerHasThem) {
 TEST_F(OnlineGames, AGameCutOffComesBackWithItsTokenAndKeepsItsSeat) {
     Relay relay(server->Port());
     ASSERT_GT(relay.Port(), 0);
-    Table table = OpenTable(relay.Port(), 3, "bot", 2);
-    ASSERT_EQ(table.people[0]->State()["screen"], "game");
-
-    int commands = 0;
     int cuts = 0;
-    PlayOut(table, dataDir, [&] {
+    PlayOutThroughCuts(relay, [&](int commands) {
         // Every 400 commands, until three cuts.
-        if (++commands % 400 != 0 || cuts == 3) return;
+        if (commands % 400 != 0 || cuts == 3) return;
         relay.Cut();
         ++cuts;
     });
     EXPECT_EQ(cuts, 3);
-    ExpectFinished(table, dataDir);
     EXPECT_GE(relay.Connections(), 2 + 2 * cuts) << "each game connected again after each cut";
-    for (const auto& person : table.people) {
-        const std::string transcript = person->Transcript();
-        EXPECT_NE(transcript.find("Online: the connection was lost"), std::string::npos);
-        EXPECT_NE(transcript.find("Online: connected again"), std::string::npos);
-        EXPECT_EQ(person->Online()["seats"][person->Seat()]["kind"], "person");
-    }
-    EXPECT_EQ(server->Count("away from"), 0) << server->Log();
 }
 
 // The server killed with SIGKILL mid-match and started again on the same folder: each game
@@ -272,26 +280,16 @@ TEST_F(OnlineGames, AGameCutOffComesBackWithItsTokenAndKeepsItsSeat) {
 TEST_F(OnlineGames, AServerKilledMidMatchAndStartedAgainIsFoundAgainAndTheMatchGoesOn) {
     Relay relay(server->Port());
     ASSERT_GT(relay.Port(), 0);
-    Table table = OpenTable(relay.Port(), 3, "bot", 2);
-    ASSERT_EQ(table.people[0]->State()["screen"], "game");
-
-    int commands = 0;
     bool killed = false;
-    PlayOut(table, dataDir, [&] {
-        if (++commands != 300) return;
+    PlayOutThroughCuts(relay, [&](int commands) {
+        if (commands != 300) return;
         ASSERT_EQ(server->Stop(SIGKILL), 128 + SIGKILL);
         StartServer();
         EXPECT_FALSE(server->WaitFor("restored 1 rooms").empty()) << server->Log();
         relay.PointAt(server->Port());
         killed = true;
     });
-    ASSERT_TRUE(killed) << "the match ended before the kill";
-    ExpectFinished(table, dataDir);
-    for (const auto& person : table.people) {
-        EXPECT_NE(person->Transcript().find("Online: connected again"), std::string::npos);
-        EXPECT_EQ(person->Online()["seats"][person->Seat()]["kind"], "person");
-    }
-    EXPECT_EQ(server->Count("away from"), 0) << server->Log();
+    EXPECT_TRUE(killed) << "the match ended before the kill";
 }
 
 // A person whose game goes mid-match and stays away past the grace time: every other game is
