@@ -46,14 +46,15 @@ function lineReader(stream) {
   };
 }
 
-// ludo-server on a free port of 127.0.0.1 with a data folder of its own, its computer seats
-// playing at once.
-async function startMatchServer(dataDir) {
-  const child = spawn(matchServer, ['--listen', '127.0.0.1:0', '--data-dir', dataDir, '--data', data,
+// ludo-server on 127.0.0.1 (a free port unless given) with a data folder of its own, its
+// computer seats playing at once.
+async function startMatchServer(dataDir, port = 0) {
+  const child = spawn(matchServer, ['--listen', `127.0.0.1:${port}`, '--data-dir', dataDir, '--data', data,
     '--threads', '1', '--computer-seconds', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const line = await lineReader(child.stdout)((l) => l.startsWith('listening on 127.0.0.1:'), 10,
     'listening line from ludo-server');
-  return { child, address: `ws://127.0.0.1:${line.split(':').pop()}/` };
+  const listening = line.split(':').pop();
+  return { child, port: listening, address: `ws://127.0.0.1:${listening}/` };
 }
 
 // `ludo --headless --server ADDRESS` over its pipes: each command followed by `state`, whose
@@ -134,6 +135,9 @@ async function pageUntil(page, holds, what) {
   assert.fail(`the page never showed ${what}: ${JSON.stringify((await gameState(page)).online)}`);
 }
 
+// The page's problems but the browser's own line for each connection it could not make.
+const ownProblems = (page) => page.problems.filter((p) => !/^WebSocket connection to '.*' failed/.test(p));
+
 let site_;
 let browser;
 let scratch;
@@ -155,9 +159,12 @@ async function openOnlinePage(address) {
   return page;
 }
 
-test('the page joins a room a headless game made, by its code in small letters, and plays its seat through the server to the game-over screen', { timeout: MATCH_SECONDS * 1000 }, async () => {
+// The page's rolls before the server is killed and started again on its port and folder.
+const ROLLS_BEFORE_THE_CUT = 3;
+
+test('the page joins a room a headless game made, by its code in small letters, and plays its seat through the server to the game-over screen, taking it up again after the server was killed and started again', { timeout: MATCH_SECONDS * 1000 }, async () => {
   const dataDir = mkdtempSync(path.join(scratch, 'server-'));
-  const { child: serverProcess, address } = await startMatchServer(dataDir);
+  let { child: serverProcess, port, address } = await startMatchServer(dataDir);
   const host = headlessGame(address);
   let page;
   try {
@@ -193,7 +200,16 @@ test('the page joins a room a headless game made, by its code in small letters, 
         const tap = tapFor(pageState);
         if (tap === 'tap die') {
           assert.deepEqual(shownRecord(pageState, 2), journalRecord(dataDir, code, 2));
-          ++checked;
+          if (++checked === ROLLS_BEFORE_THE_CUT) {
+            serverProcess.kill('SIGKILL');
+            await pageUntil(page, (s) => s.online.connection === 'reconnecting', 'the connection lost');
+            ({ child: serverProcess } = await startMatchServer(dataDir, port));
+            pageState = await pageUntil(page, (s) => s.online.connection === 'connected' &&
+              tapFor(s) === 'tap die', 'its seat taken up again, its die offered');
+            assert.deepEqual(shownRecord(pageState, 2), journalRecord(dataDir, code, 2),
+              'the match goes on where it was');
+            continue;
+          }
         }
         await pageRun(page, tap ? `${tap}\nframes 2` : 'frames 30');
         await pause(tap ? 0 : WAIT_MS);
@@ -202,7 +218,8 @@ test('the page joins a room a headless game made, by its code in small letters, 
     }
     assert.equal(pageState.screen, 'gameover', 'the page came to the game-over screen');
     assert.equal(hostState.screen, 'gameover', 'the headless game came to the game-over screen');
-    assert.ok(checked > 0, 'the page rolled');
+    assert.ok(checked > ROLLS_BEFORE_THE_CUT, 'the page rolled after the server came back');
+    assert.match(page.printed, /Online: the connection was lost \(the connection broke\); connecting again/);
     assert.equal(pageState.online.phase, 'over');
     assert.deepEqual(shownRecord(pageState, 2), shownRecord(hostState, 2));
     assert.deepEqual(pageState.rows, hostState.rows);
@@ -213,7 +230,7 @@ test('the page joins a room a headless game made, by its code in small letters, 
     assert.ok(page.printed.includes(`Online: the match is over; its dice came from the seed ${log.seed}`),
       'the page logged the revealed seed');
     assert.ok(!page.printed.includes('disagree'), 'the page agreed with every event');
-    assert.deepEqual(page.problems, []);
+    assert.deepEqual(ownProblems(page), []);
   } finally {
     await page?.close();
     host.child.kill();
@@ -242,8 +259,7 @@ test('the page is refused a room that is not there, and says so when no server l
   await pageRun(page, 'online join ABCDEF');
   const failed = await pageUntil(page, (s) => s.online.connection === 'closed', 'the connection closed');
   assert.equal(failed.online.error, `cannot reach the server at ${nowhere}: the browser could not connect`);
-  // The browser's own line about the failed connection is all the console shows.
-  assert.ok(page.problems.every((p) => p.includes('WebSocket')), page.problems.join('\n'));
+  assert.deepEqual(ownProblems(page), []);
   await page.close();
 });
 
