@@ -31,7 +31,6 @@ public:
     void Close() override;
     void Take(std::vector<Arrival>& arrivals) override;
     bool WaitForArrival(double seconds) override;
-    bool CanWait() const override { return true; }
 
 private:
     struct Connection;

@@ -68,8 +68,6 @@ public:
     void HoldForServer(double seconds);
     // Waits up to `seconds` of real time for the answer to the pending request.
     void AwaitAnswer(double seconds);
-    // Whether the waits above can wait: in a page the answers come between its tasks.
-    bool CanWait() const { return link_.CanWait(); }
 
     const std::string& Address() const { return address_; }
     Connection State() const { return connection_; }

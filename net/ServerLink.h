@@ -31,8 +31,6 @@ public:
     // Waits up to `seconds` of real time for something to take; whether anything came. A
     // backend that cannot block (a page's) answers at once.
     virtual bool WaitForArrival(double seconds) = 0;
-    // Whether WaitForArrival can wait: false in a page, whose arrivals come between its tasks.
-    virtual bool CanWait() const = 0;
 };
 
 }  // namespace ludo::net

@@ -19,7 +19,6 @@ public:
         arrivals.swap(arrived_);
     }
     bool WaitForArrival(double) override { return !arrived_.empty(); }
-    bool CanWait() const override { return true; }
 
 private:
     std::vector<Arrival> arrived_;
@@ -30,5 +29,7 @@ private:
 std::unique_ptr<ServerLink> MakeServerLink(const ServerAddress&) {
     return std::make_unique<NoServerLink>();
 }
+
+bool ServerLinksCanWait() { return true; }
 
 }  // namespace ludo::net

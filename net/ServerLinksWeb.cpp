@@ -9,4 +9,6 @@ std::unique_ptr<ServerLink> MakeServerLink(const ServerAddress& address) {
     return std::make_unique<WebServerLink>(address);
 }
 
+bool ServerLinksCanWait() { return false; }
+
 }  // namespace ludo::net

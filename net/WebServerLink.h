@@ -26,7 +26,6 @@ public:
     void Close() override;
     void Take(std::vector<Arrival>& arrivals) override;
     bool WaitForArrival(double seconds) override;
-    bool CanWait() const override { return false; }
 
 private:
     static void OnDelayOver(void* link);

@@ -34,7 +34,6 @@ public:
         arrivals.swap(queued);
     }
     bool WaitForArrival(double) override { return !queued.empty(); }
-    bool CanWait() const override { return true; }
 
     std::vector<double> opens;
     std::vector<json> sent;
