@@ -5,7 +5,7 @@
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -323,5 +323,37 @@ test('while the game takes text, the page\'s field has the focus, a tap gives it
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   assert.notEqual(await focused(), 'typing', 'once the game takes no text, a tap leaves the focus be');
   assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The site as an https origin serves it: the tab's requests to https://ludo.test/ answered
+// from the site's folder by the test, so the page is a secure context with no certificate.
+async function openSecurePage(query) {
+  const page = await openPage(browser, 'about:blank');
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const url = new URL(request.url());
+    if (url.origin !== 'https://ludo.test') return request.abort();
+    const file = path.join(site, path.normalize(url.pathname));
+    if (!file.startsWith(site) || !existsSync(file) || !statSync(file).isFile())
+      return request.respond({ status: 404, body: '' });
+    const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+    return request.respond({ status: 200, body: readFileSync(file),
+      contentType: types[path.extname(file)] ?? 'application/octet-stream' });
+  });
+  await page.goto(`https://ludo.test/index.html${query}`, { waitUntil: 'load' });
+  await waitUntilReady(page);
+  return page;
+}
+
+test('an https page says it reaches the server only at a wss:// address, and does not try a ws:// one that is not the machine\'s own', async () => {
+  const address = 'ws://play.example.invalid:8765/';
+  const page = await openSecurePage(`?headless&server=${encodeURIComponent(address)}`);
+  assert.equal(await page.evaluate(() => window.isSecureContext), true);
+  await pageRun(page, 'online join ABCDEF');
+  const failed = await pageUntil(page, (s) => s.online.connection === 'closed', 'the connection closed');
+  assert.equal(failed.online.error, `cannot reach the server at ${address}: an https page reaches the ` +
+    `server only at a wss:// address, not ${address}`);
+  assert.ok(!page.problems.some((p) => /Mixed Content|SecurityError/.test(p)), page.problems.join('\n'));
   await page.close();
 });
