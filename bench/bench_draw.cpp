@@ -6,18 +6,21 @@
 
 #include <string>
 
+#include "core/DrawLayer.h"
+#include "core/Palette.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/View.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "ui/LogoText.h"
 
 namespace {
 
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
 const platform::View VIEW{{0.0f, 0.0f}, 9.607f};
-const platform::Color BACKGROUND{0.933f, 0.949f, 0.973f, 1.0f};
+const platform::Color BACKGROUND = ludo::ToColor(ludo::BRIGHT_PALETTE.background);
 // The game's font as the system ships it (fonts-dejavu-core).
 constexpr const char* FONTS = "/usr/share/fonts/truetype/dejavu";
 
@@ -28,8 +31,8 @@ constexpr int TEXTS = 10;
 
 enum Part { ALL = 0, BOARD = 1, PIECES_AND_DICE = 2, BADGES_TURNING = 3, LABELS = 4, NOTHING = 5 };
 
-platform::ObjectRef Picture(platform::Scene& scene, const char* path, const char* layer, float size,
-                            platform::Vec3 at) {
+platform::ObjectRef Picture(platform::Scene& scene, const char* path, ludo::DrawLayer layer,
+                            float size, platform::Vec3 at) {
     const platform::ObjectRef object = scene.Create(path);
     object->localPosition = at;
     platform::SpriteRenderer& sprite = object->sprite.emplace();
@@ -40,26 +43,26 @@ platform::ObjectRef Picture(platform::Scene& scene, const char* path, const char
 }
 
 void Build(platform::Scene& scene, int part) {
-    scene.SetSortingLayers({"Board", "Dice", "PlayerNormal", "Badges", "UI"});
     const bool all = part == ALL;
-    if (all || part == BOARD) Picture(scene, "board/board_bright", "Board", 5.4f, {});
+    if (all || part == BOARD)
+        Picture(scene, "board/board_bright", ludo::DrawLayer::Board, 5.4f, {});
     if (all || part == PIECES_AND_DICE) {
         const char* colours[] = {"pieces/bright_red", "pieces/bright_green", "pieces/bright_yellow",
                                  "pieces/bright_blue"};
         for (int i = 0; i < PIECES; ++i) {
             const platform::Vec3 at{-2.0f + 0.27f * static_cast<float>(i),
                                     -1.0f + 0.13f * static_cast<float>(i % 5), 0.0f};
-            Picture(scene, "pieces/shadow", "PlayerNormal", 0.36f, at);
-            Picture(scene, colours[i % 4], "PlayerNormal", 0.36f, at);
+            Picture(scene, "pieces/shadow", ludo::DrawLayer::PlayerNormal, 0.36f, at);
+            Picture(scene, colours[i % 4], ludo::DrawLayer::PlayerNormal, 0.36f, at);
         }
         for (int i = 0; i < DICE; ++i)
-            Picture(scene, "dice/face6", "Dice", 0.6f,
+            Picture(scene, "dice/face6", ludo::DrawLayer::Dice, 0.6f,
                     {-2.2f + 1.45f * static_cast<float>(i), -3.3f, 0.0f})
                 ->localRotation = 15.0f * static_cast<float>(i);
     }
     if (all || part == BADGES_TURNING) {
         for (int i = 0; i < BADGES; ++i)
-            Picture(scene, i % 2 ? "dice/icon" : "pieces/halo", "Badges", 0.3f,
+            Picture(scene, i % 2 ? "dice/icon" : "pieces/halo", ludo::DrawLayer::Badges, 0.3f,
                     {-2.4f + 0.6f * static_cast<float>(i % 9),
                      3.0f + 0.2f * static_cast<float>(i / 9), 0.0f})
                 ->localRotation = i % 3 == 0 ? 7.0f * static_cast<float>(i) : 0.0f;
@@ -69,10 +72,11 @@ void Build(platform::Scene& scene, int part) {
             const platform::ObjectRef label = scene.Create("Label");
             label->localPosition = {0.0f, -4.2f + 0.35f * static_cast<float>(i), 0.0f};
             platform::TextRenderer& text = label->text.emplace();
-            text.text = i == 0 ? "<color=#EA4335FF>L</color><color=#34A853FF>U</color>DO"
-                               : "Player " + std::to_string(i);
+            text.text =
+                i == 0 ? std::string(ludo::BRIGHT_LOGO_TEXT.data()) : "Player " + std::to_string(i);
             text.fontSize = 0.25f;
-            text.color = {0.17f, 0.18f, 0.23f, 1.0f};
+            text.sortingLayer = ludo::DrawLayer::UI;
+            text.color = ludo::ToColor(ludo::INK);
         }
     }
 }

@@ -57,7 +57,6 @@ void BM_PlatformFrame(benchmark::State& state) {
     platform::Scene scene;
     platform::Scheduler scheduler;
     platform::TweenSystem tweens;
-    scene.SetSortingLayers({"Board", "Dice", "PlayerNormal", "Moving"});
     const platform::ObjectRef board = scene.Create("Board");
     for (int i = 0; i < TWEENS; ++i) {
         const platform::ObjectRef object = scene.Create("Tweened" + std::to_string(i), board);

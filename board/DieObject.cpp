@@ -17,9 +17,6 @@ constexpr float NAME_HEIGHT = 0.3f;
 constexpr float NAME_BESIDE = 0.56f;  // from the die's middle to the near end of its name
 constexpr float ICON_RESTING_SCALE = 0.6f;
 constexpr float CLICK_HALF = 0.45f;  // a little beyond the picture, easier to hit
-constexpr std::string_view DICE_LAYER = "Dice";
-constexpr platform::Color NORMAL_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr platform::Color HIDDEN_COLOR{1.0f, 1.0f, 1.0f, 0.35f};
 }  // namespace
 
 platform::ObjectRef BuildDie(platform::Scene& scene, platform::TweenSystem& tweens,
@@ -35,12 +32,12 @@ platform::ObjectRef BuildDie(platform::Scene& scene, platform::TweenSystem& twee
 
     const platform::Vec2 size{DIE_SIZE, DIE_SIZE};
     platform::ObjectRef image =
-        CreateSpriteObject(scene, root, "Image", {"dice/blank", DICE_LAYER, 0, size});
+        CreateSpriteObject(scene, root, "Image", {"dice/blank", DrawLayer::Dice, 0, size});
     platform::ObjectRef icon =
-        CreateSpriteObject(scene, root, "Icon", {"dice/icon", DICE_LAYER, 1, {ICON_SIZE, ICON_SIZE}});
+        CreateSpriteObject(scene, root, "Icon", {"dice/icon", DrawLayer::Dice, 1, {ICON_SIZE, ICON_SIZE}});
     icon->localScale = {ICON_RESTING_SCALE, ICON_RESTING_SCALE};
     platform::ObjectRef glow = CreateSpriteObject(scene, root, "Glow",
-                                                  {"dice/glow", DICE_LAYER, -1, {GLOW_SIZE, GLOW_SIZE}});
+                                                  {"dice/glow", DrawLayer::Dice, -1, {GLOW_SIZE, GLOW_SIZE}});
     glow->SetActive(false);
     platform::ObjectRef label = scene.Create("Name", root);
     const bool leftOfMiddle = at.x < 0.0f;
@@ -50,7 +47,7 @@ platform::ObjectRef BuildDie(platform::Scene& scene, platform::TweenSystem& twee
     text.bold = true;
     text.align = leftOfMiddle ? platform::TextRenderer::Align::Left
                               : platform::TextRenderer::Align::Right;
-    text.sortingLayer = DICE_LAYER;
+    text.sortingLayer = DrawLayer::Dice;
     label->SetActive(false);
 
     GameDice& die = root->AddComponent<GameDice>(tweens);
@@ -60,8 +57,6 @@ platform::ObjectRef BuildDie(platform::Scene& scene, platform::TweenSystem& twee
         die.diceFace[face - 1] = scene.LoadSprite("dice/face" + std::to_string(face));
     die.zeroFace = image->sprite->sprite;
     die.diceCollider = root;
-    die.normalColor = NORMAL_COLOR;
-    die.hiddenColor = HIDDEN_COLOR;
     die.turnGlow = glow;
     die.turnName = label;
     return root;

@@ -5,6 +5,7 @@
 
 #include "core/Die.h"
 #include "core/GameLogic.h"
+#include "core/Palette.h"
 #include "core/SoundEffects.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
@@ -26,8 +27,8 @@ public:
     std::array<const platform::Sprite*, 6> diceFace{};
     const platform::Sprite* zeroFace = nullptr;
     platform::ObjectRef diceCollider;   // has a polygon click area
-    platform::Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
-    platform::Color hiddenColor{1.0f, 1.0f, 1.0f, 0.35f};
+    platform::Color normalColor = DIE_SHOWN;
+    platform::Color hiddenColor = DIE_WAITING;
     // Optional: shown while the die is its player's turn (ShowDice), hidden while it waits.
     platform::ObjectRef turnGlow;  // a frame behind the die, in its player's colour
     platform::ObjectRef turnName;  // a text label: whose turn it is

@@ -97,7 +97,7 @@ void GamePiece::ResetPiecePropertiesOnKill() {
     currentGlobalIndex = rules::YARD;
 }
 
-void GamePiece::SetSortingLayerTo(const platform::LayerName& _sortingLayerName) {
+void GamePiece::SetSortingLayerTo(DrawLayer _sortingLayerName) {
     pieceColorRenderer->sprite->sortingLayer = _sortingLayerName;
     pieceShadowRenderer->sprite->sortingLayer = _sortingLayerName;
     piecePlusSignRenderer->sprite->sortingLayer = _sortingLayerName;

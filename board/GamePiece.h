@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/DrawLayer.h"
 #include "core/GameLogic.h"
 #include "core/Piece.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Sprite.h"
@@ -39,7 +39,7 @@ public:
     void EnableCollider() override;
     void DisableCollider() override;
     void ResetPiecePropertiesOnKill() override;
-    void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) override;
+    void SetSortingLayerTo(DrawLayer _sortingLayerName) override;
 
     platform::Vec2 HomePosition() const { return homePosition; }
 

@@ -13,7 +13,6 @@ constexpr auto PIECE_SIZE = static_cast<float>(CELL_PITCH);
 constexpr float SHADOW_DROP = 0.025f;
 constexpr float PLUS_SIZE = 1.3f * PIECE_SIZE;
 constexpr float CLICK_RADIUS = PIECE_SIZE / 2.0f;
-constexpr std::string_view PIECE_LAYER = "PlayerNormal";
 }  // namespace
 
 platform::ObjectRef BuildPieceTemplate(platform::Scene& scene, platform::TweenSystem& tweens,
@@ -27,14 +26,15 @@ platform::ObjectRef BuildPieceTemplate(platform::Scene& scene, platform::TweenSy
 
     platform::ObjectRef scale = scene.Create("Scale", root);
     const platform::Vec2 pieceSize{PIECE_SIZE, PIECE_SIZE};
-    platform::ObjectRef shadow =
-        CreateSpriteObject(scene, scale, "Shadow", {"pieces/shadow", PIECE_LAYER, 0, pieceSize});
+    platform::ObjectRef shadow = CreateSpriteObject(
+        scene, scale, "Shadow", {"pieces/shadow", DrawLayer::PlayerNormal, 0, pieceSize});
     shadow->localPosition = {0.0f, -SHADOW_DROP, 0.0f};
     // The colour picture is set per piece; the template shows the first one.
-    platform::ObjectRef color =
-        CreateSpriteObject(scene, scale, "Color", {"pieces/bright_red", PIECE_LAYER, 1, pieceSize});
-    platform::ObjectRef plus = CreateSpriteObject(
-        scene, scale, "PlusSign", {"pieces/halo", PIECE_LAYER, 2, {PLUS_SIZE, PLUS_SIZE}});
+    platform::ObjectRef color = CreateSpriteObject(
+        scene, scale, "Color", {"pieces/bright_red", DrawLayer::PlayerNormal, 1, pieceSize});
+    platform::ObjectRef plus =
+        CreateSpriteObject(scene, scale, "PlusSign",
+                           {"pieces/halo", DrawLayer::PlayerNormal, 2, {PLUS_SIZE, PLUS_SIZE}});
     plus->SetActive(false);
 
     GamePiece& piece = root->AddComponent<GamePiece>(tweens);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DrawLayer.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
@@ -12,7 +13,7 @@ namespace ludo {
 // How a picture is drawn: which asset, on which layer, at which place in it, how big.
 struct SpriteLook {
     std::string_view sprite;  // asset path without extension
-    std::string_view layer;
+    DrawLayer layer = DrawLayer::Board;
     int orderInLayer = 0;
     platform::Vec2 size{1.0f, 1.0f};  // local units
 };

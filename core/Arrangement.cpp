@@ -15,8 +15,8 @@ constexpr std::size_t SECOND_OF_TWO = 2;
 
 }  // namespace
 
-void GameLogic::Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
-                      const platform::LayerName& layer, Placing placing) {
+void GameLogic::Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale, DrawLayer layer,
+                      Placing placing) {
     if (placing == Placing::AtOnce) {
         // A bot may roll in this same call, and a roll stops every tween where it stands.
         tweens_.Cancel(piece.transformToScale);

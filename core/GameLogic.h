@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Die.h"
+#include "core/DrawLayer.h"
 #include "core/GameScreens.h"
 #include "core/GameTypes.h"
 #include "core/InterstitialAds.h"
@@ -25,7 +26,6 @@
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/MoveRules.h"
 #include "core/rules/PieceSet.h"
-#include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
 #include "platform/sequence/Scheduler.h"
 #include "platform/sequence/Sequence.h"
@@ -93,12 +93,13 @@ public:
     platform::Vec2 downScale{0.5f, 0.5f};
     platform::Vec2 noramlScale{1.0f, 1.0f};
     platform::Vec2 normalPos{0.0f, 0.0f};
-    std::array<platform::LayerName, 9> scaledPieceSortingLayerNames{
-        "Player1", "Player2", "Player3", "Player4", "Player5",
-        "Player6", "Player7", "Player8", "Player9"};
-    platform::LayerName movingPieceSortingLayerName = "Moving";
-    platform::LayerName normalPieceSortingLayerName = "PlayerNormal";
-    platform::LayerName highlightedSortingLayerName = "Highlighted";
+    // The pieces' draw layers by name; a name of no layer is refused where it is given.
+    std::array<LayerName, 9> scaledPieceSortingLayerNames{"Player1", "Player2", "Player3",
+                                                          "Player4", "Player5", "Player6",
+                                                          "Player7", "Player8", "Player9"};
+    LayerName movingPieceSortingLayerName = "Moving";
+    LayerName normalPieceSortingLayerName = "PlayerNormal";
+    LayerName highlightedSortingLayerName = "Highlighted";
 
     float WAITTIME_FOR_TURNCHANGE = 0.5f;
     float WAITTIME_FOR_ROLLDICE = 1.0f;
@@ -275,8 +276,8 @@ private:
     // One step of a walk: the piece's own object glides to the cell's point.
     void TweenPieceTo(const Piece& piece, int globalIndex, float duration, platform::Ease ease);
     // Puts the piece's inner visual at `at` with `scale` on `layer`; half size marks it shrunk.
-    void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale,
-               const platform::LayerName& layer, Placing placing = Placing::Glide);
+    void Place(Piece& piece, platform::Vec2 at, platform::Vec2 scale, DrawLayer layer,
+               Placing placing = Placing::Glide);
     // candidates_ = the player's pieces in `movable`, in piece order.
     void CollectCandidates(rules::PieceSet movable);
     // The player's entries of globalPieces (4p to 4p + 3); none once the match is cleared.

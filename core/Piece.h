@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/DrawLayer.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MoveRules.h"
-#include "platform/scene/LayerName.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace ludo {
@@ -34,7 +34,7 @@ public:
     virtual void EnableCollider() = 0;
     virtual void DisableCollider() = 0;
     virtual void ResetPiecePropertiesOnKill() = 0;
-    virtual void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) = 0;
+    virtual void SetSortingLayerTo(DrawLayer _sortingLayerName) = 0;
 
 protected:
     Piece() = default;

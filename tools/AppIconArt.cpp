@@ -1,6 +1,6 @@
 #include "tools/AppIconArt.h"
 
-#include "tools/Palette.h"
+#include "tools/ColorMath.h"
 #include "tools/Svg.h"
 
 namespace ludo {
@@ -11,21 +11,20 @@ constexpr double SIZE = ICON_TILE_PIXELS;
 constexpr double MARGIN = 14;
 constexpr double TRACK = 64;  // the width of the track's cross
 constexpr double YARD = (SIZE - 2 * MARGIN - TRACK) / 2;
-constexpr Rgb EDGE{0xD5, 0xDA, 0xE6};
 
 }  // namespace
 
 std::string AppIconSvg() {
     Svg svg(SIZE);
     svg.Rect(4, 6, SIZE - 8, SIZE - 8, 44, Paint::Fill(BLACK, 0.14));
-    svg.Rect(4, 2, SIZE - 8, SIZE - 8, 44, Paint::Outlined(APP_ICON_TILE, EDGE, 3));
+    svg.Rect(4, 2, SIZE - 8, SIZE - 8, 44, Paint::Outlined(APP_ICON_TILE, APP_ICON_EDGE, 3));
     // The colours clockwise from the top left: red, green, yellow, blue.
     const SvgPoint corners[] = {{MARGIN, MARGIN},
                                 {SIZE - MARGIN - YARD, MARGIN},
                                 {SIZE - MARGIN - YARD, SIZE - MARGIN - YARD},
                                 {MARGIN, SIZE - MARGIN - YARD}};
     for (int seat = 0; seat < 4; ++seat) {
-        const Rgb color = BRIGHT_COLORS[seat];
+        const Rgb color = BRIGHT_PALETTE.seats[seat];
         const SvgPoint at = corners[seat];
         svg.Rect(at.x, at.y, YARD, YARD, 18, Paint::Fill(color));
         const SvgPoint middle{at.x + YARD / 2, at.y + YARD / 2};
@@ -41,7 +40,7 @@ std::string AppIconSvg() {
     const int sides[4][2] = {{3, 0}, {0, 1}, {1, 2}, {2, 3}};
     for (int seat = 0; seat < 4; ++seat)
         svg.Polygon({square[sides[seat][0]], square[sides[seat][1]], centre},
-                    Paint::Fill(BRIGHT_COLORS[seat]));
+                    Paint::Fill(BRIGHT_PALETTE.seats[seat]));
     return svg.Text();
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/SeatColors.h"
+#include "core/Palette.h"
 
 namespace ludo {
 
@@ -10,8 +10,6 @@ namespace ludo {
 // four yards round the cross of the track and the four home triangles meeting in the middle,
 // on a rounded light tile. Square, ICON_TILE_PIXELS a side.
 constexpr int ICON_TILE_PIXELS = 256;
-// The tile's colour, which a maskable icon's background takes.
-constexpr Rgb APP_ICON_TILE{0xF4, 0xF6, 0xFB};
 std::string AppIconSvg();
 
 }  // namespace ludo

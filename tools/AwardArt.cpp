@@ -14,25 +14,8 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-struct Metal {
-    Rgb face;
-    Rgb deep;      // the rosette
-    Rgb light;     // the inner ring
-    Rgb digit;     // dark enough to read on the face
-    bool rosette;  // a scalloped rim; the place without a medal gets a plain one
-};
-
-constexpr std::array<Metal, 4> METALS{{
-    {{0xFF, 0xC8, 0x3D}, {0xD9, 0x8A, 0x00}, {0xFF, 0xE5, 0x9A}, {0x7A, 0x4A, 0x00}, true},
-    {{0xD6, 0xDC, 0xE6}, {0x80, 0x8C, 0xA3}, {0xF4, 0xF6, 0xFA}, {0x3F, 0x4A, 0x5E}, true},
-    {{0xE8, 0xA2, 0x6A}, {0xA5, 0x5B, 0x26}, {0xF7, 0xCF, 0xAE}, {0x6B, 0x34, 0x10}, true},
-    {{0xA9, 0xB9, 0xD0}, {0x5B, 0x6B, 0x86}, {0xCF, 0xDA, 0xE8}, {0x2E, 0x38, 0x4C}, false},
-}};  // gold, silver, bronze, plain
-
-constexpr Rgb GOLD{0xFF, 0xC8, 0x3D};
-constexpr Rgb GOLD_DEEP{0xD9, 0x8A, 0x00};
-constexpr Rgb GOLD_BAND{0xFF, 0xB0, 0x20};
-constexpr Rgb RAY{0xFF, 0xD4, 0x5C};
+// The medals of places 1 to 3 have a scalloped rim; the place without a medal a plain one.
+constexpr int LAST_MEDAL = 3;
 
 // The digits 1 to 4 as strokes on a 40 high box around the middle.
 constexpr std::array<const char*, 4> DIGITS{
@@ -67,7 +50,7 @@ std::string BadgeBackgroundSvg() {
     svg.Circle(centre, SIZE / 2 - 4, Paint::Fill(WHITE, 0.45));
     svg.Circle(centre, SIZE / 2 - 7, Paint::Fill(WHITE));
     // Grey tints deeper: a ring in the seat's darker shade.
-    svg.Circle(centre, SIZE / 2 - 15, Paint::Line(Rgb{0xD8, 0xD8, 0xD8}, 4));
+    svg.Circle(centre, SIZE / 2 - 15, Paint::Line(TINTED_RING, 4));
     return svg.Text();
 }
 
@@ -78,7 +61,7 @@ std::string RankMedalSvg(int rank) {
     Svg svg(SIZE);
     const SvgPoint centre{SIZE / 2, SIZE / 2};
     svg.Circle({centre.x, centre.y + 3}, 45, Paint::Fill(BLACK, 0.15));
-    const double bumps = metal.rosette ? 3 : 0;
+    const double bumps = rank <= LAST_MEDAL ? 3 : 0;
     const auto rosette = [bumps](double angle) { return 44 + bumps * std::cos(BUMPS * angle); };
     svg.Path(OutlinePath(RadialOutline(centre, BUMPS * 8, rosette)), Paint::Fill(metal.deep));
     svg.Circle(centre, 36, Paint::Fill(metal.face));
@@ -129,16 +112,16 @@ std::string TrophySvg() {
     const std::string handles = place(
         "M29,26 C15,26 12,36 16,44 C19,50 26,52 32,52 M71,26 C85,26 88,36 84,44 "
         "C81,50 74,52 68,52");
-    svg.Path(handles, Paint::Line(GOLD_DEEP, 11 * SCALE));
-    svg.Path(handles, Paint::Line(GOLD, 5 * SCALE));
+    svg.Path(handles, Paint::Line(GOLD.deep, 11 * SCALE));
+    svg.Path(handles, Paint::Line(GOLD.face, 5 * SCALE));
     svg.Path(place("M44,62 L56,62 L55,74 L45,74 Z"),
-             Paint::Outlined(GOLD_BAND, GOLD_DEEP, outline));
+             Paint::Outlined(GOLD_BAND, GOLD.deep, outline));
     svg.Path(place("M25,14 L75,14 L73,40 C71,57 62,65 50,65 C38,65 29,57 27,40 Z"),
-             Paint::Outlined(GOLD, GOLD_DEEP, outline));
+             Paint::Outlined(GOLD.face, GOLD.deep, outline));
     svg.Rect(34 * SCALE, 72 * SCALE, 32 * SCALE, 9 * SCALE, 3 * SCALE,
-             Paint::Outlined(GOLD_BAND, GOLD_DEEP, outline));
+             Paint::Outlined(GOLD_BAND, GOLD.deep, outline));
     svg.Rect(27 * SCALE, 80 * SCALE, 46 * SCALE, 11 * SCALE, 4 * SCALE,
-             Paint::Outlined(GOLD, GOLD_DEEP, outline));
+             Paint::Outlined(GOLD.face, GOLD.deep, outline));
     svg.Path(OutlinePath(StarPoints({50 * SCALE, 37 * SCALE}, 10 * SCALE, 4.3 * SCALE)),
              Paint::Outlined(WHITE, WHITE, SCALE));
     svg.Path(place("M32,20 L38,20 L38.5,40 C39,47 41,52 43,55 C37,53 34,47 33,40 Z"),

@@ -131,18 +131,19 @@ void DrawCentre(Svg& svg, const BoardStyle& style) {
 
 BoardStyle MakeBoardStyle(GameTheme theme, PlayerColor userColor) {
     const bool dark = theme == GameTheme::Dark;
+    const ThemePalette& palette = PaletteOf(theme);
     BoardStyle style;
-    style.base = dark ? Rgb{0x14, 0x18, 0x22} : Rgb{0xE0, 0xDA, 0xD0};
-    style.tile = dark ? Rgb{0x2A, 0x30, 0x40} : WHITE;
-    style.star = dark ? Rgb{0x8A, 0x93, 0xA8} : Rgb{0x7D, 0x85, 0x96};
-    style.panel = dark ? Rgb{0x22, 0x27, 0x35} : WHITE;
-    style.shadowOpacity = dark ? 0.35 : 0.14;
+    style.base = palette.board.base;
+    style.tile = palette.board.tile;
+    style.star = palette.board.star;
+    style.panel = palette.board.panel;
+    style.shadowOpacity = palette.board.shadowOpacity;
     for (int k = 0; k < rules::SEATS; ++k) {
         const int color = (static_cast<int>(userColor) + k) % 4;
-        style.seatColors[k] = ThemeColors(theme)[color];
+        style.seatColors[k] = palette.seats[color];
         style.pathColors[k] = Mix(style.seatColors[k], style.tile, PATH_TINT);
         style.spotColors[k] = Mix(style.seatColors[k], style.panel, dark ? 0.7 : 0.72);
-        style.inks[k] = ThemeInks(theme)[color];
+        style.inks[k] = palette.inks[color];
         style.marks[k] = MarkOf(static_cast<PlayerColor>(color));
     }
     return style;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GameTypes.h"
-#include "tools/Palette.h"
+#include "tools/ColorMath.h"
 #include "tools/SeatMarks.h"
 
 namespace ludo {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "tools/Palette.h"
-#include "tools/UiStyle.h"
+#include "tools/ColorMath.h"
 
 namespace ludo {
 

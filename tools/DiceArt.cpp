@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "tools/Palette.h"
+#include "tools/ColorMath.h"
 #include "tools/Svg.h"
 
 namespace ludo {
@@ -11,8 +11,6 @@ namespace ludo {
 namespace {
 
 constexpr double SIZE = DIE_PICTURE_PIXELS;
-constexpr Rgb EDGE{0xD9, 0xDE, 0xE8};
-constexpr Rgb ACE{0xEA, 0x43, 0x35};
 
 constexpr double BODY_X = 8;
 constexpr double BODY_SIZE = 84;
@@ -32,8 +30,8 @@ Svg Body() {
     Svg svg(SIZE);
     svg.Rect(BODY_X, BODY_TOP + 5, BODY_SIZE, BODY_SIZE, RADIUS, Paint::Fill(BLACK, 0.2));
     svg.Rect(BODY_X, BODY_TOP, BODY_SIZE, BODY_SIZE, RADIUS,
-             Paint::Outlined(EDGE, DIE_OUTLINE, OUTLINE_WIDTH));
-    svg.Rect(BODY_X, BODY_TOP, BODY_SIZE, BODY_SIZE - LIP, RADIUS, Paint::Fill(WHITE));
+             Paint::Outlined(DIE_EDGE, DIE_OUTLINE, OUTLINE_WIDTH));
+    svg.Rect(BODY_X, BODY_TOP, BODY_SIZE, BODY_SIZE - LIP, RADIUS, Paint::Fill(DIE_BODY));
     return svg;
 }
 
@@ -54,7 +52,7 @@ std::vector<std::array<int, 2>> Pips(int value) {
 std::string DieFaceSvg(int value) {
     Svg svg = Body();
     if (value == 1) {
-        svg.Circle(FACE_CENTRE, ACE_RADIUS, Paint::Fill(ACE));
+        svg.Circle(FACE_CENTRE, ACE_RADIUS, Paint::Fill(DIE_ACE));
         return svg.Text();
     }
     for (const auto& [col, row] : Pips(value))

@@ -37,7 +37,7 @@ std::vector<GeneratedFile> GenerateArtFiles() {
         for (int c = 0; c < 4; ++c)
             files.push_back(
                 {std::string("pieces/") + name + "_" + COLOR_WORDS.entries[c].word + ".svg",
-                 PieceSvg(ThemeInks(theme)[c], MarkOf(static_cast<PlayerColor>(c)))});
+                 PieceSvg(PaletteOf(theme).inks[c], MarkOf(static_cast<PlayerColor>(c)))});
     files.push_back({"pieces/shadow.svg", PieceShadowSvg()});
     files.push_back({"pieces/halo.svg", OfferHaloSvg()});
     for (int value = 1; value <= 6; ++value)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/Palette.h"
+#include "tools/ColorMath.h"
 
 namespace ludo {
 

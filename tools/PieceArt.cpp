@@ -11,10 +11,9 @@ namespace {
 
 constexpr double SIZE = PIECE_PICTURE_PIXELS;
 constexpr SvgPoint MIDDLE{SIZE / 2, SIZE / 2};
-constexpr Rgb EDGE{0x1E, 0x22, 0x30};  // dark, so the white rim has an edge on white cells
-constexpr double REACH = 37;           // the body's mark, in picture pixels
-constexpr double RIM = 4.5;            // white, either side of the body's edge
-constexpr double EDGE_WIDTH = 2.5;     // outside the rim
+constexpr double REACH = 37;        // the body's mark, in picture pixels
+constexpr double RIM = 4.5;         // white, either side of the body's edge
+constexpr double EDGE_WIDTH = 2.5;  // outside the rim
 
 constexpr double HALO_RADIUS = 43;
 constexpr int HALO_ARCS = 6;
@@ -27,7 +26,7 @@ std::string PieceSvg(Rgb ink, SeatMark mark) {
     const std::string outline = MarkPath(mark, MIDDLE, REACH);
     // Strokes centred on the body's edge: the dark edge reaches past the white rim, and the
     // body fills what the rim leaves inside.
-    svg.Path(outline, Paint::Line(EDGE, 2 * (RIM + EDGE_WIDTH)));
+    svg.Path(outline, Paint::Line(PIECE_EDGE, 2 * (RIM + EDGE_WIDTH)));
     svg.Path(outline, Paint::Outlined(ink, WHITE, 2 * RIM));
     // Light from the upper left.
     svg.Path(ArcPath(MIDDLE, 0.62 * REACH, -0.85 * std::numbers::pi, -0.6 * std::numbers::pi),
@@ -51,7 +50,7 @@ std::string OfferHaloSvg() {
         if (i > 0) arcs += " ";
         arcs += ArcPath(MIDDLE, HALO_RADIUS, from, from + (1 - HALO_GAP) * share);
     }
-    svg.Path(arcs, Paint::Line(EDGE, 9));
+    svg.Path(arcs, Paint::Line(PIECE_EDGE, 9));
     svg.Path(arcs, Paint::Line(WHITE, 5));
     return svg.Text();
 }

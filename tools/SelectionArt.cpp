@@ -47,7 +47,7 @@ std::string PlayBackgroundSvg() {
     const double radius = SIZE / 2 - 10;
     SoftShadow(svg, {centre.x, centre.y + LIP / 2}, radius, SHADOW);
     // Grey tints darker than white: the lip shows in the tint's own deeper shade.
-    RaisedDisc(svg, centre, radius, WHITE, Rgb{0xB8, 0xB8, 0xB8}, LIP);
+    RaisedDisc(svg, centre, radius, WHITE, TINTED_LIP, LIP);
     return svg.Text();
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/Palette.h"
+#include "tools/ColorMath.h"
 #include "tools/SeatMarks.h"
 
 namespace ludo {
@@ -20,9 +20,7 @@ std::string PlayBackgroundSvg();
 std::string PlayButtonSvg();
 std::string PlayArrowSvg();
 
-// The plate under the logo: dark in both themes, so each of the logo's four colours stands
-// out from it. 3 : 1.
-inline constexpr Rgb LOGO_PLATE{0x0E, 0x10, 0x15};
+// The plate under the logo, 3 : 1.
 constexpr double LOGO_PLATE_WIDTH = 420;
 constexpr double LOGO_PLATE_HEIGHT = 140;
 std::string LogoPlateSvg();

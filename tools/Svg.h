@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/Palette.h"
+#include "tools/ColorMath.h"
 
 namespace ludo {
 

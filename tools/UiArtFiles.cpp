@@ -9,7 +9,6 @@
 #include "tools/ControlArt.h"
 #include "tools/IconArt.h"
 #include "tools/SelectionArt.h"
-#include "tools/UiStyle.h"
 
 namespace ludo {
 
@@ -35,7 +34,7 @@ constexpr std::array<std::pair<Icon, const char*>, 14> ICONS{{
 std::string Path(const std::string& name) { return "ui/" + name + ".svg"; }
 
 void AddThemed(std::vector<GeneratedFile>& files, GameTheme theme, const std::string& suffix) {
-    const UiStyle style = MakeUiStyle(theme);
+    const UiStyle& style = PaletteOf(theme).ui;
     const auto add = [&](const std::string& name, std::string content) {
         files.push_back({Path(name + "_" + suffix), std::move(content)});
     };

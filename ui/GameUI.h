@@ -18,6 +18,7 @@
 #include "platform/services/System.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/LogoText.h"
 #include "ui/MatchSave.h"
 #include "ui/Panels.h"
 
@@ -96,12 +97,8 @@ public:
     static inline std::string gameLink;
 
     // The logo in each theme's colours; the bright one is also the scene's first.
-    static constexpr const char* BRIGHT_LOGO =
-        "<color=#FF5A5AFF>L</color><color=#00C0FFFF>U</color><color=#55E756FF>D</color>"
-        "<color=#FFD85AFF>O</color>";
-    static constexpr const char* DARK_LOGO =
-        "<color=#EA4335FF>L</color><color=#4285F4FF>U</color><color=#34A853FF>D</color>"
-        "<color=#FBBC05FF>O</color>";
+    static constexpr const char* BRIGHT_LOGO = BRIGHT_LOGO_TEXT.data();
+    static constexpr const char* DARK_LOGO = DARK_LOGO_TEXT.data();
 
     // --- when the scene starts (GameUI.cpp) ---
     void Start();

@@ -1,5 +1,6 @@
 #include "ui/ThemeLook.h"
 
+#include "core/Palette.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/TogglePayloads.h"
 
@@ -21,8 +22,9 @@ void ThemeLook::AddSlot(const platform::Sprite*& slot) {
     slot = InTheme(slot);
 }
 
-void ThemeLook::AddText(platform::ObjectRef label, platform::Color bright, platform::Color dark) {
-    Show(texts_.emplace_back(ThemedText{label, {bright, dark}}));
+void ThemeLook::AddText(platform::ObjectRef label) {
+    texts_.push_back(label);
+    ShowText(label);
 }
 
 void ThemeLook::OnThemeToggle(const platform::Toggle& toggle) {
@@ -36,7 +38,7 @@ void ThemeLook::Apply(GameTheme theme) {
     theme_ = theme;
     for (const platform::ObjectRef image : images_) Show(image);
     for (const platform::Sprite** slot : slots_) *slot = InTheme(*slot);
-    for (const ThemedText& text : texts_) Show(text);
+    for (const platform::ObjectRef label : texts_) ShowText(label);
 }
 
 const platform::Sprite* ThemeLook::InTheme(const platform::Sprite* picture) const {
@@ -49,9 +51,8 @@ void ThemeLook::Show(platform::ObjectRef image) const {
     if (platform::SceneObject* o = image.Get()) o->sprite->sprite = InTheme(o->sprite->sprite);
 }
 
-void ThemeLook::Show(const ThemedText& text) const {
-    if (platform::SceneObject* o = text.label.Get())
-        o->text->color = text.colors[static_cast<std::size_t>(theme_)];
+void ThemeLook::ShowText(platform::ObjectRef label) const {
+    if (platform::SceneObject* o = label.Get()) o->text->color = ToColor(PaletteOf(theme_).ui.text);
 }
 
 }  // namespace ludo

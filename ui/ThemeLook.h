@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/GameTypes.h"
-#include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Sprite.h"
 #include "platform/widgets/Toggle.h"
@@ -12,8 +11,8 @@
 namespace ludo {
 
 // The look of the screens in the selected theme, beyond what the rules change: the pictures
-// of panels, buttons, icons and rows and the colours of texts, swapped when a theme toggle
-// turns on.
+// of panels, buttons, icons and rows and the colours of texts (the palette's), swapped when a
+// theme toggle turns on.
 //
 // Pictures come in pairs, a bright and a dark form. A registered image, or a registered sprite
 // slot of another component (the sound buttons' on and off pictures), that holds either form
@@ -27,7 +26,8 @@ public:
                   const platform::Sprite* dark);
     // A sprite field that lives as long as this look.
     void AddSlot(const platform::Sprite*& slot);
-    void AddText(platform::ObjectRef label, platform::Color bright, platform::Color dark);
+    // A label written in the theme's text colour.
+    void AddText(platform::ObjectRef label);
 
     // A theme toggle's report: the one turning on brings its theme.
     void OnThemeToggle(const platform::Toggle& toggle);
@@ -35,20 +35,16 @@ public:
     GameTheme Theme() const { return theme_; }
 
 private:
-    struct ThemedText {
-        platform::ObjectRef label;
-        std::array<platform::Color, 2> colors;  // by GameTheme
-    };
     // The current theme's form of a registered picture; any other stays as it is.
     const platform::Sprite* InTheme(const platform::Sprite* picture) const;
     void Show(platform::ObjectRef image) const;
-    void Show(const ThemedText& text) const;
+    void ShowText(platform::ObjectRef label) const;
 
     GameTheme theme_ = GameTheme::Bright;
     std::vector<std::array<const platform::Sprite*, 2>> pairs_;
     std::vector<platform::ObjectRef> images_;
     std::vector<const platform::Sprite**> slots_;
-    std::vector<ThemedText> texts_;
+    std::vector<platform::ObjectRef> texts_;
 };
 
 }  // namespace ludo

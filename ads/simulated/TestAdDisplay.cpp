@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "ads/simulated/SimulatedAd.h"
+#include "core/DrawLayer.h"
+#include "core/Palette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 
@@ -12,8 +14,6 @@ namespace ludo {
 
 namespace {
 
-constexpr const char* ADS_LAYER = "Ads";
-constexpr platform::Color TEXT_COLOR{43.0f / 255.0f, 47.0f / 255.0f, 58.0f / 255.0f, 1.0f};
 constexpr platform::Vec2 CARD_SIZE{4.8f, 3.0f};
 constexpr float CLOSE_SIZE = 0.75f;
 constexpr float CLOSE_INSET = 0.6f;  // from the top right corner to the close button's centre
@@ -24,7 +24,7 @@ platform::ObjectRef Picture(platform::Scene& scene, platform::ObjectRef parent, 
                             const char* path, platform::Vec2 size) {
     const platform::ObjectRef object = scene.Create(std::move(name), parent);
     object->sprite = platform::SpriteRenderer{
-        .sprite = scene.LoadSprite(path), .sortingLayer = ADS_LAYER, .size = size};
+        .sprite = scene.LoadSprite(path), .sortingLayer = DrawLayer::Ads, .size = size};
     return object;
 }
 
@@ -34,11 +34,11 @@ platform::ObjectRef Label(platform::Scene& scene, platform::ObjectRef parent, st
     const platform::ObjectRef object = scene.Create(std::move(name), parent);
     object->localPosition = {at.x, at.y, 0.0f};
     object->text = platform::TextRenderer{.text = std::move(text),
-                                          .color = TEXT_COLOR,
+                                          .color = ToColor(INK),
                                           .fontSize = height,
                                           .align = align,
                                           .bold = bold,
-                                          .sortingLayer = ADS_LAYER};
+                                          .sortingLayer = DrawLayer::Ads};
     return object;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/scene/GameScene.h"
-#include "core/GameTypes.h"
+#include "core/Palette.h"
 
 namespace ludo {
 
@@ -25,8 +25,6 @@ platform::View AuthoringApp::View() const {
     return {{0.0f, 0.0f}, std::max(GameScene::VIEW_HEIGHT, boardHigh)};
 }
 
-platform::Color AuthoringApp::BackgroundColor() const {
-    return GameScene::BackgroundColor(GameTheme::Bright);
-}
+platform::Color AuthoringApp::BackgroundColor() const { return ToColor(BRIGHT_PALETTE.background); }
 
 }  // namespace ludo

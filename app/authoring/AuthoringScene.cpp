@@ -12,7 +12,9 @@
 #include "board/DieObject.h"
 #include "board/GameDice.h"
 #include "board/SpriteObject.h"
+#include "core/DrawLayer.h"
 #include "core/GameWords.h"
+#include "core/Palette.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 
@@ -23,13 +25,7 @@ namespace {
 using platform::ObjectRef;
 using platform::Vec2;
 
-constexpr std::string_view BOARD_LAYER = "Board";
-constexpr std::string_view GRID_LAYER = "Grid";
-constexpr std::string_view MARKER_LAYER = "Markers";
-constexpr std::string_view UI_LAYER = "UI";
-
-constexpr platform::Color INK{0.169f, 0.184f, 0.227f, 1.0f};  // #2B2F3A, on light pictures
-constexpr float GRID_LABEL_HEIGHT = 0.15f;                    // three digits within a cell of 0.36
+constexpr float GRID_LABEL_HEIGHT = 0.15f;  // three digits within a cell of 0.36
 constexpr float LABEL_HEIGHT = 0.22f;
 constexpr float STATUS_HEIGHT = 0.21f;
 constexpr auto MARKER_SIZE = static_cast<float>(CELL_PITCH);  // a piece: what stands on the spot
@@ -67,11 +63,11 @@ std::string SeatPiece(int seat) {
 }
 
 ObjectRef AddLabel(platform::Scene& scene, ObjectRef parent, std::string_view text, float height,
-                   std::string_view layer) {
+                   DrawLayer layer) {
     ObjectRef label = scene.Create("Label", parent);
     platform::TextRenderer& renderer = label->text.emplace();
     renderer.text = text;
-    renderer.color = INK;
+    renderer.color = ToColor(INK);  // on light pictures
     renderer.fontSize = height;
     renderer.sortingLayer = layer;
     renderer.orderInLayer = 1;
@@ -99,13 +95,10 @@ AuthoringScene::AuthoringScene(const Parts& parts)
       input_(parts.input),
       status_(parts.log),
       markers_(parts.scene) {
-    scene_.SetSortingLayers({std::string(BOARD_LAYER), std::string(GRID_LAYER),
-                             std::string(MARKER_LAYER), "Dice", std::string(UI_LAYER)});
-
     board_ = scene_.Create("Board");
     const float side = GameScene::BOARD_SIZE;
     boardPicture_ = CreateSpriteObject(scene_, board_, "Picture",
-                                       {"board/board_bright", BOARD_LAYER, 0, {side, side}});
+                                       {"board/board_bright", DrawLayer::Board, 0, {side, side}});
     platform::ClickArea& surface = boardPicture_->clickArea.emplace();
     surface.shape = platform::ClickArea::Shape::Polygon;
     surface.points = Rectangle({side, side});
@@ -203,7 +196,7 @@ void AuthoringScene::NextEase() {
 
 void AuthoringScene::BuildGridCellTemplate() {
     gridCellTemplate_ = scene_.Create("GridCell", templates_);
-    ObjectRef label = AddLabel(scene_, gridCellTemplate_, "0", GRID_LABEL_HEIGHT, GRID_LAYER);
+    ObjectRef label = AddLabel(scene_, gridCellTemplate_, "0", GRID_LABEL_HEIGHT, DrawLayer::Grid);
     gridCellTemplate_->AddComponent<GridCell>().gridIndex = label;
 }
 
@@ -212,10 +205,11 @@ void AuthoringScene::BuildYardMarkers() {
     for (std::size_t k = 0; k < static_cast<std::size_t>(rules::YARD_SPOTS); ++k) {
         ObjectRef marker =
             CreateSpriteObject(scene_, yardMarkers_, "Marker" + std::to_string(k),
-                               {SeatPiece(1), MARKER_LAYER, 0, {MARKER_SIZE, MARKER_SIZE}});
+                               {SeatPiece(1), DrawLayer::Markers, 0, {MARKER_SIZE, MARKER_SIZE}});
         marker->clickArea.emplace().radius = MARKER_TAP_RADIUS;
         marker->AddComponent<platform::Button>().AddListener([this, k] { markers_.Pick(k); });
-        ObjectRef label = AddLabel(scene_, marker, std::to_string(k), LABEL_HEIGHT, MARKER_LAYER);
+        ObjectRef label =
+            AddLabel(scene_, marker, std::to_string(k), LABEL_HEIGHT, DrawLayer::Markers);
         label->localPosition = {0.0f, MARKER_LABEL_RISE, 0.0f};
         label->text->bold = true;
         markers_.Add(marker);
@@ -244,15 +238,15 @@ void AuthoringScene::BuildControls() {
     };
     for (const Control& control : controls) {
         ObjectRef button = CreateSpriteObject(scene_, controls_, control.name,
-                                              {"dice/blank", UI_LAYER, 0, control.size});
+                                              {"dice/blank", DrawLayer::UI, 0, control.size});
         button->localPosition = {control.centre.x, control.centre.y, 0.0f};
         platform::ClickArea& area = button->clickArea.emplace();
         area.shape = platform::ClickArea::Shape::Polygon;
         area.points = Rectangle(control.size);
-        AddLabel(scene_, button, control.label, LABEL_HEIGHT, UI_LAYER);
+        AddLabel(scene_, button, control.label, LABEL_HEIGHT, DrawLayer::UI);
         button->AddComponent<platform::Button>().AddListener(control.onTap);
     }
-    ObjectRef status = AddLabel(scene_, controls_, "", STATUS_HEIGHT, UI_LAYER);
+    ObjectRef status = AddLabel(scene_, controls_, "", STATUS_HEIGHT, DrawLayer::UI);
     status->SetName("Status");
     status->localPosition = {0.0f, STATUS_ROW, 0.0f};
     status_.label = status;

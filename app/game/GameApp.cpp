@@ -1,5 +1,6 @@
 #include "app/game/GameApp.h"
 
+#include "core/Palette.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ludo {
@@ -52,7 +53,7 @@ void GameApp::SettleSave() {
 }
 
 platform::Color GameApp::ClearColor() const {
-    return GameScene::BackgroundColor(game_.Look().Theme());
+    return ToColor(PaletteOf(game_.Look().Theme()).background);
 }
 
 }  // namespace ludo

@@ -7,8 +7,9 @@
 #include <string_view>
 
 #include "board/GameDice.h"
-#include "core/GameWords.h"
 #include "board/GamePiece.h"
+#include "core/DrawLayer.h"
+#include "core/GameWords.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/GenericWinElement.h"
 #include "ui/Panels.h"
@@ -42,7 +43,8 @@ Json Pieces(const GameLogic& logic) {
                    {"global", piece->currentGlobalIndex},
                    {"scaled", piece->isScaleDown}};
         if (const auto* shown = dynamic_cast<const GamePiece*>(piece)) {
-            entry["layer"] = std::string(shown->pieceColorRenderer->sprite->sortingLayer.View());
+            entry["layer"] =
+                LAYER_WORDS.WordOf(shown->pieceColorRenderer->sprite->sortingLayer.As<DrawLayer>());
             entry["clickable"] = Clickable(shown->pieceCollider);
             entry["spinning"] = Shown(shown->piecePlusSign);
         }

@@ -51,10 +51,6 @@ constexpr IconFile ICON_FILES[] = {
 
 int Fail(const std::string& reason) { return cli::Fail(ICONS_PROGRAM, cli::EXIT_FAILED, reason); }
 
-platform::Color Opaque(ludo::Rgb color) {
-    return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1.0f};
-}
-
 int Draw(const fs::path& out, const fs::path& assets) {
     platform::NullLog log;
     platform::Scene scene;
@@ -65,7 +61,7 @@ int Draw(const fs::path& out, const fs::path& assets) {
         const float share = file.maskable ? MASKABLE_SHARE : 1.0f;
         renderer.size = {share, share};
         const platform::Color background =
-            file.maskable ? Opaque(ludo::APP_ICON_TILE) : platform::Color{0, 0, 0, 0};
+            file.maskable ? ludo::ToColor(ludo::APP_ICON_TILE) : platform::Color{0, 0, 0, 0};
         platform::OffscreenRenderer picture(file.side, file.side, assets, log);
         std::string png;
         if (!picture.Error().empty() || !picture.Draw(scene, {{0.0f, 0.0f}, 1.0f}, background) ||

@@ -10,10 +10,10 @@
 #include "board/PieceTemplate.h"
 #include "board/SpriteObject.h"
 #include "core/GameWords.h"
+#include "core/Palette.h"
 #include "board/YardTap.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "board/SeatColors.h"
 #include "ui/screens/Screens.h"
 
 namespace ludo {
@@ -34,12 +34,6 @@ constexpr std::array<platform::Vec2, 4> YARD_CENTRES{{{-YARD_AT, -YARD_AT},
                                                       {YARD_AT, YARD_AT},
                                                       {YARD_AT, -YARD_AT}}};
 
-// Back to front; the pieces' layers are the rules' own names.
-const std::vector<std::string> DRAW_LAYERS{
-    "Board",   "Dice",    "PlayerNormal", "Player1", "Player2",     "Player3", "Player4",
-    "Player5", "Player6", "Player7",      "Player8", "Player9",     "Moving",  "Highlighted",
-    "Badges",  "UI",      "Ads"};
-
 std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, GameTheme theme) {
     std::array<const platform::Sprite*, 4> sprites{};
     for (int c = 0; c < 4; ++c)
@@ -50,10 +44,7 @@ std::array<const platform::Sprite*, 4> PieceSprites(platform::Scene& scene, Game
 
 std::array<platform::Color, 4> SeatColors(GameTheme theme) {
     std::array<platform::Color, 4> colors{};
-    for (std::size_t c = 0; c < colors.size(); ++c) {
-        const Rgb rgb = ScreenColors(theme)[c];
-        colors[c] = {rgb.r / 255.0f, rgb.g / 255.0f, rgb.b / 255.0f, 1.0f};
-    }
+    for (std::size_t c = 0; c < colors.size(); ++c) colors[c] = ToColor(ScreenColors(theme)[c]);
     return colors;
 }
 
@@ -66,7 +57,6 @@ GameScene::GameScene(const platform::Services& services, platform::Input& input)
       gameUI_(services.tweens, input, services.system, services.log),
       speedSetting_(services.settings),
       controls_(services.scene, gameLogic_) {
-    services.scene.SetSortingLayers(DRAW_LAYERS);
     BuildBoard();
     BuildScreens();
 }
@@ -87,12 +77,12 @@ void GameScene::BuildBoard() {
     boardSetupObject_ = scene.Create("BoardSetup", gameBoard_);
     boardPicture_ =
         CreateSpriteObject(scene, boardSetupObject_, "Board",
-                           {"board/board_bright", "Board", 0, {BOARD_SIZE, BOARD_SIZE}});
+                           {"board/board_bright", DrawLayer::Board, 0, {BOARD_SIZE, BOARD_SIZE}});
 
     for (int k = 0; k < 4; ++k) {
         dice_[k] = BuildDie(scene, services_.tweens, gameBoard_, "Dice" + std::to_string(k + 1),
                             DICE_PLACES[k]);
-        themeLook_.AddText(dice_[k]->GetComponent<GameDice>()->turnName, TEXT_BRIGHT, TEXT_DARK);
+        themeLook_.AddText(dice_[k]->GetComponent<GameDice>()->turnName);
     }
 
     templates_ = scene.Create("Templates");
@@ -184,11 +174,6 @@ platform::View GameScene::ViewOf() { return {{0.0f, 0.0f}, VIEW_HEIGHT}; }
 
 platform::Vec2 GameScene::ViewSize(int width, int height) {
     return {ViewOf().UnitsWide(width, height), VIEW_HEIGHT};
-}
-
-platform::Color GameScene::BackgroundColor(GameTheme theme) {
-    return theme == GameTheme::Dark ? platform::Color{0.09f, 0.10f, 0.13f, 1.0f}
-                                    : platform::Color{0.93f, 0.95f, 0.98f, 1.0f};
 }
 
 }  // namespace ludo

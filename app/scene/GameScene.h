@@ -88,8 +88,6 @@ public:
     // The world view of the game and its size in world units on a screen of that size.
     static platform::View ViewOf();
     static platform::Vec2 ViewSize(int width, int height);
-    // What shows behind the board in each theme.
-    static platform::Color BackgroundColor(GameTheme theme);
 
 private:
     void BuildBoard();

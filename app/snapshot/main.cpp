@@ -11,6 +11,7 @@
 #include "app/scene/GameScene.h"
 #include "app/snapshot/SnapshotOptions.h"
 #include "board/BoardCheck.h"
+#include "core/Palette.h"
 #include "platform/files/FolderResources.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/MemoryLog.h"
@@ -68,7 +69,7 @@ int Draw(const ludo::SnapshotOptions& options, const fs::path& data, const fs::p
     std::string png;
     if (!renderer.Error().empty() ||
         !renderer.Draw(scene, {{0.0f, 0.0f}, ludo::GameScene::VIEW_HEIGHT},
-                       ludo::GameScene::BackgroundColor(options.theme)) ||
+                       ludo::ToColor(ludo::PaletteOf(options.theme).background)) ||
         !renderer.EncodePng(png))
         return Fail(renderer.Error());
     if (const auto fault = cli::ReplaceFile(options.out, png)) return Fail(*fault);

@@ -147,18 +147,9 @@ const Sprite* Scene::LoadSprite(std::string_view path) {
     return sprites_.back().get();
 }
 
-void Scene::SetSortingLayers(std::vector<std::string> backToFront) {
-    sortingLayers_ = std::move(backToFront);
-}
-
-int Scene::SortingLayerOrder(std::string_view name) const {
-    const auto found = std::find(sortingLayers_.begin(), sortingLayers_.end(), name);
-    return found == sortingLayers_.end() ? -1 : static_cast<int>(found - sortingLayers_.begin());
-}
-
 Scene::DrawRank Scene::RankOf(const SceneObject& object) const {
-    if (object.sprite) return {SortingLayerOrder(object.sprite->sortingLayer), object.sprite->orderInLayer};
-    if (object.text) return {SortingLayerOrder(object.text->sortingLayer), object.text->orderInLayer};
+    if (object.sprite) return {object.sprite->sortingLayer.Place(), object.sprite->orderInLayer};
+    if (object.text) return {object.text->sortingLayer.Place(), object.text->orderInLayer};
     return {INT_MIN, 0};
 }
 

@@ -14,8 +14,7 @@
 
 namespace platform {
 
-// Owns every scene object in generation-checked slots, the sprite table and the order of
-// the draw layers.
+// Owns every scene object in generation-checked slots and the sprite table.
 class Scene {
 public:
     Scene();
@@ -41,10 +40,6 @@ public:
 
     // Sprites live as long as the scene; the same path gives the same sprite.
     const Sprite* LoadSprite(std::string_view path);
-
-    // Draw layers from back to front. Unknown names draw at the back (order -1).
-    void SetSortingLayers(std::vector<std::string> backToFront);
-    int SortingLayerOrder(std::string_view name) const;
 
     // Every object that is active in the hierarchy, parents before children, siblings in
     // order: the order objects draw in within one layer and order in layer.
@@ -88,7 +83,6 @@ private:
     std::vector<ObjectRef> roots_;
     std::size_t liveCount_ = 0;
     std::vector<std::unique_ptr<Sprite>> sprites_;
-    std::vector<std::string> sortingLayers_;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/SortingLayer.h"
 #include "platform/scene/Sprite.h"
 
 namespace platform {
@@ -11,9 +11,9 @@ namespace platform {
 struct SpriteRenderer {
     const Sprite* sprite = nullptr;
     Color tint{};
-    LayerName sortingLayer = "Default";  // a named draw layer; the scene orders the names
+    SortingLayer sortingLayer;
     int orderInLayer = 0;
-    Vec2 size{1.0f, 1.0f};               // in local units, centred on the object
+    Vec2 size{1.0f, 1.0f};  // in local units, centred on the object
 };
 
 }  // namespace platform

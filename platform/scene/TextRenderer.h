@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/scene/LayerName.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/SortingLayer.h"
 
 namespace platform {
 
@@ -17,7 +17,7 @@ struct TextRenderer {
     float fontSize = 0.3f;  // line height in local units
     Align align = Align::Centre;
     bool bold = false;
-    LayerName sortingLayer = "UI";
+    SortingLayer sortingLayer;
     int orderInLayer = 0;
 };
 

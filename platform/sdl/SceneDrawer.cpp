@@ -150,10 +150,10 @@ void SceneDrawer::Collect(const Scene& scene) {
     items_.clear();
     scene.VisitActive([&](const SceneObject& object) {
         if (object.sprite && object.sprite->sprite)
-            items_.push_back({&object, false, scene.SortingLayerOrder(object.sprite->sortingLayer),
+            items_.push_back({&object, false, object.sprite->sortingLayer.Place(),
                               object.sprite->orderInLayer, items_.size()});
         if (object.text && !object.text->text.empty())
-            items_.push_back({&object, true, scene.SortingLayerOrder(object.text->sortingLayer),
+            items_.push_back({&object, true, object.text->sortingLayer.Place(),
                               object.text->orderInLayer, items_.size()});
     });
     // Sequences are unique, so this order is total and needs no stable sort (which allocates).

@@ -10,6 +10,7 @@
 #include "ads/AdManager.h"
 #include "ads/simulated/AdSlot.h"
 #include "ads/simulated/SimulatedAds.h"
+#include "core/DrawLayer.h"
 #include "platform/frame/FrameLoop.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/input/Input.h"
@@ -43,8 +44,6 @@ constexpr platform::Vec2 OFF_THE_CARD{0.0f, -3.5f};
 
 class SimulatedAdsTest : public ::testing::Test {
 protected:
-    SimulatedAdsTest() { scene.SetSortingLayers({"UI", "Ads"}); }
-
     void Build(const SimulatedAdSettings& settings = SCRIPTED) {
         ads.emplace(scene, canvas, scheduler, random, settings);
         ads->Display().Fit(CANVAS);
@@ -62,7 +61,8 @@ protected:
     // The game under the ads: a button over the whole view.
     int& GameButtonPresses() {
         const platform::ObjectRef button = scene.Create("GameButton");
-        button->sprite = platform::SpriteRenderer{.sortingLayer = "UI", .size = {10.0f, 10.0f}};
+        button->sprite =
+            platform::SpriteRenderer{.sortingLayer = ludo::DrawLayer::UI, .size = {10.0f, 10.0f}};
         button->clickArea.emplace().radius = 10.0f;
         button->AddComponent<platform::Button>().AddListener([this] { ++gamePresses; });
         return gamePresses;
@@ -152,7 +152,7 @@ TEST_F(SimulatedAdsTest, TheBannerIsAStripMarkedAsATestAdAtTheBottomOfTheView) {
     const platform::SceneObject& banner = *ads->Display().Root()->Find("Banner");
 
     ASSERT_TRUE(banner.ActiveInHierarchy());
-    EXPECT_EQ(banner.sprite->sortingLayer, "Ads");
+    EXPECT_EQ(banner.sprite->sortingLayer, ludo::DrawLayer::Ads);
     EXPECT_FLOAT_EQ(banner.sprite->size.y, 0.75f);
     EXPECT_FLOAT_EQ(banner.sprite->size.x, 0.75f * 320.0f / 50.0f);
     EXPECT_FLOAT_EQ(banner.WorldPosition().y - 0.375f, -CANVAS.y / 2.0f) << "its lower edge";

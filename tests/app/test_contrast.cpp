@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/scene/GameScene.h"
-#include "board/SeatColors.h"
 #include "core/GameWords.h"
+#include "core/Palette.h"
 #include "platform/widgets/ColorMarkup.h"
 #include "tools/BoardArt.h"
-#include "tools/DiceArt.h"
-#include "tools/Palette.h"
-#include "tools/SelectionArt.h"
-#include "tools/UiStyle.h"
+#include "tools/ColorMath.h"
 #include "ui/GameUI.h"
-#include "ui/screens/ScreenParts.h"
 
 namespace ludo {
 namespace {
@@ -35,16 +30,16 @@ struct Pair {
 
 std::vector<Pair> PairsOf(GameTheme theme) {
     const bool dark = theme == GameTheme::Dark;
-    const UiStyle ui = MakeUiStyle(theme);
-    const Rgb text = ToRgb(dark ? TEXT_DARK : TEXT_BRIGHT);
-    const Rgb background = ToRgb(GameScene::BackgroundColor(theme));
+    const UiStyle& ui = PaletteOf(theme).ui;
+    const Rgb text = ui.text;
+    const Rgb background = PaletteOf(theme).background;
     std::vector<Pair> pairs{
         {"a label on the background", text, background, true},
         {"a label on a card", text, ui.panel, true},
         {"a label on a button", text, ui.face, true},
         {"a label on a ranking row", text, ui.row, true},
-        {"a label on the accent", ToRgb(TEXT_ON_ACCENT), ACCENT, true},
-        {"an icon on a button", ui.text, ui.face, false},
+        {"a label on the accent", TEXT_ON_ACCENT, ACCENT, true},
+        {"an icon on a button", text, ui.face, false},
         {"the accent button on the background", ACCENT, background, false},
         {"a selection ring on a card", ui.selection, ui.panel, false},
         {"a chosen toggle's outline on its button", ui.selection, ui.face, false},

@@ -11,6 +11,7 @@
 #include "app/scene/GameScene.h"
 #include "board/GameDice.h"
 #include "board/GamePiece.h"
+#include "core/DrawLayer.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -65,41 +66,35 @@ TEST_F(GameAppTest, BuildsTheBoardAndAnInactivePieceTemplate) {
 }
 
 // The draw layers of every sprite and text below `object`, shown or not.
-void CollectLayers(const platform::SceneObject& object, std::set<std::string>& layers) {
-    if (object.sprite) layers.insert(std::string(object.sprite->sortingLayer.View()));
-    if (object.text) layers.insert(std::string(object.text->sortingLayer.View()));
-    for (const platform::ObjectRef& child : object.Children()) CollectLayers(*child, layers);
+void CollectLayers(const platform::SceneObject& object, std::set<int>& places) {
+    if (object.sprite) places.insert(object.sprite->sortingLayer.Place());
+    if (object.text) places.insert(object.text->sortingLayer.Place());
+    for (const platform::ObjectRef& child : object.Children()) CollectLayers(*child, places);
 }
 
-// A layer the scene does not know draws at the back, behind the board.
-TEST_F(GameAppTest, EveryLayerDrawnIsKnownAndEachDrawsOverWhatItMustCover) {
+TEST_F(GameAppTest, EveryLayerDrawnIsALayerOfTheGameAndEachDrawsOverWhatItMustCover) {
     ASSERT_TRUE(game.Tap("play"));
     const platform::Scene& objects = game.app.Scene();
     const GameLogic& logic = game.Logic();
-    std::set<std::string> used{std::string(logic.normalPieceSortingLayerName.View()),
-                               std::string(logic.movingPieceSortingLayerName.View()),
-                               std::string(logic.highlightedSortingLayerName.View())};
-    for (const platform::LayerName& slot : logic.scaledPieceSortingLayerNames)
-        used.insert(std::string(slot.View()));
+    std::set<int> used;
     for (const platform::ObjectRef& root : objects.Roots()) CollectLayers(*root, used);
-    for (const std::string& layer : used) EXPECT_GE(objects.SortingLayerOrder(layer), 0) << layer;
+    for (const int place : used)
+        EXPECT_STRNE(LAYER_WORDS.WordOf(static_cast<DrawLayer>(place)), "") << place;
 
     // Back to front: the board, a piece alone on its cell, the pieces sharing a cell in slot
     // order, a walking piece, an offered one, the badges, the screens, the ads.
-    const auto order = [&](const platform::LayerName& layer) {
-        return objects.SortingLayerOrder(layer.View());
-    };
+    const auto order = [](platform::SortingLayer layer) { return layer.Place(); };
     GameScene& scene = game.Game();
     std::vector<std::pair<std::string, int>> backToFront{
         {"the board", order(scene.BoardPicture()->sprite->sortingLayer)},
-        {"a piece alone", order(logic.normalPieceSortingLayerName)}};
+        {"a piece alone", order(DrawLayer(logic.normalPieceSortingLayerName))}};
     for (std::size_t slot = 0; slot < logic.scaledPieceSortingLayerNames.size(); ++slot)
         backToFront.emplace_back("slot " + std::to_string(slot),
-                                 order(logic.scaledPieceSortingLayerNames[slot]));
+                                 order(DrawLayer(logic.scaledPieceSortingLayerNames[slot])));
     backToFront.insert(
         backToFront.end(),
-        {{"a walking piece", order(logic.movingPieceSortingLayerName)},
-         {"an offered piece", order(logic.highlightedSortingLayerName)},
+        {{"a walking piece", order(DrawLayer(logic.movingPieceSortingLayerName))},
+         {"an offered piece", order(DrawLayer(logic.highlightedSortingLayerName))},
          {"a badge",
           order(scene.GameUI().winElements[0]->Find("Background")->sprite->sortingLayer)},
          {"the home button", order(scene.Controls().Find("home")->object->sprite->sortingLayer)},

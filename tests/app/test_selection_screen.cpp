@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Palette.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/app/HeadlessGame.h"
@@ -158,11 +159,17 @@ TEST_F(GameAppTest, TheThemeSwapsTheLogoTheColoursTheSwatchesAndTheLookOfTheScre
         GameTheme theme;
         const char* logo;
         const char* word;
-        platform::Color text;
     };
+    // The logo's texts letter for letter, each letter in its seat's colour of the theme.
     const Row rows[] = {
-        {"theme dark", GameTheme::Dark, GameUI::DARK_LOGO, "dark", TEXT_DARK},
-        {"theme bright", GameTheme::Bright, GameUI::BRIGHT_LOGO, "bright", TEXT_BRIGHT}};
+        {"theme dark", GameTheme::Dark,
+         "<color=#EA4335FF>L</color><color=#4285F4FF>U</color><color=#34A853FF>D</color>"
+         "<color=#FBBC05FF>O</color>",
+         "dark"},
+        {"theme bright", GameTheme::Bright,
+         "<color=#FF5A5AFF>L</color><color=#00C0FFFF>U</color><color=#55E756FF>D</color>"
+         "<color=#FFD85AFF>O</color>",
+         "bright"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.toggle);
         ASSERT_TRUE(game.Tap(row.toggle));
@@ -175,8 +182,8 @@ TEST_F(GameAppTest, TheThemeSwapsTheLogoTheColoursTheSwatchesAndTheLookOfTheScre
             EXPECT_EQ(ui.colorSelectionImages[c]->sprite->sprite->path,
                       std::string("ui/swatch_") + row.word + "_" + colors[c]);
         EXPECT_EQ(card->sprite->sprite->path, std::string("ui/panel_") + row.word);
-        EXPECT_EQ(title->text->color, row.text);
-        EXPECT_EQ(game.app.ClearColor(), GameScene::BackgroundColor(row.theme));
+        EXPECT_EQ(title->text->color, ToColor(PaletteOf(row.theme).ui.text));
+        EXPECT_EQ(game.app.ClearColor(), ToColor(PaletteOf(row.theme).background));
     }
     ASSERT_TRUE(game.Tap("theme dark"));
     ASSERT_TRUE(game.Tap("play"));

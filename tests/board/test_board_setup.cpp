@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "board/GameBoardSetup.h"
-#include "board/SeatColors.h"
 #include "board/PositionFiles.h"
+#include "core/DrawLayer.h"
 #include "core/GameWords.h"
 #include "core/InterstitialAds.h"
 #include "platform/files/FolderResources.h"
@@ -79,7 +79,7 @@ protected:
 
     GameBoardSetup& AddBoardSetup(platform::ObjectRef object, platform::Resources& resources) {
         platform::ObjectRef picture = scene.Create("Board", object);
-        picture->sprite.emplace().sortingLayer = "Board";
+        picture->sprite.emplace().sortingLayer = DrawLayer::Board;
         GameBoardSetup& added = object->AddComponent<GameBoardSetup>(resources, log);
         added.GameLogicRef = &logic;
         added.AudioFXRef = &effects;

@@ -13,6 +13,7 @@
 #include "board/MatchPieces.h"
 #include "board/PieceTemplate.h"
 #include "board/Seats.h"
+#include "core/DrawLayer.h"
 #include "core/GameLogic.h"
 #include "core/GameScreens.h"
 #include "core/SoundEffects.h"
@@ -73,6 +74,10 @@ struct RollSeen {
     std::vector<DrawnObject> objects;
 };
 
+std::string LayerWord(const platform::SceneObject& picture) {
+    return LAYER_WORDS.WordOf(picture.sprite->sortingLayer.As<DrawLayer>());
+}
+
 DrawnObject Draw(const GamePiece& piece) {
     DrawnObject drawn;
     drawn.name = "piece " + std::to_string(piece.playerID) + std::to_string(piece.pieceID);
@@ -83,10 +88,8 @@ DrawnObject Draw(const GamePiece& piece) {
                      visual.localPosition.y,  visual.localScale.x,    visual.localScale.y,
                      plus.localRotation, static_cast<float>(piece.currentIndex),
                      static_cast<float>(piece.currentGlobalIndex)};
-    drawn.words = {PictureOf(piece.pieceColorRenderer),
-                   std::string(piece.pieceColorRenderer->sprite->sortingLayer.View()),
-                   std::string(piece.pieceShadowRenderer->sprite->sortingLayer.View()),
-                   std::string(piece.piecePlusSignRenderer->sprite->sortingLayer.View())};
+    drawn.words = {PictureOf(piece.pieceColorRenderer), LayerWord(*piece.pieceColorRenderer),
+                   LayerWord(*piece.pieceShadowRenderer), LayerWord(*piece.piecePlusSignRenderer)};
     drawn.flags = {plus.ActiveSelf(), piece.pieceCollider->clickArea->enabled, piece.isScaleDown};
     return drawn;
 }

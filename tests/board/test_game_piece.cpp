@@ -56,8 +56,8 @@ TEST_F(GamePieceTest, CopyOfTheTemplatePointsIntoTheCopy) {
     EXPECT_TRUE(piece.isScaleDown);
 
     // Working on the copy leaves the template alone.
-    piece.SetSortingLayerTo("Moving");
-    EXPECT_EQ(original.pieceColorRenderer->sprite->sortingLayer, "PlayerNormal");
+    piece.SetSortingLayerTo(DrawLayer::Moving);
+    EXPECT_EQ(original.pieceColorRenderer->sprite->sortingLayer, DrawLayer::PlayerNormal);
 }
 
 TEST_F(GamePieceTest, SetPiecePropertiesPlacesAnIdleUnclickablePieceInItsYard) {
@@ -169,7 +169,7 @@ TEST_F(GamePieceTest, KilledPieceIsHomeAtOnceAndGlidesToItsYardSpot) {
     piece.currentIndex = 10;
     piece.currentGlobalIndex = 23;
     piece.transformToMove->localPosition = {3.0f, 4.0f, 0.0f};
-    piece.SetSortingLayerTo("Moving");
+    piece.SetSortingLayerTo(DrawLayer::Moving);
     piece.transformToScale->localScale = {1.0f, 1.0f};
 
     piece.ResetPiecePropertiesOnKill();
@@ -185,16 +185,16 @@ TEST_F(GamePieceTest, KilledPieceIsHomeAtOnceAndGlidesToItsYardSpot) {
     EXPECT_FALSE(tweens.IsTweening(piece.transformToMove));
 
     // Layer and inner visual are left for the rules to set.
-    EXPECT_EQ(piece.pieceColorRenderer->sprite->sortingLayer, "Moving");
+    EXPECT_EQ(piece.pieceColorRenderer->sprite->sortingLayer, DrawLayer::Moving);
     EXPECT_EQ(piece.transformToScale->localScale, (platform::Vec2{1.0f, 1.0f}));
 }
 
 TEST_F(GamePieceTest, SortingLayerGoesToAllThreeImages) {
     GamePiece& piece = NewPiece();
-    piece.SetSortingLayerTo("Player3");
-    EXPECT_EQ(piece.pieceColorRenderer->sprite->sortingLayer, "Player3");
-    EXPECT_EQ(piece.pieceShadowRenderer->sprite->sortingLayer, "Player3");
-    EXPECT_EQ(piece.piecePlusSignRenderer->sprite->sortingLayer, "Player3");
+    piece.SetSortingLayerTo(DrawLayer::Player3);
+    EXPECT_EQ(piece.pieceColorRenderer->sprite->sortingLayer, DrawLayer::Player3);
+    EXPECT_EQ(piece.pieceShadowRenderer->sprite->sortingLayer, DrawLayer::Player3);
+    EXPECT_EQ(piece.piecePlusSignRenderer->sprite->sortingLayer, DrawLayer::Player3);
 }
 
 TEST_F(GamePieceTest, ClickOnAnOfferedPieceMovesItThroughTheRules) {

@@ -59,8 +59,8 @@ public:
         currentGlobalIndex = rules::YARD;
         transformToMove->localPosition = {home_.x, home_.y, 0.0f};
     }
-    void SetSortingLayerTo(const platform::LayerName& _sortingLayerName) override {
-        layer = _sortingLayerName.View();
+    void SetSortingLayerTo(DrawLayer _sortingLayerName) override {
+        layer = LAYER_WORDS.WordOf(_sortingLayerName);
     }
 
     platform::Vec2 Drawn() const {
@@ -287,7 +287,7 @@ protected:
         const platform::Vec2 at = logic.localPosOnScaleDown[slot];
         p.transformToScale->localPosition = {at.x, at.y, 0.0f};
         p.transformToScale->localScale = logic.downScale;
-        p.layer = logic.scaledPieceSortingLayerNames[slot];
+        p.layer = logic.scaledPieceSortingLayerNames[slot].Name();
     }
 
     // The move of a rolled value, as the move choice or a click starts it.

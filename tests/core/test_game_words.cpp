@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "core/DrawLayer.h"
 #include "core/GameWords.h"
 
 namespace ludo {
@@ -29,6 +30,7 @@ TEST(GameWords, EveryValueHasOneWordThatReadsBackToIt) {
     ExpectRoundTrips(COUNT_WORDS);
     ExpectRoundTrips(THEME_WORDS);
     ExpectRoundTrips(SPEED_WORDS);
+    ExpectRoundTrips(LAYER_WORDS);
 }
 
 }  // namespace

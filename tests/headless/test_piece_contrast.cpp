@@ -18,7 +18,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/support/ShippedData.h"
-#include "tools/Palette.h"
+#include "tools/ColorMath.h"
 
 namespace ludo {
 namespace {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,7 +11,6 @@
 #include "platform/scene/ClickArea.h"
 #include "platform/scene/Luminance.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/LayerName.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
@@ -24,6 +25,9 @@ using platform::Vec2;
 using platform::Vec3;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+
+// The draw layers of these scenes, back to front.
+enum class Layer : std::uint8_t { Board, PlayerNormal, Moving };
 
 // Holds references the way game components do, and records clicks and its own end.
 struct Probe : Component {
@@ -223,7 +227,7 @@ protected:
         const ObjectRef body = scene.Create("Body", original);
         platform::SpriteRenderer& renderer = body->sprite.emplace();
         renderer.sprite = scene.LoadSprite("pieces/red");
-        renderer.sortingLayer = "Moving";
+        renderer.sortingLayer = Layer::Moving;
         renderer.orderInLayer = 3;
         body->clickArea = Circle(0.3f, {0.1f, 0.0f});
         body->clickArea->enabled = false;
@@ -257,7 +261,7 @@ TEST_F(CopyTest, CopyIsDeepAndItsInternalReferencesPointIntoTheCopy) {
     ASSERT_TRUE(body && mark);
     EXPECT_NE(body, original->Find("Body"));
     EXPECT_EQ(body->sprite->sprite, scene.LoadSprite("pieces/red"));
-    EXPECT_EQ(body->sprite->sortingLayer, "Moving");
+    EXPECT_EQ(body->sprite->sortingLayer, Layer::Moving);
     EXPECT_EQ(body->sprite->orderInLayer, 3);
     EXPECT_EQ(body->clickArea->radius, 0.3f);
     EXPECT_FALSE(body->clickArea->enabled);
@@ -335,12 +339,13 @@ TEST(ClickAreaTest, CirclesAndPolygonsOfEitherWindingContainWhatTheyCover) {
 
 class HitTest : public SceneTest {
 protected:
-    ObjectRef Target(const std::string& name, const char* layer, int order, ObjectRef parent = {}) {
+    ObjectRef Target(const std::string& name, std::optional<Layer> layer, int order,
+                     ObjectRef parent = {}) {
         const ObjectRef object = scene.Create(name, parent);
         object->clickArea = Circle(1.0f);
         if (layer) {
             platform::SpriteRenderer& renderer = object->sprite.emplace();
-            renderer.sortingLayer = layer;
+            renderer.sortingLayer = *layer;
             renderer.orderInLayer = order;
         }
         Probe& probe = object->AddComponent<Probe>();
@@ -348,20 +353,19 @@ protected:
         probe.label = name;
         return object;
     }
-    void SetUp() override { scene.SetSortingLayers({"Board", "PlayerNormal", "Moving"}); }
 };
 
 TEST_F(HitTest, TopmostIsTheHighestLayerThenOrderInLayerThenTheLaterDrawn) {
-    const ObjectRef noSprite = Target("noSprite", nullptr, 0);
+    const ObjectRef noSprite = Target("noSprite", std::nullopt, 0);
     EXPECT_EQ(scene.HitTest({0, 0}), noSprite);
-    const ObjectRef unknown = Target("unknown", "NoSuchLayer", 50);
-    EXPECT_EQ(scene.HitTest({0, 0}), unknown) << "an unknown layer still beats no sprite";
-    const ObjectRef board = Target("board", "Board", 0);
+    const ObjectRef back = Target("back", Layer::Board, -50);
+    EXPECT_EQ(scene.HitTest({0, 0}), back) << "the back layer at any order beats no sprite";
+    const ObjectRef board = Target("board", Layer::Board, 0);
     EXPECT_EQ(scene.HitTest({0, 0}), board);
-    const ObjectRef moving = Target("moving", "Moving", 0);
-    const ObjectRef lowMoving = Target("lowMoving", "Moving", -1);  // later, but lower order
+    const ObjectRef moving = Target("moving", Layer::Moving, 0);
+    const ObjectRef lowMoving = Target("lowMoving", Layer::Moving, -1);  // later, but lower order
     EXPECT_EQ(scene.HitTest({0, 0}), moving);
-    const ObjectRef twin = Target("twin", "Moving", 0);
+    const ObjectRef twin = Target("twin", Layer::Moving, 0);
     EXPECT_EQ(scene.HitTest({0, 0}), twin) << "same layer and order: the later drawn";
     (void)lowMoving;
 
@@ -375,20 +379,20 @@ TEST_F(HitTest, TopmostIsTheHighestLayerThenOrderInLayerThenTheLaterDrawn) {
 TEST_F(HitTest, TiesGoToWhatDrawsLaterNotToWhatWasMadeLater) {
     const ObjectRef front = scene.Create("FrontPanel");
     const ObjectRef back = scene.Create("BackPanel");
-    const ObjectRef late = Target("late", "Board", 0, back);
-    const ObjectRef early = Target("early", "Board", 0, front);
+    const ObjectRef late = Target("late", Layer::Board, 0, back);
+    const ObjectRef early = Target("early", Layer::Board, 0, front);
     EXPECT_EQ(scene.HitTest({0, 0}), late) << "made first, but its panel draws after";
     back->SetActive(false);
     EXPECT_EQ(scene.HitTest({0, 0}), early);
 
-    const ObjectRef label = Target("label", nullptr, 0);
-    label->text.emplace().sortingLayer = "Moving";
+    const ObjectRef label = Target("label", std::nullopt, 0);
+    label->text.emplace().sortingLayer = Layer::Moving;
     EXPECT_EQ(scene.HitTest({0, 0}), label) << "a text draws on its own layer";
 }
 
 TEST_F(HitTest, OverlappingAreasThatAskForItGoToTheNearestCentre) {
-    const ObjectRef left = Target("left", nullptr, 0);
-    const ObjectRef right = Target("right", nullptr, 0);
+    const ObjectRef left = Target("left", std::nullopt, 0);
+    const ObjectRef right = Target("right", std::nullopt, 0);
     right->localPosition = {1.2f, 0.0f, 0.0f};
     EXPECT_EQ(scene.HitTest({0.5f, 0.0f}), right) << "by draw order while they do not ask";
     left->clickArea->nearestCentreWins = true;
@@ -396,10 +400,10 @@ TEST_F(HitTest, OverlappingAreasThatAskForItGoToTheNearestCentre) {
     EXPECT_EQ(scene.HitTest({0.5f, 0.0f}), left);
     EXPECT_EQ(scene.HitTest({0.7f, 0.3f}), right);
     EXPECT_EQ(scene.HitTest({0.6f, 0.0f}), right) << "halfway: the later drawn";
-    const ObjectRef stacked = Target("stacked", nullptr, 0);
+    const ObjectRef stacked = Target("stacked", std::nullopt, 0);
     stacked->clickArea->nearestCentreWins = true;
     EXPECT_EQ(scene.HitTest({0.0f, 0.1f}), stacked) << "on one centre: the one on top";
-    const ObjectRef above = Target("above", "Board", 0);
+    const ObjectRef above = Target("above", Layer::Board, 0);
     above->localPosition = {1.2f, 0.0f, 0.0f};
     above->clickArea->nearestCentreWins = true;
     EXPECT_EQ(scene.HitTest({0.3f, 0.0f}), above) << "a higher rank wins, however far";
@@ -407,7 +411,7 @@ TEST_F(HitTest, OverlappingAreasThatAskForItGoToTheNearestCentre) {
 
 TEST_F(HitTest, OnlyObjectsActiveInTheHierarchyAnswer) {
     const ObjectRef panel = scene.Create("Panel");
-    const ObjectRef button = Target("button", "Board", 0, panel);
+    const ObjectRef button = Target("button", Layer::Board, 0, panel);
     panel->SetActive(false);
     EXPECT_FALSE(scene.HitTest({0, 0}));
     panel->SetActive(true);
@@ -428,8 +432,8 @@ TEST_F(HitTest, PointIsTestedInTheObjectsOwnScaledAndRotatedSpace) {
 }
 
 TEST_F(HitTest, ClickReachesEveryComponentOfTheObjectHit) {
-    const ObjectRef below = Target("below", "Board", 0);
-    const ObjectRef top = Target("top", "Moving", 0);
+    const ObjectRef below = Target("below", Layer::Board, 0);
+    const ObjectRef top = Target("top", Layer::Moving, 0);
     Probe& second = top->AddComponent<Probe>();
     second.events = &events;
     second.label = "top again";
@@ -450,19 +454,3 @@ TEST_F(SceneTest, TheSamePathGivesTheSameSprite) {
 }
 
 }  // namespace
-
-TEST(LayerNameTest, HoldsNamesUpToItsCapacityAndRefusesLongerOnesByName) {
-    platform::LayerName name = "PlayerNormal";
-    EXPECT_EQ(name, "PlayerNormal");
-    name = std::string(platform::LayerName::CAPACITY, 'x');
-    EXPECT_EQ(name.View().size(), platform::LayerName::CAPACITY);
-    try {
-        name = std::string(platform::LayerName::CAPACITY + 1, 'y');
-        FAIL() << "a name past the capacity was taken";
-    } catch (const std::length_error& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("yyyy"));
-    }
-    EXPECT_EQ(name.View(), std::string(platform::LayerName::CAPACITY, 'x'));  // unchanged
-    name = std::string_view{};
-    EXPECT_EQ(name, "");
-}

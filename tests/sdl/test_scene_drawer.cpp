@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -28,15 +29,14 @@ constexpr int HEIGHT = 100;
 const Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 // One world unit is 100 pixels: the picture is 2 units wide and 1 high around the origin.
 const platform::View VIEW{{0.0f, 0.0f}, 1.0f};
+// The layers of these scenes: the squares behind, the labels over them.
+enum class Layer : std::uint8_t { Board, UI };
 
 // A picture in memory of WIDTH x HEIGHT pixels, its pictures from a scratch asset folder and
 // its fonts from the system's copy of the game's font.
 class SceneDrawerTest : public ::testing::Test {
 protected:
-    SceneDrawerTest() {
-        scene.SetSortingLayers({"Board", "UI"});
-        assets.Write("pictures/red.svg", platform::testing::SquareSvg("#FF0000"));
-    }
+    SceneDrawerTest() { assets.Write("pictures/red.svg", platform::testing::SquareSvg("#FF0000")); }
 
     platform::SceneDrawer& Drawer() { return *renderer.Drawer(); }
     bool Draw() { return renderer.Draw(scene, VIEW, WHITE); }
@@ -49,12 +49,13 @@ protected:
         renderer.color = color;
         renderer.fontSize = 0.5f;
         renderer.align = align;
+        renderer.sortingLayer = Layer::UI;
         return label;
     }
     ObjectRef Square(ObjectRef parent = {}) {
         const ObjectRef square = scene.Create("Square", parent);
         square->sprite.emplace().sprite = scene.LoadSprite("pictures/red");
-        square->sprite->sortingLayer = "Board";
+        square->sprite->sortingLayer = Layer::Board;
         square->sprite->size = {0.5f, 0.5f};
         return square;
     }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
+#include <unistd.h>
 
 #include "app/game/Deployment.h"
 #include "app/headless/ScriptReader.h"
+#include "ui/Panels.h"
 #include "platform/services/SplitMix64.h"
 
 namespace ludo::soak {
@@ -19,6 +22,9 @@ constexpr const char* AD_SLOTS[] = {"admob-banner", "admob-interstitial", "an-ba
 constexpr const char* KEYS[] = {"p", "s", "t"};
 // Lines kept for the report of a failure.
 constexpr std::size_t RECENT_LINES = 24;
+// How often a match is closed in its middle, out of a hundred, and after how many events.
+constexpr int CLOSED_MATCHES_PERCENT = 20;
+constexpr int CLOSED_AFTER_EVENTS[] = {50, 800};
 
 // "wait 0.35": seconds in the script's own form.
 std::string WaitOf(double seconds) {
@@ -50,7 +56,18 @@ Monkey::Monkey(std::uint64_t seed, std::filesystem::path data, const std::filesy
     setup_.data = std::move(data);
     // As `ludo --headless` reads it, so a traced life replays there as it ran here.
     setup_.deployment = ReadDeployment(setup_.data / "config.json").deployment;
+    // One save file for every life, so a match closed in its middle is there at the next start.
+    saveFolder_ = std::filesystem::temp_directory_path() /
+                  ("ludo-monkey-" + std::to_string(getpid()) + "-" + std::to_string(seed));
+    std::filesystem::create_directories(saveFolder_);
+    setup_.save = Keeping::FileOr(saveFolder_ / "match.json", Keeping::Place::ForTheRun);
     if (!trace.empty()) trace_.open(trace);
+}
+
+Monkey::~Monkey() {
+    session_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(saveFolder_, ignored);
 }
 
 void Monkey::StartLife() {
@@ -60,7 +77,8 @@ void Monkey::StartLife() {
     session_ = std::make_unique<ScriptedSession>(setup_);
     if (trace_.is_open())
         trace_ << "# life " << lives_ << ": the lines from here to the next life replay with"
-               << " ludo --headless --seed " << *setup_.seed << "\n";
+               << " ludo --headless --seed " << *setup_.seed << " --save "
+               << setup_.save.file.string() << "\n";
     inMatch_ = false;
     phase_ = Phase::Roam;
 }
@@ -71,6 +89,13 @@ std::optional<MonkeyFailure> Monkey::Run(long events) {
         const json state = session_->State();
         if (std::optional<std::string> fault = Check(state)) return MonkeyFailure{step_, *fault};
         Follow(state);
+        if (ClosesMidMatch()) {
+            ++seen_["closed mid-match"];
+            playFirst_ = true;
+            if (trace_.is_open()) trace_ << "# the game is closed in the middle of its match\n";
+            StartLife();
+            continue;
+        }
         const std::string line = Choose(state);
         recent_.push_back(line);
         if (recent_.size() > RECENT_LINES) recent_.pop_front();
@@ -91,13 +116,13 @@ std::optional<MonkeyFailure> Monkey::Run(long events) {
 }
 
 std::vector<std::string> Monkey::Missing() const {
-    static const char* const REQUIRED[] = {
-        "screen selection", "screen game",  "screen gameover", "panel mode",
-        "panel settings",   "panel exit",   "panel leave",     "local match",
-        "bot match",        "local match played out", "bot match played out"};
+    std::vector<std::string> required = {"local match", "bot match", "local match played out",
+                                         "bot match played out", "closed mid-match"};
+    for (const PanelEntry& entry : PANELS)
+        required.push_back((entry.isScreen ? "screen " : "panel ") + std::string(entry.word));
     std::vector<std::string> missing;
-    for (const char* name : REQUIRED)
-        if (!seen_.contains(name)) missing.emplace_back(name);
+    for (const std::string& name : required)
+        if (!seen_.contains(name)) missing.push_back(name);
     return missing;
 }
 
@@ -125,6 +150,7 @@ void Monkey::Follow(const json& state) {
     ++seen_["screen " + screen];
     for (const json& panel : state["panels"]) ++seen_["panel " + panel.get<std::string>()];
     if (!state["ads"]["interstitial"].is_null()) ++seen_["interstitial"];
+    if (state.value("canContinue", false)) ++seen_["continue offered"];
 
     GameApp& app = session_->App();
     const GameLogic& logic = app.Game().Logic();
@@ -136,6 +162,9 @@ void Monkey::Follow(const json& state) {
         inMatch_ = true;
         ++seen_[matchMode_ + " match"];
         driveFrom_ = Chance(75) ? step_ + random_.Range(0, 60) : -1;
+        closeAt_ = Chance(CLOSED_MATCHES_PERCENT)
+                       ? step_ + random_.Range(CLOSED_AFTER_EVENTS[0], CLOSED_AFTER_EVENTS[1])
+                       : -1;
         phase_ = Phase::Roam;
     }
     if (!inMatch_) return;
@@ -157,6 +186,8 @@ void Monkey::Follow(const json& state) {
 std::string Monkey::Choose(const json& state) {
     return inMatch_ && phase_ == Phase::Drive ? Drive(state) : Roam(state);
 }
+
+bool Monkey::ClosesMidMatch() const { return inMatch_ && closeAt_ >= 0 && step_ >= closeAt_; }
 
 std::string Monkey::Drive(const json& state) {
     // While the computer plays there is nothing to do but watch.
@@ -190,6 +221,17 @@ std::string Monkey::Roam(const json& state) {
     const json& buttons = state["buttons"];
     const int width = session_->App().Width();
     const int height = session_->App().Height();
+    // After a close in mid-match, Play is pressed first: it asks before it drops
+    // the kept match, a path too rare to leave to chance.
+    if (playFirst_ && state["screen"] == "selection" && state["panels"].empty()) {
+        playFirst_ = false;
+        if (state.value("canContinue", false)) {
+            tapped_ = true;
+            return TapOf("play");
+        }
+    }
+    // Its question shows in the next frame: seen before anything can close it.
+    if (std::exchange(tapped_, false)) return AnyWait();
     const int roll = random_.Range(0, 100);
     if (roll < 38 && !buttons.empty()) {
         const json& button = Pick(buttons);

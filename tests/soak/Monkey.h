@@ -37,7 +37,9 @@ struct MonkeyFailure {
 // After every event it checks that the game is not stuck: on the game screen some die or piece
 // can be tapped or a step of the match is pending, and the rules hold whenever a die waits for
 // its tap; a match it plays to the end reaches its game-over screen within MATCH_SECONDS of
-// game time. The exit panel's Quit ends a life of the game, and the next starts at once.
+// game time. The exit panel's Quit ends a life of the game, and the next starts at once; now
+// and then it closes the game in the middle of a match instead, and the next life finds the
+// match kept in its save file, to be continued or replaced.
 class Monkey {
 public:
     static constexpr double MATCH_SECONDS = 20'000.0;
@@ -45,6 +47,9 @@ public:
     // `trace`, when not empty, receives every line sent, each life headed by the arguments
     // that replay it with `ludo --headless --script`.
     Monkey(std::uint64_t seed, std::filesystem::path data, const std::filesystem::path& trace);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     // Events 1 to `events`; nothing when every one held.
     std::optional<MonkeyFailure> Run(long events);
@@ -64,6 +69,8 @@ private:
     std::optional<std::string> Check(const nlohmann::json& state);
     void Follow(const nlohmann::json& state);
     std::string Choose(const nlohmann::json& state);
+    // The game is closed in the middle of the match, where a match was picked to be.
+    bool ClosesMidMatch() const;
     std::string Roam(const nlohmann::json& state);
     std::string Drive(const nlohmann::json& state);
     std::string AnyWait();
@@ -76,6 +83,7 @@ private:
     std::uint64_t seed_;
     platform::SeededRandom random_;
     GameSetup setup_;
+    std::filesystem::path saveFolder_;  // the lives' save file, removed with the monkey
     std::ofstream trace_;
     std::unique_ptr<ScriptedSession> session_;
     long lives_ = 0;
@@ -90,7 +98,9 @@ private:
     double matchStart_ = 0.0;
     Phase phase_ = Phase::Roam;
     long driveFrom_ = -1;  // the step the monkey starts playing the match to its end; -1 never
-    bool tapped_ = false;  // the last event was a tap of a die or piece while driving
+    long closeAt_ = -1;    // the step the game is closed at while the match runs; -1 never
+    bool tapped_ = false;  // the last event was a tap whose answer the next frame shows
+    bool playFirst_ = false;  // the next life presses Play as soon as its selection screen shows
 };
 
 }  // namespace ludo::soak

@@ -18,7 +18,7 @@ namespace {
 namespace cli = ludo::cli;
 
 // A run that saw less than this much of the game fails when it did not see all of it.
-constexpr long EVENTS_FOR_COVERAGE = 10'000;
+constexpr long EVENTS_FOR_COVERAGE = 20'000;
 
 const cli::Program MONKEY = {
     .name = "ludo-monkey",

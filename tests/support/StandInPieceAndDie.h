@@ -2,7 +2,6 @@
 
 #include "core/Die.h"
 #include "core/Piece.h"
-#include "platform/scene/LayerName.h"
 
 namespace ludo::testsupport {
 
@@ -15,7 +14,7 @@ public:
     void EnableCollider() override {}
     void DisableCollider() override {}
     void ResetPiecePropertiesOnKill() override {}
-    void SetSortingLayerTo(const platform::LayerName&) override {}
+    void SetSortingLayerTo(DrawLayer) override {}
 };
 
 class StandInDie final : public Die {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/support/ShippedData.h"
-#include "tools/Palette.h"
+#include "tools/ColorMath.h"
 
 namespace ludo {
 

@@ -65,7 +65,7 @@ protected:
 
     // Seat k + 1 shows colour (c + k) mod 4 of the theme, the user's colour at seat 1.
     Rgb SeatColor(int seat) const {
-        return ThemeColors(GetParam().theme)[(GetParam().userColor + seat - 1) % 4];
+        return PaletteOf(GetParam().theme).seats[(GetParam().userColor + seat - 1) % 4];
     }
 
     // The point and the pixels a little around it all show `color`.

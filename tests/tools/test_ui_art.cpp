@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/GameWords.h"
+#include "core/Palette.h"
 #include "tests/tools/RasterisedPicture.h"
 #include "tools/GeneratedFiles.h"
-#include "tools/UiStyle.h"
 
 namespace ludo {
 namespace {
@@ -36,7 +36,7 @@ std::vector<Probe> Probes() {
         {"ring_bright", 0.5, 0.5, Shows::Nothing},
         {"ring_bright", 0.5, 3.5 / 90, Shows::Color, ACCENT},
         {"ring_square_dark", 0.5, 0.5, Shows::Nothing},
-        {"ring_square_dark", 3.5 / 80, 0.5, Shows::Color, MakeUiStyle(GameTheme::Dark).selection},
+        {"ring_square_dark", 3.5 / 80, 0.5, Shows::Color, DARK_PALETTE.ui.selection},
         {"dim", 0.5, 0.5, Shows::TranslucentBlack},
         {"dim", 0.01, 0.99, Shows::TranslucentBlack},
         {"panel_bright", 0.5, 0.5, Shows::Color, BRIGHT_PANEL},
@@ -134,7 +134,7 @@ TEST(UiPictures, KeepTheAspectTheScreensShowThemAt) {
 // panels.
 TEST(UiPictures, IconsReadOnTheirThemesButtonsAndPanels) {
     for (const auto& [theme, name] : THEME_WORDS.entries) {
-        const UiStyle style = MakeUiStyle(theme);
+        const UiStyle& style = PaletteOf(theme).ui;
         const std::string suffix = std::string("_") + name + ".svg";
         for (const GeneratedFile& file : GenerateArtFiles()) {
             if (!file.path.starts_with("ui/icon_") || !file.path.ends_with(suffix)) continue;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/Palette.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/scene/Scene.h"
@@ -63,8 +64,6 @@ TEST(ThemeLook, SwapsRegisteredPicturesSlotsAndTextsWhenAThemeToggleTurnsOn) {
     const platform::Sprite* dark = scene.LoadSprite("ui/panel_dark");
     const platform::Sprite* offBright = scene.LoadSprite("ui/icon_sound_off_bright");
     const platform::Sprite* offDark = scene.LoadSprite("ui/icon_sound_off_dark");
-    const platform::Color ink{0.1f, 0.1f, 0.1f, 1.0f};
-    const platform::Color chalk{0.9f, 0.9f, 0.9f, 1.0f};
     const platform::ObjectRef card = scene.Create("Card");
     card->sprite.emplace().sprite = dark;
     const platform::ObjectRef title = scene.Create("Title");
@@ -74,8 +73,9 @@ TEST(ThemeLook, SwapsRegisteredPicturesSlotsAndTextsWhenAThemeToggleTurnsOn) {
     look.AddImage(card, bright, dark);
     look.AddPair(offBright, offDark);
     look.AddSlot(slot);
-    look.AddText(title, ink, chalk);
+    look.AddText(title);
     EXPECT_EQ(card->sprite->sprite, bright) << "registering shows the current theme";
+    EXPECT_EQ(title->text->color, ToColor(BRIGHT_PALETTE.ui.text));
 
     platform::Toggle* toggles[2];
     for (GameTheme theme : {GameTheme::Bright, GameTheme::Dark}) {
@@ -88,7 +88,7 @@ TEST(ThemeLook, SwapsRegisteredPicturesSlotsAndTextsWhenAThemeToggleTurnsOn) {
     EXPECT_EQ(look.Theme(), GameTheme::Dark);
     EXPECT_EQ(card->sprite->sprite, dark);
     EXPECT_EQ(slot, offDark);
-    EXPECT_EQ(title->text->color, chalk);
+    EXPECT_EQ(title->text->color, ToColor(DARK_PALETTE.ui.text));
     card->sprite->sprite = offBright;  // changed by someone else: follows at the next change
     look.Apply(GameTheme::Dark);
     EXPECT_EQ(card->sprite->sprite, offDark);

@@ -1,7 +1,8 @@
-// node measure_page.mjs SITE: the web figures README quotes, measured in headless chromium on
-// this machine: the download compressed, page load to the first frame, and the CPU a frame
-// takes while a four-player bot match plays (player 0 tapped as soon as it may be).
-import { readFileSync, readdirSync } from 'node:fs';
+// node measure_page.mjs SITE: the page's figures, measured in headless chromium on this machine,
+// as rows of a Markdown table (what, target, figure) for docs/FIGURES.md: the download, what
+// the service worker keeps, page load to the first frame, and the CPU a frame takes while a
+// four-player bot match plays (player 0 tapped as soon as it may be).
+import { readFileSync, readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { serveFolder } from '../../web/StaticServer.mjs';
@@ -15,7 +16,11 @@ const TICKS_PER_SECOND = 100;  // the kernel's clock ticks in /proc/PID/stat
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kilobytes = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
+const megabytes = (bytes) => `${(bytes / 1024 / 1024).toFixed(2)} MB`;
+const row = (what, target, figure) => console.log(`| ${what} | ${target} | ${figure} |`);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const gzipped = (bytes) => gzipSync(bytes, { level: 9 }).length;
 
 function downloadSize() {
   let raw = 0;
@@ -23,15 +28,33 @@ function downloadSize() {
   let brotli = 0;
   for (const name of PAGE_FILES) {
     const bytes = readFileSync(path.join(site, name));
-    const zipped = gzipSync(bytes, { level: 9 }).length;
+    const zipped = gzipped(bytes);
     const squeezed = brotliCompressSync(bytes, {
       params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-    console.log(`  ${name.padEnd(11)} ${kilobytes(bytes.length).padStart(8)}, gzip ${kilobytes(zipped)}, brotli ${kilobytes(squeezed)}`);
+    row(`\`${name}\``, '', `${kilobytes(bytes.length)}; gzip -9 ${kilobytes(zipped)}, brotli ${kilobytes(squeezed)}`);
     raw += bytes.length;
     gzip += zipped;
     brotli += squeezed;
   }
-  console.log(`download                        ${kilobytes(raw)}; gzip -9 ${kilobytes(gzip)}; brotli ${kilobytes(brotli)}`);
+  row('download, the page\'s four files above', '≤ 3 MB compressed',
+      `${megabytes(gzip)} with gzip -9, ${megabytes(brotli)} with brotli; ${megabytes(raw)} uncompressed`);
+}
+
+// The service worker keeps every file of the site at its install (but hidden ones).
+function keptSize() {
+  const files = readdirSync(site, { recursive: true })
+    .filter((name) => !name.split(path.sep).some((part) => part.startsWith('.')))
+    .map((name) => path.join(site, name))
+    .filter((file) => statSync(file).isFile());
+  let raw = 0;
+  let gzip = 0;
+  for (const file of files) {
+    const bytes = readFileSync(file);
+    raw += bytes.length;
+    gzip += gzipped(bytes);
+  }
+  row('kept for offline play by the service worker at its install, every file of the site',
+      '≤ 3 MB compressed', `${megabytes(gzip)} with gzip -9 of each file, ${megabytes(raw)} as kept (${files.length} files)`);
 }
 
 // CPU seconds of the browser's processes so far (every process below it, the GPU's with its
@@ -66,7 +89,7 @@ async function firstFrames(browser, url) {
     times.push(await page.evaluate(() => window.ludoFirstFrameMs));
     await context.close();
   }
-  console.log(`page load to first frame        ${median(times).toFixed(0)} ms (median of ${LOADS} loads; served from this machine)`);
+  row('page load to the first frame', '', `${median(times).toFixed(0)} ms (median of ${LOADS} loads, served from this machine)`);
 }
 
 async function botMatch(browser, url) {
@@ -116,14 +139,19 @@ async function botMatch(browser, url) {
   const busy = mainAfter.busy - mainBefore.busy - scripted;
   const module = mainAfter.script - mainBefore.script - scripted;
   const all = browserCpuSeconds(browser.process().pid) - allBefore - scripted;
-  const perFrame = (seconds) => `${(seconds / frames * 1e6).toFixed(0)} µs`;
-  console.log(`CPU a frame, bot match         ${perFrame(module)} running the module; ${perFrame(busy)} of the page's main thread in all; ${perFrame(all)} for the whole browser, its software WebGL included (${frames} frames at 540 x 960)`);
+  const perFrame = (seconds) => {
+    const micro = seconds / frames * 1e6;
+    return micro < 1000 ? `${micro.toFixed(0)} µs` : `${(micro / 1000).toFixed(1)} ms`;
+  };
+  row('CPU a frame during a four-player bot match, 540 × 960', '',
+      `${perFrame(module)} running the module (the game and its WebGL calls); ${perFrame(busy)} of the page's main thread in all; ${perFrame(all)} for the whole browser, its software WebGL included (${frames} frames)`);
 }
 
 const server = await serveFolder(site);
 const browser = await launchBrowser();
 try {
   downloadSize();
+  keptSize();
   await firstFrames(browser, `${server.url}index.html`);
   await botMatch(browser, `${server.url}index.html`);
 } finally {

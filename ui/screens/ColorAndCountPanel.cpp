@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "board/SeatColors.h"
 #include "core/GameWords.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ToggleGroup.h"

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "board/SpriteObject.h"
+#include "core/Palette.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ludo {
 
 namespace {
 
-constexpr std::string_view UI_LAYER = "UI";
 constexpr float ICON_SHARE = 0.6f;  // of the control's height
 constexpr float CLOSE_INSET = 0.45f;  // from the card's corner to the close button's middle
 
@@ -100,7 +100,7 @@ platform::ObjectRef CreatePicture(const ScreenKit& kit, platform::ObjectRef pare
                                   std::string name, std::string_view sprite, platform::Vec2 size,
                                   platform::Vec2 at) {
     platform::ObjectRef picture =
-        CreateSpriteObject(kit.scene, parent, std::move(name), {sprite, UI_LAYER, 0, size});
+        CreateSpriteObject(kit.scene, parent, std::move(name), {sprite, DrawLayer::UI, 0, size});
     picture->localPosition = {at.x, at.y, 0.0f};
     return picture;
 }
@@ -122,11 +122,11 @@ platform::ObjectRef CreateLabel(const ScreenKit& kit, platform::ObjectRef parent
     renderer.text = std::move(text);
     renderer.fontSize = style.height;
     renderer.bold = style.bold;
-    renderer.sortingLayer = UI_LAYER;
+    renderer.sortingLayer = DrawLayer::UI;
     if (style.onAccent)
-        renderer.color = TEXT_ON_ACCENT;
+        renderer.color = ToColor(TEXT_ON_ACCENT);
     else
-        kit.look.AddText(label, TEXT_BRIGHT, TEXT_DARK);
+        kit.look.AddText(label);
     return label;
 }
 

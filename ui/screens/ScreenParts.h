@@ -24,10 +24,6 @@ namespace ludo {
 // "ui/panel_dark") that ThemeLook swaps; texts take the theme's text colour unless they sit on
 // an accent.
 
-inline constexpr platform::Color TEXT_BRIGHT{0x2B / 255.0f, 0x2F / 255.0f, 0x3A / 255.0f, 1.0f};
-inline constexpr platform::Color TEXT_DARK{0xE8 / 255.0f, 0xEA / 255.0f, 0xF0 / 255.0f, 1.0f};
-inline constexpr platform::Color TEXT_ON_ACCENT{1.0f, 1.0f, 1.0f, 1.0f};
-
 // Sizes that keep every control easy to tap and every text easy to read.
 // The colours' names as a player reads them, by `PlayerColor`: the toggles' names and the
 // line that says what Play starts.

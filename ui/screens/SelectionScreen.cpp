@@ -30,7 +30,7 @@ constexpr float FADE_REST_SECONDS = 1.0f;
 constexpr float LOGO_HEIGHT = 1.3f;
 constexpr platform::Vec2 LOGO_BELOW_TOP{0.0f, -1.5f};
 // The dark plate the logo stands on, in its picture's aspect.
-constexpr platform::Vec2 LOGO_PLATE{4.2f, 1.4f};
+constexpr platform::Vec2 LOGO_PLATE_SIZE{4.2f, 1.4f};
 constexpr float LOGO_PLATE_DROP = 0.04f;  // the picture's shadow takes a little of its foot
 constexpr float THEME_X = 0.95f;
 constexpr float PLAY_BACKGROUND_SIZE = 2.0f;
@@ -153,7 +153,7 @@ void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui) {
     platform::ObjectRef panel = CreatePanel(kit, "SelectionScreen", true);
     ui.mainSelectionScreenPanel = panel;
 
-    platform::ObjectRef plate = CreatePicture(kit, panel, "LogoPlate", "ui/logo_plate", LOGO_PLATE, {});
+    platform::ObjectRef plate = CreatePicture(kit, panel, "LogoPlate", "ui/logo_plate", LOGO_PLATE_SIZE, {});
     kit.layout.Anchor(plate, {0.5f, 1.0f}, {LOGO_BELOW_TOP.x, LOGO_BELOW_TOP.y + LOGO_PLATE_DROP});
     platform::ObjectRef logo =
         CreateLabel(kit, panel, "Logo", GameUI::BRIGHT_LOGO, {},

@@ -11,7 +11,6 @@
 namespace ludo {
 
 namespace {
-constexpr std::string_view BADGES_LAYER = "Badges";
 constexpr platform::Vec2 BADGE{1.5f, 1.5f};
 constexpr platform::Vec2 RANK_PICTURE{1.1f, 1.1f};
 }  // namespace
@@ -25,9 +24,9 @@ void BuildWinBadges(platform::Scene& scene, platform::ObjectRef boardSetup,
         badge->localPosition = {yardCentres[k].x, yardCentres[k].y, 0.0f};
         auto& element = badge->AddComponent<GenericWinElement>();
         element.winRankBackgroundRenderer = CreateSpriteObject(
-            scene, badge, "Background", {"ui/badge_background", BADGES_LAYER, 0, BADGE});
-        element.winRankRenderer =
-            CreateSpriteObject(scene, badge, "Rank", {"ui/rank_1", BADGES_LAYER, 1, RANK_PICTURE});
+            scene, badge, "Background", {"ui/badge_background", DrawLayer::Badges, 0, BADGE});
+        element.winRankRenderer = CreateSpriteObject(
+            scene, badge, "Rank", {"ui/rank_1", DrawLayer::Badges, 1, RANK_PICTURE});
         badge->SetActive(false);
         ui.winElements[k] = badge;
     }

@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "board/SeatColors.h"
+#include "core/Palette.h"
 
 namespace ludo {
-
-inline constexpr Rgb BLACK{0x00, 0x00, 0x00};
-inline constexpr Rgb WHITE{0xFF, 0xFF, 0xFF};
 
 // "#RRGGBB".
 std::string Hex(Rgb color);

@@ -1,6 +1,7 @@
-#include "tools/Palette.h"
+#include "tools/ColorMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/scene/Luminance.h"
@@ -8,13 +9,8 @@
 namespace ludo {
 
 std::string Hex(Rgb color) {
-    static constexpr char DIGITS[] = "0123456789ABCDEF";
-    std::string out = "#";
-    for (const std::uint8_t channel : {color.r, color.g, color.b}) {
-        out += DIGITS[channel >> 4];
-        out += DIGITS[channel & 0x0F];
-    }
-    return out;
+    const std::array<char, 6> digits = HexDigits(color);
+    return "#" + std::string(digits.begin(), digits.end());
 }
 
 double RelativeLuminance(Rgb color) {
