@@ -71,6 +71,8 @@ void GameLogic::TakeMatch(const std::vector<std::array<Piece*, 4>>& pieces, Play
     playerPath = paths;
     CURRENT_PLAYER_COUNT = static_cast<int>(playerCount);
     routes_ = rules::MatchRoutes(playerPath, globalSafePositionindexlist);
+    matchLevel_ = wantedLevel_;
+    computer_ = bots::MakeComputerPlayer(matchLevel_, routes_, COMPUTER_SEED);
     assert(currentPlayerPieces.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
     assert(playerPath.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
     assert(currentGameDice.size() == static_cast<std::size_t>(CURRENT_PLAYER_COUNT));
@@ -176,7 +178,8 @@ void GameLogic::ShowPieceAt(Piece& piece, int local) {
 }
 
 SavedMatch GameLogic::AsSaved() const {
-    return {match_, currentGameType, currentUserColor, currentPlayerCount, currentGameTheme};
+    return {match_,           currentGameType,  currentUserColor,
+            currentPlayerCount, currentGameTheme, matchLevel_};
 }
 
 std::optional<std::string> GameLogic::RuleBreach() const {

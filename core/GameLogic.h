@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,8 @@
 #include "core/PositionRecords.h"
 #include "core/SavedMatch.h"
 #include "core/SoundEffects.h"
+#include "core/bots/BotLevel.h"
+#include "core/bots/ComputerPlayer.h"
 #include "core/rules/BoardCells.h"
 #include "core/rules/DiceRules.h"
 #include "core/rules/DiceTally.h"
@@ -191,6 +194,15 @@ public:
     // The pace of the timing values now.
     GameSpeed CurrentGameSpeed() const { return gameSpeed_; }
 
+    // --- the computer players ---
+    // Where the computer players' own random source starts in every match.
+    static constexpr std::uint64_t COMPUTER_SEED = 1;
+    // The level of the computer players of the matches set up from now on (Normal, the game's
+    // one rule, until one is set); a running match keeps the level it was set up with.
+    void SetBotLevel(bots::BotLevel level) { wantedLevel_ = level; }
+    // The level of the running match's computer players, or of the last match's.
+    bots::BotLevel CurrentBotLevel() const { return matchLevel_; }
+
     // --- the dice's tally ---
     // What each player's die did in the match so far, counted as the rolls happen; emptied
     // when the next match is set up.
@@ -300,6 +312,11 @@ private:
     rules::MatchRoutes routes_;
     GameSpeed gameSpeed_ = GameSpeed::Normal;
     GameSpeed wantedSpeed_ = GameSpeed::Normal;
+    bots::BotLevel wantedLevel_ = bots::BotLevel::Normal;
+    bots::BotLevel matchLevel_ = bots::BotLevel::Normal;
+    // Chooses for every seat a bot plays, at the match's level, on the match's routes; its own
+    // random source starts again with each match, so a seed and a script replay a match.
+    std::unique_ptr<bots::ComputerPlayer> computer_;
     // From the last finisher to the game-over screen: fixed, not a tuning value, but paced as
     // the timing values are.
     float gameOverPause_ = 1.0f;

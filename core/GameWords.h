@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "core/bots/BotLevel.h"
 
 namespace ludo {
 
@@ -62,6 +63,12 @@ inline constexpr WordTable<GameTheme, 2> THEME_WORDS{
     "theme", {{{GameTheme::Bright, "bright"}, {GameTheme::Dark, "dark"}}}};
 inline constexpr WordTable<GameSpeed, 2> SPEED_WORDS{
     "speed", {{{GameSpeed::Normal, "normal"}, {GameSpeed::Fast, "fast"}}}};
+inline constexpr WordTable<bots::BotLevel, bots::BOT_LEVEL_COUNT> LEVEL_WORDS{
+    "level",
+    {{{bots::BotLevel::Easy, "easy"},
+      {bots::BotLevel::Normal, "normal"},
+      {bots::BotLevel::Hard, "hard"},
+      {bots::BotLevel::Expert, "expert"}}}};
 
 template <class Value, std::size_t N>
 constexpr bool InNumberOrder(const WordTable<Value, N>& table) {
@@ -73,6 +80,6 @@ constexpr bool InNumberOrder(const WordTable<Value, N>& table) {
 }
 static_assert(InNumberOrder(MODE_WORDS) && InNumberOrder(COLOR_WORDS) &&
               InNumberOrder(COUNT_WORDS) && InNumberOrder(THEME_WORDS) &&
-              InNumberOrder(SPEED_WORDS));
+              InNumberOrder(SPEED_WORDS) && InNumberOrder(LEVEL_WORDS));
 
 }  // namespace ludo

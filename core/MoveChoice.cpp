@@ -2,6 +2,7 @@
 
 #include "core/GameLogic.h"
 #include "core/rules/BotChoice.h"
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/MoveRules.h"
 
 namespace ludo {
@@ -51,7 +52,9 @@ void GameLogic::FindAndMoveBotPiece(int _playerID, int _currentRolledDice) {
         MatchSourceRef->AwaitMove(_playerID);
         return;
     }
-    MovePiece(_playerID, rules::BotChoice(match_, routes_, _playerID, _currentRolledDice, movable));
+    const rules::CellOccupancy cells(match_, routes_);
+    MovePiece(_playerID,
+              computer_->ChoosePiece(match_, cells, _playerID, _currentRolledDice, movable));
 }
 
 bool GameLogic::IsAbleToKillOtherPlayerPiece(const Piece& current_piece,

@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 
 #include "core/GameWords.h"
 #include "core/rules/JsonText.h"
@@ -16,8 +17,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::string_view, 6> MEMBERS = {"version", "mode",  "color",
-                                                     "count",   "theme", "match"};
+// "level", last, may be left out.
+constexpr std::array<std::string_view, 7> MEMBERS = {"version", "mode",  "color", "count",
+                                                     "theme",   "match", "level"};
 
 // The value member `name` names by its word, or why it names none.
 template <class Value, std::size_t N>
@@ -36,7 +38,10 @@ std::optional<std::string> ReadWord(const Json& json, std::string_view name,
 }
 
 std::optional<std::string> ReadMembers(const Json& json, SavedMatch& saved) {
-    if (auto fault = platform::ExactMembers(json, MEMBERS, "a saved match")) return fault;
+    const bool withLevel = json.is_object() && json.contains("level");
+    const std::span<const std::string_view> members(MEMBERS.data(),
+                                                    MEMBERS.size() - (withLevel ? 0 : 1));
+    if (auto fault = platform::ExactMembers(json, members, "a saved match")) return fault;
 
     const Json& version = json.at("version");
     if (!version.is_number_integer()) return "'version' is not a whole number";
@@ -46,6 +51,8 @@ std::optional<std::string> ReadMembers(const Json& json, SavedMatch& saved) {
     if (auto fault = ReadWord(json, "mode", MODE_WORDS, saved.mode)) return fault;
     if (auto fault = ReadWord(json, "color", COLOR_WORDS, saved.color)) return fault;
     if (auto fault = ReadWord(json, "theme", THEME_WORDS, saved.theme)) return fault;
+    if (withLevel)
+        if (auto fault = ReadWord(json, "level", LEVEL_WORDS, saved.level)) return fault;
     const Json& count = json.at("count");
     if (!count.is_number_integer() || count.get<std::int64_t>() < rules::MIN_PLAYERS ||
         count.get<std::int64_t>() > rules::MAX_PLAYERS)
@@ -77,6 +84,8 @@ void WriteJson(const SavedMatch& saved, std::string& text) {
     rules::AppendNumber(text, static_cast<int>(saved.count));
     text.append(",\"theme\":");
     rules::AppendWord(text, THEME_WORDS.WordOf(saved.theme));
+    text.append(",\"level\":");
+    rules::AppendWord(text, LEVEL_WORDS.WordOf(saved.level));
     text.append(",\"match\":");
     rules::AppendJson(saved.match, text);
     text.push_back('}');

@@ -45,8 +45,13 @@ void GameLogic::PlayOutAtOnce() {
     using Step = rules::TurnUnderWay::Step;
     const rules::TurnUnderWay turn{rollAwaitsMove_ ? Step::Rolled : Step::Moved,
                                    CURRENT_DICE_COUNT};
-    rules::PlayOut(match, routes_, random_, turn, &diceCounts_,
-                   {isTestingWithWantedDice, currentWantedRolledDiceFaceCount});
+    rules::CellOccupancy cells(match, routes_);
+    rules::PlayOut(
+        match, cells, routes_, random_, turn,
+        [&](const rules::MatchRecord& now, int player, int value, rules::PieceSet movable) {
+            return computer_->ChoosePiece(now, cells, player, value, movable);
+        },
+        &diceCounts_, {isTestingWithWantedDice, currentWantedRolledDiceFaceCount});
     rollAwaitsMove_ = false;
     isTestingWithWantedDice = false;
     StandAt(match);

@@ -15,6 +15,8 @@ struct PictureSize {
 
 // The colour-and-count, exit and leave cards; the settings card; the dice panel's card.
 inline constexpr PictureSize PANEL_SIZE{480, 300};
+// The colour-and-count card of computer mode, a row of levels taller.
+inline constexpr PictureSize COMPUTER_PANEL_SIZE{480, 400};
 inline constexpr PictureSize SETTINGS_PANEL_SIZE{480, 470};
 inline constexpr PictureSize DICE_PANEL_SIZE{480, 580};
 // 4.75 : 1: the mode buttons, the buttons of the panels, Home on the game-over screen.
@@ -23,6 +25,8 @@ inline constexpr PictureSize WIDE_BUTTON_SIZE{380, 80};
 inline constexpr PictureSize HALF_BUTTON_SIZE{170, 70};
 // 1.4 : 0.7: the speed switch, two beside its label.
 inline constexpr PictureSize PAIR_BUTTON_SIZE{140, 70};
+// 1.1 : 0.65: the computer players' levels, four in a row.
+inline constexpr PictureSize LEVEL_BUTTON_SIZE{110, 65};
 // 5.9 : 1: a ranking row of the game-over screen.
 inline constexpr PictureSize ROW_SIZE{440, 75};
 // Square: an icon button; a count toggle and its ring; a colour swatch and its ring.

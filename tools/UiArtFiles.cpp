@@ -39,17 +39,20 @@ void AddThemed(std::vector<GeneratedFile>& files, GameTheme theme, const std::st
         files.push_back({Path(name + "_" + suffix), std::move(content)});
     };
     add("panel", PanelSvg(style, PANEL_SIZE));
+    add("panel_computer", PanelSvg(style, COMPUTER_PANEL_SIZE));
     add("panel_settings", PanelSvg(style, SETTINGS_PANEL_SIZE));
     add("panel_dice", PanelSvg(style, DICE_PANEL_SIZE));
     add("button_wide", ButtonSvg(style.face, style.lip, WIDE_BUTTON_SIZE));
     add("button_half", ButtonSvg(style.face, style.lip, HALF_BUTTON_SIZE));
     add("button_pair", ButtonSvg(style.face, style.lip, PAIR_BUTTON_SIZE));
+    add("button_level", ButtonSvg(style.face, style.lip, LEVEL_BUTTON_SIZE));
     add("button_round", RoundButtonSvg(style));
     add("button_square", SquareButtonSvg(style));
     add("row", RowSvg(style));
     add("button_wide_selected", SelectedButtonSvg(style, WIDE_BUTTON_SIZE));
     add("button_half_selected", SelectedButtonSvg(style, HALF_BUTTON_SIZE));
     add("button_pair_selected", SelectedButtonSvg(style, PAIR_BUTTON_SIZE));
+    add("button_level_selected", SelectedButtonSvg(style, LEVEL_BUTTON_SIZE));
     add("ring", RingSvg(style));
     add("ring_square", SquareRingSvg(style));
     for (const auto& [icon, name] : ICONS)

@@ -18,6 +18,7 @@
 #include "platform/services/System.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/widgets/Toggle.h"
+#include "ui/LevelSetting.h"
 #include "ui/LogoText.h"
 #include "ui/MatchSave.h"
 #include "ui/Panels.h"
@@ -88,6 +89,11 @@ public:
     platform::ObjectRef firstMatchHint;
     // Under the mode toggles: the colour and count the chosen mode will play.
     platform::ObjectRef choiceLineText;
+    // Computer mode's part of the colour-and-count card: the level toggles and the taller card
+    // behind them; and the level setting they show, which a saved match taken up sets.
+    platform::ObjectRef levelSelectionParent;
+    platform::ObjectRef computerCardImage;
+    LevelSetting* LevelSettingRef = nullptr;
 
     // The links of this deployment; empty when it has none, and then nothing is opened.
     std::string storePageLink;
@@ -126,6 +132,8 @@ public:
     void OnValueChangedPlayerCountToggle(platform::Toggle& toggle);
     void DoSelectedColorToggleButtonRingAnimation(platform::ObjectRef ring);
     void DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring);
+    // The level toggles shown in computer mode, hidden in local mode.
+    void ShowLevelChoice();
 
     // --- the game screen (screens/GameScreen.cpp) ---
     // Finish: the rules decide the rest of the match at once, the way it would play out.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/GameTypes.h"
+#include "core/bots/BotLevel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Toggle.h"
@@ -48,6 +49,13 @@ class GenericGameSpeedToggle final : public TogglePayload<GenericGameSpeedToggle
 public:
     explicit GenericGameSpeedToggle(GameSpeed value) : gameSpeed(value) {}
     GameSpeed gameSpeed;
+};
+
+// A level toggle of the colour-and-count card in computer mode.
+class GenericBotLevelToggle final : public TogglePayload<GenericBotLevelToggle> {
+public:
+    explicit GenericBotLevelToggle(bots::BotLevel value) : botLevel(value) {}
+    bots::BotLevel botLevel;
 };
 
 // The payload of the toggle a handler is given.

@@ -97,8 +97,8 @@ std::vector<cli::Option> LudoOptionTable(LudoOptions& options) {
                   "the deployment's links and ad ids (default: config.json\nin the data folder)",
                   options.config, ".json"),
         cli::File("--settings", "FILE.json",
-                  "the sound setting (default: settings.json in the per-user\n"
-                  "folder; headless, kept in memory)",
+                  "the sound, speed and level settings (default:\nsettings.json in the "
+                  "per-user folder; headless, kept in memory)",
                   options.settings, ".json"),
         cli::File("--save", "FILE.json",
                   "the match kept from one run to the next (default: match.json\n"

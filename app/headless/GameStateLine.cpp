@@ -158,6 +158,7 @@ Json Online(const net::OnlineSession& session) {
             {"code", room ? Json(room->code) : Json(nullptr)},
             {"seat", room ? Json(session.Seat()) : Json(nullptr)},
             {"phase", room ? Json(std::string(protocol::PhaseName(room->phase))) : Json(nullptr)},
+            {"level", room ? Json(LEVEL_WORDS.WordOf(room->level)) : Json(nullptr)},
             {"seats", room ? Seats(room->seats) : Json::array()},
             {"deadline", std::move(deadline)}};
 }
@@ -200,6 +201,7 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
         {"sound", settings.GetInt(AudioFX::SOUND_KEY, AudioFX::SOUND_ON)},
         {"volume", sound.MasterVolume()},
         {"speed", SPEED_WORDS.WordOf(app.Game().SpeedSetting().Stored())},
+        {"level", LEVEL_WORDS.WordOf(app.Game().LevelSetting().Stored())},
         {"sounds", Sounds(sound)},
         {"buttons", Buttons(app)},
         {"ads",

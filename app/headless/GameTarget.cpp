@@ -65,12 +65,13 @@ Outcome GameTarget::Online(const OnlineCommand& online) {
     const GameUI& ui = app_.Game().GameUI();
     switch (online.verb) {
         case OnlineCommand::Verb::Create:
-            // The selection's mode and colour: people only, or the computer on open seats.
+            // The selection's mode and colour: people only, or the computer on open seats, at
+            // the level picked.
             session.Create({online.players,
                             ui.SelectedGameType() == GameType::Local ? protocol::RoomMode::Local
                                                                      : protocol::RoomMode::Bot,
                             static_cast<int>(ui.SelectedUserColor()),
-                            protocol::DEFAULT_TURN_SECONDS});
+                            protocol::DEFAULT_TURN_SECONDS, app_.Game().LevelSetting().Stored()});
             break;
         case OnlineCommand::Verb::Join: session.Join(online.code); break;
         case OnlineCommand::Verb::Start: session.Start(); break;

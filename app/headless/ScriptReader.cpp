@@ -30,7 +30,7 @@ ToggleGroupWords GroupOf(const WordTable<Value, N>& table) {
 
 const std::vector<ToggleGroupWords> TOGGLE_GROUPS = {
     GroupOf(MODE_WORDS), GroupOf(COLOR_WORDS), GroupOf(COUNT_WORDS), GroupOf(THEME_WORDS),
-    GroupOf(SPEED_WORDS)};
+    GroupOf(SPEED_WORDS), GroupOf(LEVEL_WORDS)};
 
 constexpr std::string_view BLANKS = " \t";
 

@@ -56,6 +56,7 @@ GameScene::GameScene(const platform::Services& services, platform::Input& input)
       audioFX_(services.sound, services.settings),
       gameUI_(services.tweens, input, services.system, services.log),
       speedSetting_(services.settings),
+      levelSetting_(services.settings),
       controls_(services.scene, gameLogic_) {
     BuildBoard();
     BuildScreens();
@@ -122,6 +123,8 @@ void GameScene::BuildScreens() {
     for (const platform::Sprite*& slot : audioFX_.soundOnOffSprites) themeLook_.AddSlot(slot);
 
     speedSetting_.GameLogicRef = &gameLogic_;
+    levelSetting_.GameLogicRef = &gameLogic_;
+    gameUI_.LevelSettingRef = &levelSetting_;
     dicePanel_.GameLogicRef = &gameLogic_;
     dicePanel_.GameUIRef = &gameUI_;
     gameUI_.GameBoardSetupRef = boardSetup_;
@@ -135,7 +138,7 @@ void GameScene::BuildScreens() {
     layout_.emplace(canvas_, BOARD_SIZE);
     const ScreenKit kit{scene, canvas_, *layout_, themeLook_, audioFX_, controls_};
     BuildSelectionScreen(kit, gameUI_);
-    BuildColorAndCountPanel(kit, gameUI_);
+    BuildColorAndCountPanel(kit, gameUI_, levelSetting_);
     BuildGameScreen(kit, gameUI_);
     BuildDicePanel(kit, gameUI_, dicePanel_);
     BuildGameOverScreen(kit, gameUI_);
@@ -149,6 +152,7 @@ void GameScene::Start() {
     FitToScreen();
     audioFX_.Start();
     speedSetting_.Start();
+    levelSetting_.Start();
     gameUI_.Start();
 }
 

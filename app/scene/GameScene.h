@@ -16,6 +16,7 @@
 #include "platform/widgets/UiLayout.h"
 #include "ui/AudioFX.h"
 #include "ui/GameUI.h"
+#include "ui/LevelSetting.h"
 #include "ui/SpeedSetting.h"
 #include "ui/ThemeLook.h"
 #include "ui/screens/DicePanel.h"
@@ -72,6 +73,7 @@ public:
     ludo::GameUI& GameUI() { return gameUI_; }
     ludo::AudioFX& AudioFX() { return audioFX_; }
     ludo::SpeedSetting& SpeedSetting() { return speedSetting_; }
+    ludo::LevelSetting& LevelSetting() { return levelSetting_; }
     ludo::DicePanel& DicePanel() { return dicePanel_; }
     ThemeLook& Look() { return themeLook_; }
     const ThemeLook& Look() const { return themeLook_; }
@@ -98,6 +100,7 @@ private:
     ludo::AudioFX audioFX_;
     ludo::GameUI gameUI_;
     ludo::SpeedSetting speedSetting_;
+    ludo::LevelSetting levelSetting_;
     ludo::DicePanel dicePanel_;
     ThemeLook themeLook_;
     NamedControls controls_;

@@ -26,6 +26,10 @@ void PlayedMatch::Finish(std::span<const int> order) {
     std::copy(order.begin(), order.end(), result_.order.begin());
 }
 
+void PlayedMatch::CountThinking(std::span<const bots::ThinkingCost> thinking) {
+    std::copy(thinking.begin(), thinking.end(), result_.thinking.begin());
+}
+
 void PlayedMatch::CountDice(const rules::MatchDice& dice) {
     result_.dice = {};
     for (const rules::DiceTally& player : dice) result_.dice += player;

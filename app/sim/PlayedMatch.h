@@ -23,8 +23,10 @@ public:
         Count(turn);
         return true;
     }
-    // The finishing order, first to last, one entry per player.
+    // The finishing order, first to last, one entry of the lineup a player.
     void Finish(std::span<const int> order);
+    // What the computer players' thinking cost in the match, by entry of the lineup.
+    void CountThinking(std::span<const bots::ThinkingCost> thinking);
     // The dice's tally of the match, its players' together.
     void CountDice(const rules::MatchDice& dice);
     // Keeps the first breach only.

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/cli/Option.h"
 #include "app/cli/Program.h"
+#include "core/bots/BotLevel.h"
+#include "core/bots/SearchBudget.h"
 
 namespace ludo {
 
@@ -17,6 +21,7 @@ enum class SimEngine { Kernel, Game };
 struct SimOptions {
     static constexpr std::uint64_t MAX_MATCHES = 1'000'000'000'000;
     static constexpr int MAX_THREADS = 1024;
+    static constexpr int MAX_THINK_MILLISECONDS = 10'000;
 
     std::uint64_t matches = 10'000;
     int players = 4;
@@ -26,6 +31,9 @@ struct SimOptions {
     SimEngine engine = SimEngine::Kernel;
     std::filesystem::path dataDir;  // the folder holding PositionsData/; empty: found
     std::filesystem::path verifyFile;  // a finished room's log to replay instead; empty: none
+    std::vector<bots::BotLevel> bots;  // each player's, player 0's first; empty: all Normal
+    int thinkMilliseconds = bots::SearchBudget::DEFAULT_MILLISECONDS;  // the Expert's, a decision
+    bool tournament = false;
 
     // One per core.
     static int DefaultThreads();
@@ -38,5 +46,7 @@ extern const cli::Program SIM_PROGRAM;
 
 // The options of ludo-sim, bound to `options`.
 std::vector<cli::Option> SimOptionTable(SimOptions& options);
+// Why options that each read well cannot run together, or nothing.
+std::optional<std::string> SimOptionsConflict(const SimOptions& options);
 
 }  // namespace ludo

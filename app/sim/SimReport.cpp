@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Seats.h"
+#include "core/GameWords.h"
 #include "core/rules/ChiSquare.h"
 
 namespace ludo {
@@ -55,6 +56,17 @@ std::string SimReport::Text() const {
             text += Format("%10llu", Wide(totals.Places(player, place)));
         text += "\n";
     }
+    if (!lineup.levels.empty()) {
+        text += Format("%-22s%10s%12s%16s\n", "computer players", "level", "decisions",
+                       "rolls/decision");
+        for (int player = 0; player < players; ++player) {
+            const bots::ThinkingCost& cost = totals.Thinking(player);
+            text += Format("  player %d (seat %d)   %10s%12llu%16.0f\n", player,
+                           SeatOfPlayer(player, players),
+                           std::string(LEVEL_WORDS.WordOf(lineup.LevelOf(player))).c_str(),
+                           Wide(cost.decisions), cost.RollsPerDecision());
+        }
+    }
     text += Format("%-22smean %.2f, p50 %d, p99 %d\n", "turns per match", totals.MeanTurns(),
                    totals.TurnPercentile(P50), totals.TurnPercentile(P99));
     text += Format("%-22s", "captures") + PerMatch(totals.Captures(), totals.Matches()) + "\n";
@@ -84,6 +96,14 @@ std::string SimReport::Json() const {
         for (int place = 0; place < players; ++place) row.push_back(totals.Places(player, place));
         places.push_back(std::move(row));
     }
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    nlohmann::ordered_json thinking = nlohmann::ordered_json::array();
+    for (int player = 0; player < players; ++player) {
+        levels.push_back(LEVEL_WORDS.WordOf(lineup.LevelOf(player)));
+        const bots::ThinkingCost& cost = totals.Thinking(player);
+        thinking.push_back(
+            {{"decisions", cost.decisions}, {"simulatedRolls", cost.simulatedRolls}});
+    }
     const rules::DiceTally& dice = totals.Dice();
     const rules::ChiSquare fair = rules::FairDieChiSquare(dice.freeFaces);
     const nlohmann::ordered_json report = {
@@ -91,7 +111,9 @@ std::string SimReport::Json() const {
         {"players", players},
         {"seed", seed},
         {"threads", threads},
+        {"levels", std::move(levels)},
         {"places", std::move(places)},
+        {"thinking", std::move(thinking)},
         {"turns",
          {{"mean", totals.MeanTurns()},
           {"p50", totals.TurnPercentile(P50)},

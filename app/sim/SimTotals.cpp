@@ -18,6 +18,7 @@ void SimTotals::Add(const MatchResult& match) {
     sixes_ += match.sixes;
     passes_ += match.passes;
     dice_ += match.dice;
+    for (int entry = 0; entry < match.players; ++entry) thinking_[entry] += match.thinking[entry];
 }
 
 void SimTotals::Merge(const SimTotals& other) {
@@ -32,6 +33,7 @@ void SimTotals::Merge(const SimTotals& other) {
     sixes_ += other.sixes_;
     passes_ += other.passes_;
     dice_ += other.dice_;
+    for (int entry = 0; entry < 4; ++entry) thinking_[entry] += other.thinking_[entry];
 }
 
 double SimTotals::MeanTurns() const {

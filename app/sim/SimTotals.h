@@ -20,8 +20,11 @@ public:
 
     int Players() const { return players_; }
     std::uint64_t Matches() const { return matches_; }
-    // How often `player` finished at `place` (0 first).
-    std::uint64_t Places(int player, int place) const { return places_[player][place]; }
+    // How often entry `entry` of the lineup (the player of that index, unrotated) finished at
+    // `place` (0 first).
+    std::uint64_t Places(int entry, int place) const { return places_[entry][place]; }
+    // What the thinking of the entry's computer player cost.
+    const bots::ThinkingCost& Thinking(int entry) const { return thinking_[entry]; }
     double MeanTurns() const;
     // The smallest turn count that at least `percent` % of the matches did not exceed (the
     // nearest-rank percentile); 0 when there are no matches.
@@ -42,6 +45,7 @@ private:
     std::uint64_t sixes_ = 0;
     std::uint64_t passes_ = 0;
     rules::DiceTally dice_;
+    std::array<bots::ThinkingCost, 4> thinking_{};
 };
 
 }  // namespace ludo

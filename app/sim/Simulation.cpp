@@ -26,6 +26,7 @@ struct Run {
     std::uint64_t matches;
     std::uint64_t seed;
     SimEngine engine;
+    const Lineup& lineup;
     std::atomic<std::uint64_t> next{0};
     std::atomic<std::uint64_t> done{0};
     std::atomic<bool> stop{false};
@@ -37,8 +38,10 @@ struct Run {
     std::optional<SimViolation> violation;
     std::exception_ptr error;
 
-    Run(const BoardData& board, std::uint64_t matches, std::uint64_t seed, SimEngine engine)
-        : board(board), matches(matches), seed(seed), engine(engine), totals(board.playerCount) {}
+    Run(const BoardData& board, std::uint64_t matches, std::uint64_t seed, SimEngine engine,
+        const Lineup& lineup)
+        : board(board), matches(matches), seed(seed), engine(engine), lineup(lineup),
+          totals(board.playerCount) {}
 
     void Report(SimViolation found) {
         std::lock_guard lock(mutex);
@@ -53,7 +56,8 @@ void PlayBatches(Run& run, const std::function<void(std::uint64_t done)>& progre
     SimTotals totals(run.board.playerCount);
     auto reported = std::chrono::steady_clock::now();
     try {
-        const std::unique_ptr<MatchTable> table = MakeMatchTable(run.engine, run.board, run.seed);
+        const std::unique_ptr<MatchTable> table =
+            MakeMatchTable(run.engine, run.board, run.seed, run.lineup);
         while (!run.stop) {
             const std::uint64_t first = run.next.fetch_add(BATCH);
             if (first >= run.matches) break;
@@ -85,9 +89,9 @@ void PlayBatches(Run& run, const std::function<void(std::uint64_t done)>& progre
 }  // namespace
 
 SimOutcome RunSimulation(const BoardData& board, std::uint64_t matches, std::uint64_t seed,
-                         int threads, SimEngine engine,
+                         int threads, SimEngine engine, const Lineup& lineup,
                          const std::function<void(std::uint64_t done)>& progress) {
-    Run run(board, matches, seed, engine);
+    Run run(board, matches, seed, engine, lineup);
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> helpers;
     // More threads than matches would only build tables that play nothing. The calling thread

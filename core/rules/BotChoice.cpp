@@ -4,20 +4,16 @@
 
 namespace ludo::rules {
 
-namespace {
-
-bool Captures(const CellOccupancy& cells, const MatchRoutes& routes, int player, int local,
-              int value) {
+bool CanCapture(const CellOccupancy& cells, const MatchRoutes& routes, int player, int local,
+                int value) {
     assert(local + value >= 0 && local + value <= FINISH);
     return !routes.IsSafe(player, local + value) &&
            !(cells.On(routes.Slot(player, local + value)) & PieceSet::OthersThan(player)).Empty();
 }
 
-}  // namespace
-
 bool CanCapture(const MatchRecord& match, const MatchRoutes& routes, int player, int local,
                 int value) {
-    return Captures(CellOccupancy(match, routes), routes, player, local, value);
+    return CanCapture(CellOccupancy(match, routes), routes, player, local, value);
 }
 
 bool ReachesSafeCell(const MatchRoutes& routes, int player, int local, int value) {
@@ -39,7 +35,7 @@ int BotChoice(const MatchRecord& match, const CellOccupancy& cells, const MatchR
     for (const int member : movable) {
         const int local = match.pieces[player][PieceSet::PieceOf(member)];
         if (LeavesYard(local, value) || ReachesSafeCell(routes, player, local, value) ||
-            Captures(cells, routes, player, local, value))
+            CanCapture(cells, routes, player, local, value))
             return PieceSet::PieceOf(member);
     }
     const auto localIndexOf = [&](int member) {

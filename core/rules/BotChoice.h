@@ -11,6 +11,9 @@ namespace ludo::rules {
 // they look at is local + value on the player's route, for a piece in the yard too.
 bool CanCapture(const MatchRecord& match, const MatchRoutes& routes, int player, int local,
                 int value);
+// The same, asking `cells`, which must be in step with the match, who stands where.
+bool CanCapture(const CellOccupancy& cells, const MatchRoutes& routes, int player, int local,
+                int value);
 constexpr bool LeavesYard(int local, int value) { return local == YARD && value == 6; }
 bool ReachesSafeCell(const MatchRoutes& routes, int player, int local, int value);
 

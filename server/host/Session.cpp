@@ -156,7 +156,7 @@ bool Session::Seated() const {
 void Session::HandleCreate(const protocol::Create& create) {
     if (Seated()) return Refuse({ErrorCode::InRoom, "this connection has a seat already"});
     auto made = server_.CreateRoom(address_,
-                                   {create.players, create.mode, create.color, create.turnSeconds});
+                                   {create.players, create.mode, create.color, create.turnSeconds, create.level});
     if (auto* error = std::get_if<ProtocolError>(&made)) return Refuse(*error);
     TakeSeatIn(std::get<std::shared_ptr<RoomHost>>(made));
 }

@@ -3,14 +3,26 @@
 #include <cassert>
 
 #include "core/rules/BotChoice.h"
+#include "core/rules/CellOccupancy.h"
 #include "core/rules/DiceRules.h"
 #include "core/rules/MoveRules.h"
 #include "core/rules/TurnRules.h"
 
 namespace ludo::server {
 
-RoomMatch::RoomMatch(const rules::MatchRoutes& routes, const RoomSeed& seed, int players)
-    : routes_(&routes), dice_(seed.Dice()), record_(rules::MatchRecord::Start(players)) {}
+namespace {
+
+// Where the computer player's own random source starts, before the turn's number is added.
+constexpr std::uint64_t COMPUTER_SEED = 1;
+
+}  // namespace
+
+RoomMatch::RoomMatch(const rules::MatchRoutes& routes, const RoomSeed& seed, int players,
+                     bots::BotLevel level)
+    : routes_(&routes),
+      computer_(bots::MakeComputerPlayer(level, routes, COMPUTER_SEED)),
+      dice_(seed.Dice()),
+      record_(rules::MatchRecord::Start(players)) {}
 
 bool RoomMatch::IsOver() const { return rules::IsGameOver(record_); }
 
@@ -42,6 +54,12 @@ RoomMatch::Moved RoomMatch::Move(int piece) {
 int RoomMatch::BotPiece() const {
     return rules::PieceSet::PieceOf(
         rules::BotChoice(record_, *routes_, record_.turn, value_, movable_));
+}
+
+int RoomMatch::ComputerPiece() {
+    computer_->Reseed(COMPUTER_SEED + turns_.size());
+    const rules::CellOccupancy cells(record_, *routes_);
+    return computer_->ChoosePiece(record_, cells, record_.turn, value_, movable_);
 }
 
 void RoomMatch::EndTurn(int piece) {

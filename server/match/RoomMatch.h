@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/bots/BotLevel.h"
+#include "core/bots/ComputerPlayer.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "core/rules/PieceSet.h"
@@ -21,7 +24,9 @@ namespace ludo::server {
 // the change of turn, unless the match is over.
 class RoomMatch {
 public:
-    RoomMatch(const rules::MatchRoutes& routes, const RoomSeed& seed, int players);
+    // The seats left open at the start are computer players of `level`.
+    RoomMatch(const rules::MatchRoutes& routes, const RoomSeed& seed, int players,
+              bots::BotLevel level = bots::BotLevel::Normal);
 
     const rules::MatchRecord& Record() const { return record_; }
     bool IsOver() const;
@@ -49,8 +54,12 @@ public:
     // Moves one of the movable pieces and ends the turn.
     Moved Move(int piece);
 
-    // The piece the game's computer player would move now.
+    // The piece the game's one bot rule would move now: for a person the computer stands in for.
     int BotPiece() const;
+    // The piece the computer player of the room's level moves now, on a seat left open. Its
+    // own random source starts again from the turn's number, so a room taken up from its
+    // journal chooses as it would have.
+    int ComputerPiece();
 
     std::span<const protocol::LoggedTurn> Turns() const { return turns_; }
     // The finishing order once over: the ranked players, then the one left.
@@ -64,6 +73,7 @@ private:
     void EndTurn(int piece);
 
     const rules::MatchRoutes* routes_;
+    std::unique_ptr<bots::ComputerPlayer> computer_;
     platform::SeededRandom dice_;
     rules::MatchRecord record_;
     int value_ = 0;

@@ -82,7 +82,7 @@ Result ReadHello(const json& message) {
 }
 
 Result ReadCreate(const json& message) {
-    if (auto fault = OnlyMembers(message, {"players", "mode", "color", "turnSeconds"}))
+    if (auto fault = OnlyMembers(message, {"players", "mode", "color", "turnSeconds", "level"}))
         return *fault;
     Create create;
     if (!message.contains("players")) return Bad("create has no 'players'");
@@ -108,6 +108,13 @@ Result ReadCreate(const json& message) {
             !(seconds.get<double>() <= MAX_TURN_SECONDS))
             return Bad("'turnSeconds' is a number from 0.1 to 300");
         create.turnSeconds = seconds.get<double>();
+    }
+    if (message.contains("level")) {
+        const json& word = message["level"];
+        const std::optional<bots::BotLevel> level =
+            word.is_string() ? LEVEL_WORDS.ValueOf(word.get<std::string>()) : std::nullopt;
+        if (!level) return Bad("'level' is \"easy\", \"normal\", \"hard\" or \"expert\"");
+        create.level = *level;
     }
     return create;
 }
@@ -172,7 +179,8 @@ std::string ToJson(const ClientMessage& message) {
                        {"players", m.players},
                        {"mode", ModeName(m.mode)},
                        {"color", COLOR_WORDS.entries[static_cast<std::size_t>(m.color)].word},
-                       {"turnSeconds", m.turnSeconds}};
+                       {"turnSeconds", m.turnSeconds},
+                       {"level", LEVEL_WORDS.WordOf(m.level)}};
             } else if constexpr (std::is_same_v<M, Join>) {
                 out = {{"type", "join"}, {"code", m.code}};
             } else if constexpr (std::is_same_v<M, Start>) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/bots/BotLevel.h"
 #include "server/protocol/ErrorCode.h"
 
 namespace ludo::protocol {
@@ -22,12 +23,14 @@ struct Hello {
     std::optional<std::string> token;
     friend bool operator==(const Hello&, const Hello&) = default;
 };
-// A new room of `players` seats; the creator sits at player 0 with `color`.
+// A new room of `players` seats; the creator sits at player 0 with `color`. The seats left
+// open at the start are computer players of `level`.
 struct Create {
     int players = 4;
     RoomMode mode = RoomMode::Bot;
     int color = 0;  // a PlayerColor
     double turnSeconds = 0.0;
+    bots::BotLevel level = bots::BotLevel::Normal;
     friend bool operator==(const Create&, const Create&) = default;
 };
 struct Join {

@@ -110,6 +110,14 @@ std::optional<std::string> ReadRoom(const json& message, RoomView& room, int& se
     const auto seconds = Seconds(Member(message, "turnSeconds"));
     if (!seconds || !*seconds) return Bad("turnSeconds", "a number of seconds");
     room.turnSeconds = **seconds;
+    // A server before the levels names none: its computers played the game's rule.
+    const json& level = Member(message, "level");
+    if (!level.is_null()) {
+        const auto read =
+            level.is_string() ? LEVEL_WORDS.ValueOf(level.get<std::string>()) : std::nullopt;
+        if (!read) return Bad("level", "\"easy\", \"normal\", \"hard\" or \"expert\"");
+        room.level = *read;
+    }
     if (!IsHex(Member(message, "seedHash"), SEED_HEX_DIGITS))
         return Bad("seedHash", "64 hex digits");
     room.seedHash = Member(message, "seedHash").get<std::string>();

@@ -48,6 +48,7 @@ json Room(const RoomView& room, int seat) {
             {"players", room.players},
             {"mode", ModeName(room.mode)},
             {"turnSeconds", room.turnSeconds},
+            {"level", LEVEL_WORDS.WordOf(room.level)},
             {"seedHash", room.seedHash},
             {"phase", PhaseName(room.phase)},
             {"seat", seat},

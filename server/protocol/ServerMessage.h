@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bots/BotLevel.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/PieceSet.h"
 #include "server/protocol/ClientMessage.h"
@@ -39,6 +40,7 @@ struct RoomView {
     std::string seedHash;  // SHA-256 of the room's seed, hex
     RoomPhase phase = RoomPhase::Waiting;
     std::vector<SeatView> seats;
+    bots::BotLevel level = bots::BotLevel::Normal;  // of the computer seats
     friend bool operator==(const RoomView&, const RoomView&) = default;
 };
 

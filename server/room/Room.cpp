@@ -30,7 +30,8 @@ Room::Room(std::string code, std::string address, RoomSettings settings,
       timing_(timing),
       log_(log),
       seed_(seed),
-      match_(routes[static_cast<std::size_t>(settings.players)], seed, settings.players),
+      match_(routes[static_cast<std::size_t>(settings.players)], seed, settings.players,
+             settings.level),
       seats_(static_cast<std::size_t>(settings.players)) {
     if (restored) return;
     JournalRoom();
@@ -51,7 +52,7 @@ protocol::RoomLog Room::Log() const {
 
 protocol::RoomView Room::View() const {
     return {code_,  settings_.players, settings_.mode, settings_.turnSeconds, seed_.HashHex(),
-            phase_, SeatViews()};
+            phase_, SeatViews(),       settings_.level};
 }
 
 std::vector<protocol::SeatView> Room::SeatViews() const {
@@ -263,7 +264,7 @@ void Room::DoRoll(RoomTime now) {
         Broadcast(protocol::RolledMessage(rolled.player, rolled.value, rolled.redrawn,
                                           rolled.movable, std::nullopt));
         DoMove(rolled.movable.IsSingle() ? rules::PieceSet::PieceOf(rolled.movable.First())
-                                         : match_.BotPiece(),
+                                         : ComputerChoice(rolled.player),
                now);
     } else {
         turnDeadline_ = now + Seconds(settings_.turnSeconds);
@@ -300,9 +301,15 @@ void Room::EndTurn(int player, RoomTime now) {
 void Room::ActForTurn(RoomTime now) {
     if (IsPlayedByPerson(match_.Record().turn)) timedOutThisTurn_ = true;
     if (match_.AwaitsMove())
-        DoMove(match_.BotPiece(), now);
+        DoMove(ComputerChoice(match_.Record().turn), now);
     else
         DoRoll(now);
+}
+
+int Room::ComputerChoice(int player) {
+    if (seats_[static_cast<std::size_t>(player)].kind == SeatKind::Computer)
+        return match_.ComputerPiece();
+    return match_.BotPiece();
 }
 
 void Room::SetAway(int seatIndex, std::string_view reason, RoomTime now) {

@@ -107,6 +107,9 @@ private:
     void BeginTurn(RoomTime now);
     void DoRoll(RoomTime now);
     void DoMove(int piece, RoomTime now);
+    // The piece the computer moves for `player`, who is to move: at the room's level on a seat
+    // left open, by the game's one rule for a person it stands in for.
+    int ComputerChoice(int player);
     void EndTurn(int player, RoomTime now);
     void ActForTurn(RoomTime now);
     void SetAway(int seat, std::string_view reason, RoomTime now);

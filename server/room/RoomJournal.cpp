@@ -1,7 +1,9 @@
 // A room's journal: the lines it writes as it goes, and the room taken up again from them.
 
 #include <array>
+#include <span>
 
+#include "core/GameWords.h"
 #include "core/rules/RecordJson.h"
 #include "platform/json/JsonReading.h"
 #include "server/protocol/Protocol.h"
@@ -16,8 +18,10 @@ using protocol::RoomPhase;
 using protocol::SeatKind;
 
 constexpr int JOURNAL_VERSION = 1;
-constexpr std::array<std::string_view, 9> ROOM_MEMBERS = {
-    "version", "code", "address", "players", "mode", "color", "turnSeconds", "seed", "seedHash"};
+// "level", last, may be left out: a journal written before the levels played Normal.
+constexpr std::array<std::string_view, 10> ROOM_MEMBERS = {
+    "version", "code",        "address", "players",  "mode",
+    "color",   "turnSeconds", "seed",    "seedHash", "level"};
 constexpr std::array<std::string_view, 2> SEATS_MEMBERS = {"seats", "phase"};
 constexpr std::array<std::string_view, 2> TURN_MEMBERS = {"turn", "record"};
 constexpr std::array<std::string_view, 4> SEAT_MEMBERS = {"kind", "name", "token", "timedOut"};
@@ -38,7 +42,10 @@ bool IsWhole(const json& value, int low, int high) {
 
 // The room's settings and seed from its first line, or why they are none.
 std::variant<RoomSettings, std::string> ReadSettings(const json& line) {
-    if (auto fault = platform::ExactMembers(line, ROOM_MEMBERS, "the room line")) return *fault;
+    const bool withLevel = line.is_object() && line.contains("level");
+    const std::span<const std::string_view> members(ROOM_MEMBERS.data(),
+                                                    ROOM_MEMBERS.size() - (withLevel ? 0 : 1));
+    if (auto fault = platform::ExactMembers(line, members, "the room line")) return *fault;
     if (line["version"] != JOURNAL_VERSION) return std::string("not a journal of version 1");
     if (!line["code"].is_string() || !protocol::IsRoomCode(line["code"].get<std::string>()))
         return std::string("'code' is no room code");
@@ -57,6 +64,13 @@ std::variant<RoomSettings, std::string> ReadSettings(const json& line) {
         !(seconds.get<double>() <= protocol::MAX_TURN_SECONDS))
         return std::string("'turnSeconds' is out of range");
     settings.turnSeconds = seconds.get<double>();
+    if (withLevel) {
+        const json& word = line["level"];
+        const auto level =
+            word.is_string() ? LEVEL_WORDS.ValueOf(word.get<std::string>()) : std::nullopt;
+        if (!level) return std::string("'level' is easy, normal, hard or expert");
+        settings.level = *level;
+    }
     return settings;
 }
 
@@ -72,8 +86,8 @@ void Room::JournalRoom() {
         {"color", settings_.color},
         {"turnSeconds", settings_.turnSeconds},
         {"seed", seed_.Hex()},
-        {"seedHash",
-         seed_.HashHex()}}.dump());
+        {"seedHash", seed_.HashHex()},
+        {"level", LEVEL_WORDS.WordOf(settings_.level)}}.dump());
 }
 
 void Room::JournalSeats() {

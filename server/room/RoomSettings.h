@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/bots/BotLevel.h"
 #include "core/rules/MatchRecord.h"
 #include "core/rules/MatchRoutes.h"
 #include "server/protocol/ClientMessage.h"
@@ -15,6 +16,7 @@ struct RoomSettings {
     protocol::RoomMode mode = protocol::RoomMode::Bot;
     int color = 0;  // the creator's PlayerColor; the other seats follow the game's table
     double turnSeconds = 20.0;
+    bots::BotLevel level = bots::BotLevel::Normal;  // of the seats left open at the start
 };
 
 // What the server sets for every room.

@@ -168,12 +168,17 @@ TEST_F(GameAppTest, TheResultLineNamesTheWinnerOrThePersonsPlace) {
     struct Row {
         GameType mode;
         std::vector<int> order;
+        bots::BotLevel level;
         const char* line;
     };
-    const Row rows[] = {{GameType::WithBot, {0, 2, 1}, "You won!"},
-                        {GameType::WithBot, {1, 2, 0}, "You finished 3rd"},
-                        {GameType::Local, {2, 0, 1}, "Player 3 won!"}};
+    // The level, but for Normal, the one a player who never picks one plays.
+    const Row rows[] = {
+        {GameType::WithBot, {0, 2, 1}, bots::BotLevel::Easy, "You won! · Easy"},
+        {GameType::WithBot, {1, 2, 0}, bots::BotLevel::Expert, "You finished 3rd · Expert"},
+        {GameType::WithBot, {2, 0, 1}, bots::BotLevel::Normal, "You finished 2nd"},
+        {GameType::Local, {2, 0, 1}, bots::BotLevel::Hard, "Player 3 won!"}};
     for (const Row& row : rows) {
+        game.Logic().SetBotLevel(row.level);
         ASSERT_TRUE(
             StartMatch(game, PlayerCount::Three, PlayerColor::Red, GameTheme::Bright, row.mode));
         std::vector<int> order = row.order;

@@ -43,6 +43,7 @@ SavedMatch BotMatchOfThree() {
     saved.color = PlayerColor::Green;
     saved.count = PlayerCount::Three;
     saved.theme = GameTheme::Dark;
+    saved.level = bots::BotLevel::Hard;
     return saved;
 }
 
@@ -161,6 +162,7 @@ TEST(KeptMatch, ContinueTakesUpTheSavedMatchAsItWasLeft) {
     platform::MemorySettingsStore settings;
     platform::MemorySaveSlot save;
     save.text = ToJson(BotMatchOfThree());
+    settings.SetInt(LevelSetting::LEVEL_KEY, static_cast<int>(bots::BotLevel::Easy));
     HeadlessGame game(settings, 540, 960, testsupport::SHIPPED_DATA, &save);
     game.app.Start();
     ASSERT_TRUE(game.Ui().CanContinue());
@@ -177,6 +179,10 @@ TEST(KeptMatch, ContinueTakesUpTheSavedMatchAsItWasLeft) {
     EXPECT_EQ(game.Game().Look().Theme(), GameTheme::Dark);
     EXPECT_TRUE(game.Ui().gameModeToggleRefArray[1]->IsOn());
     EXPECT_TRUE(game.Ui().gameThemeToggleRefArray[1]->IsOn());
+    // The save's level, not the one picked before: its toggle on, and the choice kept.
+    EXPECT_EQ(logic.CurrentBotLevel(), bots::BotLevel::Hard);
+    EXPECT_TRUE(game.Game().LevelSetting().levelToggles[2]->IsOn());
+    EXPECT_EQ(settings.GetInt(LevelSetting::LEVEL_KEY, -1), 2);
     // Player 1 of three sits at seat 2.
     EXPECT_EQ(BadgeRanks(game.Ui()), (std::array<int, 4>{-1, 0, -1, -1}));
 

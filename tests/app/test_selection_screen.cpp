@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameWords.h"
 #include "core/Palette.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/scene/SceneObject.h"
@@ -58,7 +59,8 @@ TEST_F(GameAppTest, PlayAtOnceStartsALocalTwoPlayerMatchWithTheUserRedInTheBrigh
 }
 
 // Without opening the card a player sees what Play will start: the mode marked, and its colour
-// and count in a line under it.
+// and count in a line under it, in computer mode the computer players' level too. Only
+// computer mode's card offers the levels.
 TEST_F(GameAppTest, TheScreenShowsTheCurrentChoiceOnceTheCardIsClosed) {
     GameUI& ui = game.Ui();
     const auto line = [&] { return ui.choiceLineText->text->text; };
@@ -67,17 +69,44 @@ TEST_F(GameAppTest, TheScreenShowsTheCurrentChoiceOnceTheCardIsClosed) {
     EXPECT_EQ(line(), "Red · 2 players");
 
     ASSERT_TRUE(game.Tap("mode bot"));
+    EXPECT_EQ(line(), "You play Red · 2 players") << "Normal, the game's rule, goes unsaid";
     ASSERT_TRUE(game.Tap("color yellow"));
     ASSERT_TRUE(game.Tap("count 3"));
+    ASSERT_TRUE(game.Tap("level hard"));
     ASSERT_TRUE(game.Tap("close"));
     EXPECT_TRUE(ui.gameModeToggleRefArray[1]->IsOn());
     EXPECT_FALSE(ui.gameModeToggleRefArray[0]->IsOn());
-    EXPECT_EQ(line(), "You play Yellow · 3 players");
+    EXPECT_EQ(line(), "You play Yellow · 3 players · Hard");
 
-    // The marked mode opens its card again when tapped.
+    // The marked mode opens its card again when tapped; the level stays as it was picked.
     ASSERT_TRUE(game.Tap("mode bot"));
     EXPECT_TRUE(HeadlessGame::Shown(ui.localGamePlaySelectionParent));
-    EXPECT_EQ(line(), "You play Red · 2 players");
+    EXPECT_TRUE(HeadlessGame::Shown(ui.levelSelectionParent));
+    EXPECT_EQ(line(), "You play Red · 2 players · Hard");
+
+    ASSERT_TRUE(game.Tap("close"));
+    ASSERT_TRUE(game.Tap("mode local"));
+    EXPECT_FALSE(HeadlessGame::Shown(ui.levelSelectionParent));
+    EXPECT_FALSE(game.CanTap("level easy"));
+    EXPECT_EQ(line(), "Red · 2 players");
+}
+
+// The computer seats of the next match play at the level picked, and the match's save keeps
+// it; a match under way keeps its own.
+TEST_F(GameAppTest, TheNextMatchsComputerPlayersHaveTheLevelPicked) {
+    for (const char* level : {"expert", "easy"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(game.Tap("mode bot"));
+        ASSERT_TRUE(game.Tap(std::string("level ") + level));
+        ASSERT_TRUE(game.Tap("close"));
+        ASSERT_TRUE(game.Tap("play"));
+        EXPECT_EQ(LEVEL_WORDS.WordOf(game.Logic().CurrentBotLevel()), std::string_view(level));
+        EXPECT_EQ(game.Logic().AsSaved().level, game.Logic().CurrentBotLevel());
+        game.Logic().SetBotLevel(bots::BotLevel::Hard);
+        EXPECT_EQ(LEVEL_WORDS.WordOf(game.Logic().CurrentBotLevel()), std::string_view(level));
+        ASSERT_TRUE(game.Tap("home"));
+        ASSERT_TRUE(game.Tap("leave"));
+    }
 }
 
 TEST_F(GameAppTest, PickingAModeResetsColourAndCountToTheFirstToggles) {

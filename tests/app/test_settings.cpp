@@ -8,6 +8,7 @@
 
 #include "board/GameDice.h"
 #include "board/GamePiece.h"
+#include "core/GameWords.h"
 #include "platform/files/FileSettingsStore.h"
 #include "platform/headless/MemoryLog.h"
 #include "platform/headless/MemorySettingsStore.h"
@@ -21,16 +22,18 @@ namespace {
 using ::testing::SizeIs;
 using testsupport::HeadlessGame;
 
-// What the game shows of its two settings.
+// What the game shows of its three settings.
 struct Shown {
     bool soundOn;
     GameSpeed speed;
+    bots::BotLevel level = bots::BotLevel::Normal;
     friend bool operator==(const Shown&, const Shown&) = default;
 };
 
 void PrintTo(const Shown& shown, std::ostream* out) {
     *out << "sound " << (shown.soundOn ? "on" : "off") << ", speed "
-         << (shown.speed == GameSpeed::Fast ? "fast" : "normal");
+         << (shown.speed == GameSpeed::Fast ? "fast" : "normal") << ", level "
+         << LEVEL_WORDS.WordOf(shown.level);
 }
 
 constexpr Shown FIRST_START{true, GameSpeed::Normal};
@@ -57,7 +60,14 @@ protected:
             EXPECT_NE(toggles[0]->IsOn(), toggles[1]->IsOn()) << "one of the pair is on";
             const GameSpeed speed = toggles[1]->IsOn() ? GameSpeed::Fast : GameSpeed::Normal;
             EXPECT_EQ(game.Logic().CurrentGameSpeed(), speed);
-            return {on, speed};
+
+            const LevelSetting& levels = game.Game().LevelSetting();
+            int levelsOn = 0;
+            for (const platform::Toggle* toggle : levels.levelToggles) levelsOn += toggle->IsOn();
+            EXPECT_EQ(levelsOn, 1) << "one level is on";
+            const bots::BotLevel level = levels.Stored();
+            EXPECT_TRUE(levels.levelToggles[static_cast<std::size_t>(level)]->IsOn());
+            return {on, speed, level};
         }
         void Tap(const std::vector<const char*>& controls) {
             for (const char* control : controls) ASSERT_TRUE(game.Tap(control)) << control;
@@ -74,6 +84,8 @@ protected:
 const std::vector<const char*> SOUND_IN_A_MATCH{"play", "sound", "home", "leave"};
 const std::vector<const char*> FAST{"settings", "speed fast", "close"};
 const std::vector<const char*> NORMAL{"settings", "speed normal", "close"};
+// A level picked on the colour-and-count card of computer mode.
+const std::vector<const char*> EXPERT{"mode bot", "level expert", "close"};
 
 // Any stored value but the one of the other choice is the first start's; a change is written
 // at once beside the other setting and read again at the next start. Starting writes nothing.
@@ -89,6 +101,7 @@ TEST_F(SettingsFile, EachSettingSurvivesRestartsAndAnyStoredValueButOneIsItsDefa
     };
     constexpr Shown SOUND_OFF{false, GameSpeed::Normal};
     constexpr Shown FAST_PACE{true, GameSpeed::Fast};
+    constexpr Shown EXPERT_LEVEL{true, GameSpeed::Normal, bots::BotLevel::Expert};
     // clang-format off
     const Row rows[] = {
         {"first start, the sound", std::nullopt, false, FIRST_START, SOUND_IN_A_MATCH,
@@ -107,6 +120,13 @@ TEST_F(SettingsFile, EachSettingSurvivesRestartsAndAnyStoredValueButOneIsItsDefa
          "{\n  \"speed\": 1\n}\n", FAST_PACE},
         {"a damaged file", "speed = fast", true, FIRST_START, FAST,
          "{\n  \"speed\": 1\n}\n", FAST_PACE},
+        {"first start, the level", std::nullopt, false, FIRST_START, EXPERT,
+         "{\n  \"level\": 3\n}\n", EXPERT_LEVEL},
+        {"level stored 0, the speed kept beside it", "{\"level\": 0, \"speed\": 1}", false,
+         {true, GameSpeed::Fast, bots::BotLevel::Easy}, EXPERT,
+         "{\n  \"level\": 3,\n  \"speed\": 1\n}\n", {true, GameSpeed::Fast, bots::BotLevel::Expert}},
+        {"level stored 4", "{\"level\": 4}", false, FIRST_START, EXPERT,
+         "{\n  \"level\": 3\n}\n", EXPERT_LEVEL},
     };
     // clang-format on
     for (const Row& row : rows) {

@@ -97,11 +97,61 @@ TEST(SimArguments, BadArgumentsGiveOneLineReasons) {
         {{"--json=yes"}, "--json takes no value"},
         {{"--data", ""}, "--data needs a folder"},
         {{"--engine", "fast"}, "--engine must be kernel or game, not 'fast'"},
+        {{"--bots", "medium"}, "--bots must be easy, normal, hard or expert, not 'medium'"},
+        {{"--bots", "hard,,easy"}, "--bots must be easy, normal, hard or expert, not ''"},
+        {{"--bots", "hard,"}, "--bots must be easy, normal, hard or expert, not ''"},
+        {{"--bots="}, "--bots must be easy, normal, hard or expert, not ''"},
+        {{"--think", "0"}, "--think must be between 1 and 10000"},
+        {{"--tournament=1"}, "--tournament takes no value"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.args);
         ASSERT_TRUE(std::holds_alternative<ArgumentError>(parsed)) << c.reason;
         EXPECT_EQ(std::get<ArgumentError>(parsed).reason, c.reason);
+    }
+}
+
+TEST(SimArguments, EachPlayersLevelTheExpertsThinkingAndTheTournament) {
+    const auto parsed = Parse({"--bots", "expert,normal,easy", "--players", "3", "--think=20"});
+    ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed));
+    const SimOptions& options = std::get<SimOptions>(parsed);
+    using bots::BotLevel;
+    EXPECT_EQ(options.bots,
+              (std::vector<BotLevel>{BotLevel::Expert, BotLevel::Normal, BotLevel::Easy}));
+    EXPECT_EQ(options.thinkMilliseconds, 20);
+    EXPECT_EQ(SimOptionsConflict(options), std::nullopt);
+
+    const auto defaults = Parse({});
+    ASSERT_TRUE(std::holds_alternative<SimOptions>(defaults));
+    EXPECT_TRUE(std::get<SimOptions>(defaults).bots.empty());
+    EXPECT_FALSE(std::get<SimOptions>(defaults).tournament);
+    EXPECT_EQ(std::get<SimOptions>(defaults).thinkMilliseconds, 5);
+    const auto tournament = Parse({"--tournament", "--matches", "100"});
+    ASSERT_TRUE(std::holds_alternative<SimOptions>(tournament));
+    EXPECT_TRUE(std::get<SimOptions>(tournament).tournament);
+}
+
+TEST(SimArguments, OptionsThatDoNotGoTogether) {
+    const struct {
+        std::vector<std::string_view> args;
+        std::optional<std::string> conflict;
+    } cases[] = {
+        {{"--bots", "hard,normal"}, "--bots names 2 players, --players 4: give one level a player"},
+        {{"--bots", "hard,normal", "--players", "2"}, std::nullopt},
+        {{"--bots", "normal,normal", "--players", "2", "--engine", "game"}, std::nullopt},
+        {{"--bots", "easy,normal", "--players", "2", "--engine", "game"},
+         "the game engine plays the game's rule only: levels need --engine kernel"},
+        {{"--tournament", "--engine", "game"},
+         "the game engine plays the game's rule only: levels need --engine kernel"},
+        {{"--tournament", "--bots", "normal,normal,normal,normal"},
+         "--tournament chooses the players itself: leave out --bots"},
+        {{"--tournament", "--players", "2"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed));
+        EXPECT_EQ(SimOptionsConflict(std::get<SimOptions>(parsed)), c.conflict)
+            << ::testing::PrintToString(c.args);
     }
 }
 

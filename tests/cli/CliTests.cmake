@@ -48,8 +48,14 @@ ludo_cli_test(sim.bad-value                ludo-sim        2 -             "--pl
               --players 5)
 ludo_cli_test(sim.text                     ludo-sim        0 -             "^matches played +30\n.*player 1 \\(seat 3\\)"
               --matches 30 --players 2 --threads 1 ${DATA})
-ludo_cli_test(sim.json                     ludo-sim        0 -             "^{\"matches\":40,\"players\":4,\"seed\":3,\"threads\":2,\"places\":\\[\\[.*\"matchesPerSecond\":[0-9.e+]+}\n$"
+ludo_cli_test(sim.json                     ludo-sim        0 -             "^{\"matches\":40,\"players\":4,\"seed\":3,\"threads\":2,\"levels\":\\[\"normal\",\"normal\",\"normal\",\"normal\"\\],\"places\":\\[\\[.*\"matchesPerSecond\":[0-9.e+]+}\n$"
               --matches 40 --players 4 --seed 3 --threads 2 --json ${DATA})
+ludo_cli_test(sim.levels                   ludo-sim        0 -             "\ncomputer players +level +decisions +rolls/decision\n  player 0 \\(seat 1\\) +hard +[1-9][0-9]* +[1-9][0-9]*\n  player 1 \\(seat 3\\) +easy +[1-9][0-9]* +0\n"
+              --matches 3 --players 2 --bots hard,easy --threads 1 ${DATA})
+ludo_cli_test(sim.levels-a-player          ludo-sim        2 -             "--bots names 2 players, --players 4: give one level a player$"
+              --bots hard,easy ${DATA})
+ludo_cli_test(sim.levels-on-the-game       ludo-sim        2 -             "the game engine plays the game's rule only: levels need --engine kernel$"
+              --tournament --engine game ${DATA})
 ludo_cli_test(sim.full-stdout              ludo-sim        1 full-stdout   "${STDOUT_FULL}"
               --matches 5 ${DATA})
 ludo_cli_test(sim.closed-stdout-json       ludo-sim        1 closed-stdout "${STDOUT_CLOSED}"

@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "core/bots/ComputerPlayer.h"
 #include "core/rules/BotTurn.h"
 #include "core/rules/TurnRules.h"
 #include "platform/services/Random.h"
@@ -58,6 +59,29 @@ TEST_P(GoldenMatchTest, OnTheKernel) {
     GoldenMatch played{golden.players, golden.seed, {}, 0, 0, 0};
     while (!rules::IsGameOver(match) && played.rolls < 20000) {
         const rules::TurnRecord turn = rules::PlayBotTurn(match, routes, seeded);
+        ++played.rolls;
+        played.captures += turn.captures;
+        played.sixes += turn.value == 6 ? 1 : 0;
+    }
+    CompleteOrder(played, {match.Winners().begin(), match.Winners().end()});
+    EXPECT_EQ(played, golden);
+}
+
+// The Normal computer player is the game's rule: the same matches, figure for figure.
+TEST_P(GoldenMatchTest, ByTheNormalComputerPlayer) {
+    const GoldenMatch& golden = GetParam();
+    const rules::MatchRoutes routes = KernelRoutes(golden.players);
+    const auto normal = bots::MakeComputerPlayer(bots::BotLevel::Normal, routes, 0);
+    platform::SeededRandom seeded(golden.seed);
+    rules::MatchRecord match = rules::MatchRecord::Start(golden.players);
+    rules::CellOccupancy cells;
+    GoldenMatch played{golden.players, golden.seed, {}, 0, 0, 0};
+    while (!rules::IsGameOver(match) && played.rolls < 20000) {
+        const rules::TurnRecord turn = rules::PlayTurn(
+            match, cells, routes, seeded,
+            [&](const rules::MatchRecord& now, int player, int value, rules::PieceSet movable) {
+                return normal->ChoosePiece(now, cells, player, value, movable);
+            });
         ++played.rolls;
         played.captures += turn.captures;
         played.sixes += turn.value == 6 ? 1 : 0;

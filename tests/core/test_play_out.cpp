@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameWords.h"
+#include "core/bots/ComputerPlayer.h"
 #include "core/rules/BotTurn.h"
 #include "core/rules/TurnRules.h"
 #include "tests/core/KernelMatches.h"
@@ -79,6 +81,43 @@ TEST_F(PlayOutAtOnce, EndsOnTheOrderThatPlayingOutReachesOnAThousandSeeds) {
             EXPECT_EQ(screens.badges[rank], (RecordingScreens::Badge{reference.order[rank],
                                                                      static_cast<int>(rank)}));
         if (HasFailure()) return;
+    }
+}
+
+// At another level the bots, the person's stand-in included, are that level's computer
+// player, and Finish plays the rest as they would: the order the kernel reaches with one such
+// player choosing for every seat, its source started as the game starts it.
+TEST_F(PlayOutAtOnce, EndsWhereTheLevelsPlayersTakeTheMatch) {
+    for (const bots::BotLevel level : {bots::BotLevel::Easy, bots::BotLevel::Hard}) {
+        logic.SetBotLevel(level);
+        int decided = 0;
+        for (std::uint64_t seed = 1; decided < 20; ++seed) {
+            const int players = seed % 2 == 0 ? 4 : 2;
+            SCOPED_TRACE(::testing::Message() << LEVEL_WORDS.WordOf(level) << ", " << players
+                                              << " players, seed " << seed);
+            if (!PlayUntilThePersonHasFinished(players, seed)) continue;
+            ++decided;
+            EXPECT_EQ(logic.CurrentBotLevel(), level);
+            EXPECT_EQ(logic.AsSaved().level, level);
+            logic.PlayOutAtOnce();
+            scheduler.RunUntilIdle();
+
+            platform::SeededRandom random(seed);
+            rules::MatchRecord match = rules::MatchRecord::Start(players);
+            const rules::MatchRoutes& routes = KernelRoutes(players);
+            rules::CellOccupancy cells(match, routes);
+            const auto computer =
+                bots::MakeComputerPlayer(level, routes, GameLogic::COMPUTER_SEED);
+            rules::PlayOut(match, cells, routes, random, {},
+                           [&](const rules::MatchRecord& now, int player, int value,
+                               rules::PieceSet movable) {
+                               return computer->ChoosePiece(now, cells, player, value, movable);
+                           });
+            ASSERT_EQ(screens.gameOverLists.size(), 1u);
+            EXPECT_EQ(screens.gameOverLists[0],
+                      std::vector<int>(match.Winners().begin(), match.Winners().end()));
+            if (HasFailure()) return;
+        }
     }
 }
 

@@ -10,9 +10,11 @@
 namespace ludo {
 namespace {
 
-// Three players, player 1 finished, player 2 to move with a six behind it.
+// Three players, player 1 finished, player 2 to move with a six behind it, against hard
+// computer players.
 constexpr std::string_view SAVED =
-    R"({"version":1,"mode":"bot","color":"yellow","count":3,"theme":"dark","match":)"
+    R"({"version":1,"mode":"bot","color":"yellow","count":3,"theme":"dark","level":"hard",)"
+    R"("match":)"
     R"({"version":1,"players":3,"pieces":[[-1,4,30,56],[56,56,56,56],[12,-1,-1,55]],)"
     R"("turn":2,"sixRun":1,"extraTurn":false,"winners":[1]}})";
 
@@ -30,6 +32,7 @@ SavedMatch MidMatch() {
     saved.color = PlayerColor::Yellow;
     saved.count = PlayerCount::Three;
     saved.theme = GameTheme::Dark;
+    saved.level = bots::BotLevel::Hard;
     return saved;
 }
 
@@ -38,6 +41,18 @@ TEST(SavedMatchJson, ASaveReadsBackAsItWasWritten) {
     const auto read = ReadSavedMatch(SAVED);
     ASSERT_TRUE(std::holds_alternative<SavedMatch>(read)) << std::get<SaveRefusal>(read).reason;
     EXPECT_EQ(std::get<SavedMatch>(read), MidMatch());
+}
+
+// A save written before the levels has none: its computer players had the one rule, Normal.
+TEST(SavedMatchJson, ASaveWithoutALevelReadsAsNormal) {
+    std::string old(SAVED);
+    const std::string level = "\"level\":\"hard\",";
+    old.erase(old.find(level), level.size());
+    const auto read = ReadSavedMatch(old);
+    ASSERT_TRUE(std::holds_alternative<SavedMatch>(read)) << std::get<SaveRefusal>(read).reason;
+    SavedMatch expected = MidMatch();
+    expected.level = bots::BotLevel::Normal;
+    EXPECT_EQ(std::get<SavedMatch>(read), expected);
 }
 
 // Each text is the save above with one fault; none gives a save, each names its fault.
@@ -64,6 +79,7 @@ TEST(SavedMatchJson, ASaveThatCannotBeContinuedIsRefusedWithItsReason) {
         {with({{"\"theme\"", "\"look\":1,\"theme\""}}), "unknown member 'look'"},
         {with({{"\"bot\"", "\"online\""}}), "'mode' is not one of local, bot"},
         {with({{"\"yellow\"", "2"}}), "'color' is not one of red, green, yellow, blue"},
+        {with({{"\"hard\"", "\"Hard\""}}), "'level' is not one of easy, normal, hard, expert"},
         {with({{"\"count\":3", "\"count\":5"}}), "'count' is not 2 to 4 players"},
         {with({{"\"count\":3", "\"count\":4"}}), "'count' is 4 but the match record has 3 players"},
         // The record is read by the rules' own reader, which names what it refuses.

@@ -108,7 +108,8 @@ TEST_F(OnlineSessionTest, SaysHelloAndThenMakesTheRequestItWasAsked) {
                                       {"players", 3},
                                       {"mode", "local"},
                                       {"color", "yellow"},
-                                      {"turnSeconds", 20.0}}));
+                                      {"turnSeconds", 20.0},
+                                      {"level", "normal"}}));
     EXPECT_TRUE(session.RequestPending());
 
     Server(protocol::RoomEntered{Room(), 0});

@@ -108,13 +108,15 @@ json Comparable(const json& record) {
             {"winners", record["winners"]}};
 }
 
-// A room of `players` seats made by the first person in `mode`, joined by the others and
-// started.
-Table OpenTable(int port, int players, const std::string& mode, int people) {
+// A room of `players` seats made by the first person in `mode` (and the computers' `level`
+// picked on its card, when given), joined by the others and started.
+Table OpenTable(int port, int players, const std::string& mode, int people,
+                const char* level = nullptr) {
     Table table;
     table.players = players;
     for (int i = 0; i < people; ++i) table.people.push_back(std::make_unique<Person>(port));
     table.people[0]->Do("toggle mode " + mode);
+    if (level != nullptr) table.people[0]->Do(std::string("toggle level ") + level);
     table.code = table.people[0]->Do("online create " + std::to_string(players))["online"]["code"];
     for (int i = 1; i < people; ++i) {
         std::string lower = table.code;
@@ -242,14 +244,19 @@ TEST_F(OnlineGames, PlayWholeMatchesOfPeopleAndComputersAsTheServerHasThem) {
         int players;
         const char* mode;
         int people;
+        const char* level;  // picked on the card; null: never picked, normal
     };
-    const Case cases[] = {
-        {2, "local", 2}, {3, "bot", 2}, {4, "bot", 1}, {4, "local", 4}, {4, "bot", 3}};
+    const Case cases[] = {{2, "local", 2, nullptr},
+                          {3, "bot", 2, "hard"},
+                          {4, "bot", 1, nullptr},
+                          {4, "local", 4, nullptr},
+                          {4, "bot", 3, "easy"}};
     for (const Case& c : cases)
         for (int match = 0; match < MatchesEach(); ++match) {
             SCOPED_TRACE(::testing::Message() << c.players << " seats, " << c.people << " people");
-            Table table = OpenTable(server->Port(), c.players, c.mode, c.people);
+            Table table = OpenTable(server->Port(), c.players, c.mode, c.people, c.level);
             ASSERT_EQ(table.people[0]->State()["screen"], "game") << table.people[0]->Transcript();
+            EXPECT_EQ(table.people[0]->Online()["level"], c.level != nullptr ? c.level : "normal");
             const json& seats = table.people[0]->Online()["seats"];
             for (int seat = 0; seat < c.players; ++seat)
                 EXPECT_EQ(seats[seat]["kind"], seat < c.people ? "person" : "computer");

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/GameWords.h"
+#include "core/bots/DistinctMoves.h"
+#include "server/match/RoomMatch.h"
+#include "server/match/RoomSeed.h"
 #include "server/match/VerifyLog.h"
 #include "tests/server/FinishedRooms.h"
 #include "tests/server/RawClient.h"
@@ -28,11 +32,13 @@ struct Person {
         client->SendJson({{"type", "hello"}, {"version", 1}, {"name", name}});
         if (auto welcome = client->ReceiveType("welcome")) token = (*welcome)["token"];
     }
-    json Create(int players, const std::string& mode, double turnSeconds = 20.0) {
-        client->SendJson({{"type", "create"},
-                          {"players", players},
-                          {"mode", mode},
-                          {"turnSeconds", turnSeconds}});
+    // `level` null: the create message leaves it out.
+    json Create(int players, const std::string& mode, double turnSeconds = 20.0,
+                const char* level = nullptr) {
+        json create = {
+            {"type", "create"}, {"players", players}, {"mode", mode}, {"turnSeconds", turnSeconds}};
+        if (level != nullptr) create["level"] = level;
+        client->SendJson(create);
         return Room();
     }
     json Join(const std::string& code) {
@@ -194,6 +200,35 @@ void ExpectFinished(const fs::path& dataDir, const json& room,
         << refused.output;
 }
 
+// The seats after the people's are the computer's: each of their choices is the one the
+// computer player of `level` makes, its source started from the turn's number as the room
+// starts it; and at least one is not the game's one rule, so the level is what chose.
+void ExpectComputerSeatsPlayedAt(const std::string& level, const protocol::RoomLog& log,
+                                 int people) {
+    const auto read = LEVEL_WORDS.ValueOf(level);
+    ASSERT_TRUE(read) << level;
+    server::RoomMatch match(ShippedRoutes()[log.players], *server::RoomSeed::FromHex(log.seed),
+                            log.players, *read);
+    int decisions = 0;
+    int otherThanTheRule = 0;
+    for (const protocol::LoggedTurn& turn : log.turns) {
+        const server::RoomMatch::Rolled rolled = match.Roll();
+        if (rolled.movable.Empty()) continue;
+        if (turn.player >= people && !bots::OneMove(match.Record(), turn.player, rolled.movable)) {
+            ++decisions;
+            otherThanTheRule += match.BotPiece() != turn.piece;
+            EXPECT_EQ(match.ComputerPiece(), turn.piece) << "player " << turn.player;
+        }
+        match.Move(turn.piece);
+    }
+    EXPECT_GT(decisions, 0);
+    if (level != "normal") {
+        EXPECT_GT(otherThanTheRule, 0) << level;
+    }
+}
+
+// Rooms of people only and of people and computers, the computers of the level the creator
+// picked (Normal when the create message names none).
 TEST(OnlineMatches, TwoThreeAndFourSeatsOfPeopleAndComputersArePlayedToTheirEnd) {
     TemporaryFolder folder;
     ServerProcess server(ServerArguments(folder));
@@ -202,8 +237,13 @@ TEST(OnlineMatches, TwoThreeAndFourSeatsOfPeopleAndComputersArePlayedToTheirEnd)
         int players;
         const char* mode;
         int people;
+        const char* level;  // null: not in the create message
     };
-    const Case cases[] = {{2, "local", 2}, {3, "bot", 2}, {4, "bot", 1}, {4, "local", 4}};
+    const Case cases[] = {{2, "local", 2, nullptr},
+                          {3, "bot", 2, "easy"},
+                          {4, "bot", 1, "hard"},
+                          {2, "bot", 1, nullptr},
+                          {4, "local", 4, nullptr}};
     std::vector<std::vector<std::unique_ptr<Person>>> tables;
     std::vector<json> rooms;
     for (const Case& c : cases) {
@@ -211,8 +251,9 @@ TEST(OnlineMatches, TwoThreeAndFourSeatsOfPeopleAndComputersArePlayedToTheirEnd)
         for (int i = 0; i < c.people; ++i)
             people.push_back(std::make_unique<Person>(server.Port(),
                                                       std::string("P").append(std::to_string(i))));
-        rooms.push_back(people[0]->Create(c.players, c.mode));
+        rooms.push_back(people[0]->Create(c.players, c.mode, 20.0, c.level));
         ASSERT_EQ(rooms.back()["seats"].size(), static_cast<std::size_t>(c.players));
+        EXPECT_EQ(rooms.back()["level"], c.level != nullptr ? c.level : "normal");
         for (int i = 1; i < c.people; ++i) EXPECT_EQ(people[i]->Join(people[0]->code)["seat"], i);
         people[0]->client->SendJson({{"type", "start"}});
     }
@@ -227,6 +268,10 @@ TEST(OnlineMatches, TwoThreeAndFourSeatsOfPeopleAndComputersArePlayedToTheirEnd)
     for (std::size_t t = 0; t < tables.size(); ++t) {
         SCOPED_TRACE(rooms[t]["code"].get<std::string>());
         ExpectFinished(folder.Path() / "server", rooms[t], seen[t]);
+        if (std::string(cases[t].mode) == "bot")
+            ExpectComputerSeatsPlayedAt(rooms[t]["level"],
+                                        FinishedLog(folder.Path() / "server", rooms[t]["code"]),
+                                        cases[t].people);
         EXPECT_EQ(server.Count("room " + rooms[t]["code"].get<std::string>() + ": over after"), 1);
     }
 }
@@ -277,6 +322,7 @@ TEST(OnlineMatches, EveryErrorIsAnsweredAndLoggedOnce) {
         {R"({"type":"create","players":5})", "bad-member"},
         {R"({"type":"create","players":2,"mode":"online"})", "bad-member"},
         {R"({"type":"create","players":2,"turnSeconds":0})", "bad-member"},
+        {R"({"type":"create","players":2,"level":"master"})", "bad-member"},
         {R"({"type":"move","piece":4})", "bad-member"},
         {R"({"type":"start","now":true})", "bad-member"},
     };

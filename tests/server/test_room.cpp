@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameWords.h"
 #include "server/match/VerifyLog.h"
 #include "server/room/Room.h"
 #include "tests/server/ServerFixtures.h"
@@ -23,9 +24,10 @@ RoomSeed TestSeed(int n) {
 
 // A room on a manual clock, with a recording connection for every person seated.
 struct Table {
-    Table(int players, RoomMode mode, int seed = 1, double turnSeconds = 20.0, int color = 0)
+    Table(int players, RoomMode mode, int seed = 1, double turnSeconds = 20.0, int color = 0,
+          bots::BotLevel level = bots::BotLevel::Normal)
         : room(std::make_unique<Room>("TEST22", "127.0.0.1",
-                                      RoomSettings{players, mode, color, turnSeconds},
+                                      RoomSettings{players, mode, color, turnSeconds, level},
                                       ShippedRoutes(), timing, log, TestSeed(seed))) {}
     // A room taken up from a file, with a connection back on each of `people` seats.
     Table(std::unique_ptr<Room> restored, RoomTime at, int people)
@@ -97,6 +99,13 @@ struct Table {
                 return state;
             }
         }
+        return json();
+    }
+
+    // The state the first connection was sent when it came back.
+    json StateShown() const {
+        for (const json& m : links.front()->messages)
+            if (m["type"] == "state") return m;
         return json();
     }
 
@@ -322,9 +331,14 @@ TEST(Room, AWaitingRoomLosesThePeopleWhoStayAwayAndClosesWithTheLast) {
     EXPECT_EQ(std::get<protocol::ProtocolError>(refused).code, ErrorCode::NoRoom);
 }
 
+// The computer seats too, whatever their level: the Easy player's own dice start from the turn.
 TEST(Room, TakenUpFromItsJournalItGoesOnAsIfNeverStopped) {
-    for (const int seed : {5, 6, 7}) {
-        Table table(4, RoomMode::Bot, seed);
+    const std::pair<int, bots::BotLevel> rooms[] = {{5, bots::BotLevel::Normal},
+                                                    {6, bots::BotLevel::Easy},
+                                                    {7, bots::BotLevel::Hard}};
+    for (const auto& [seed, level] : rooms) {
+        SCOPED_TRACE(seed);
+        Table table(4, RoomMode::Bot, seed, 20.0, 0, level);
         table.Seat("Ann");
         table.Seat("Bob");
         table.Do([](Room& r, RoomTime t) { return r.Start(0, t); });
@@ -340,6 +354,7 @@ TEST(Room, TakenUpFromItsJournalItGoesOnAsIfNeverStopped) {
         EXPECT_EQ(again.room->TokenHashes(), table.room->TokenHashes());
         EXPECT_EQ(again.room->SeatOfToken("hash-Bob"), 1);
         EXPECT_EQ(log.lines.at(0).rfind("room TEST22: restored (", 0), 0u);
+        EXPECT_EQ(again.StateShown()["level"], LEVEL_WORDS.WordOf(level));
 
         // Both play on with the same choices; the logs agree to the end.
         table.PlayOut();
@@ -378,6 +393,8 @@ TEST(Room, RefusesAJournalThatIsNotARoomAndLeavesOutALastLineCutShort) {
          "'code' is no room code"},
         {"another seed", [](std::vector<json>& l) { l[0]["seed"] = TestSeed(9).Hex(); },
          "the seed is not the one its hash names"},
+        {"a level of no name", [](std::vector<json>& l) { l[0]["level"] = "master"; },
+         "'level' is easy, normal, hard or expert"},
         {"a roll changed",
          [](std::vector<json>& l) {
              l[firstTurn + 3]["turn"][1] = l[firstTurn + 3]["turn"][1].get<int>() % 6 + 1;
@@ -409,6 +426,16 @@ TEST(Room, RefusesAJournalThatIsNotARoomAndLeavesOutALastLineCutShort) {
     const auto broken = Room::Restore(corrupt, ShippedRoutes(), table.now, table.timing, log);
     ASSERT_TRUE(std::holds_alternative<std::string>(broken));
     EXPECT_EQ(std::get<std::string>(broken), "line 2 is not JSON");
+
+    // A journal written before the levels has none: its computers played the one rule.
+    json roomLine = lines.front();
+    roomLine.erase("level");
+    std::string text = roomLine.dump() + "\n" + table.journal.substr(table.journal.find('\n') + 1);
+    auto before = Room::Restore(text, ShippedRoutes(), table.now, table.timing, log);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Room>>(before))
+        << std::get<std::string>(before);
+    Table older(std::move(std::get<std::unique_ptr<Room>>(before)), table.now, 1);
+    EXPECT_EQ(older.StateShown()["level"], "normal");
 
     // A kill in the middle of the last line's write: the room goes on from the turn before.
     const std::string cut = table.journal.substr(0, table.journal.size() - 10);

@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(, UiPicturePixels, ::testing::ValuesIn(Probes()),
 // Width : height of the pictures that are not square, as the screens show them.
 const std::map<std::string, double> ASPECTS{
     {"panel", 4.8 / 3.0},
+    {"panel_computer", 4.8 / 4.0},
     {"panel_settings", 4.8 / 4.7},
     {"panel_dice", 4.8 / 5.8},
     {"button_wide", 4.75},
@@ -106,6 +107,8 @@ const std::map<std::string, double> ASPECTS{
     {"button_half_selected", 1.7 / 0.7},
     {"button_pair", 2.0},
     {"button_pair_selected", 2.0},
+    {"button_level", 1.1 / 0.65},
+    {"button_level_selected", 1.1 / 0.65},
     {"row", 5.9},
     {"logo_plate", 3.0},
 };

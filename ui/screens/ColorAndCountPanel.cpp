@@ -1,9 +1,11 @@
 // The colour-and-count panel that either mode opens, with the pulsing ring on the chosen colour
-// and count, and the empty computer panel.
+// and count, in computer mode the computer players' level below them, and the empty computer
+// panel.
 
 #include <string>
 
 #include "core/GameWords.h"
+#include "core/bots/BotLevel.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/ToggleGroup.h"
 #include "ui/GameUI.h"
@@ -20,10 +22,16 @@ constexpr float SWATCH = 0.9f;
 constexpr float COLOR_PITCH = 1.05f;
 constexpr float COUNT_BUTTON = 0.8f;
 constexpr float COUNT_PITCH = 1.1f;
-// The card's rows, down from its top edge: the title, the colours, the counts.
-enum CardRow : std::size_t { TITLE, COLORS, COUNTS };
-constexpr auto ROWS = RowCentres(
-    0.5f * CARD.y, {{TITLE_HEIGHT, 0.22f}, {SWATCH, 0.22f}, {COUNT_BUTTON, 0.2f}});
+// The card's rows, down from its top edge: the title, the colours, the counts, and in
+// computer mode the levels, on the taller card.
+enum CardRow : std::size_t { TITLE, COLORS, COUNTS, LEVELS };
+constexpr auto ROWS = RowCentres(0.5f * CARD.y, {{TITLE_HEIGHT, 0.22f},
+                                                 {SWATCH, 0.22f},
+                                                 {COUNT_BUTTON, 0.2f},
+                                                 {LEVEL_BUTTON.y, 0.25f}});
+// The taller card keeps the card's top edge: it reaches further down.
+constexpr platform::Vec2 COMPUTER_CARD_AT{0.0f, 0.5f * (CARD.y - COMPUTER_CARD.y)};
+constexpr float LEVEL_PITCH = 1.16f;
 
 constexpr const char* COUNT_NAMES[3] = {"Two", "Three", "Four"};
 
@@ -90,19 +98,59 @@ void BuildCountToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& u
     }
 }
 
+void BuildLevelToggles(const ScreenKit& kit, platform::ObjectRef card, GameUI& ui,
+                       LevelSetting& level) {
+    platform::ObjectRef holder = CreateHolder(kit, card, "Levels", {0.0f, ROWS[LEVELS]});
+    auto& group = holder->AddComponent<platform::ToggleGroup>();
+    for (const bots::BotLevel choice : bots::BOT_LEVELS) {
+        const auto i = static_cast<std::size_t>(choice);
+        ControlLook look;
+        look.base = "ui/button_level";
+        look.size = LEVEL_BUTTON;
+        look.label = LEVEL_LABELS[i];
+        look.labelHeight = SMALL_LABEL_HEIGHT;
+        look.selected = "ui/button_level_selected";
+        const float x = (static_cast<float>(i) - 1.5f) * LEVEL_PITCH;
+        platform::Toggle& toggle = CreateToggle(kit, holder, LEVEL_LABELS[i], look, {x, 0.0f},
+                                                LEVEL_WORDS.ControlName(choice));
+        toggle.Owner()->AddComponent<GenericBotLevelToggle>(choice);
+        toggle.SetGroup(&group);
+        toggle.AddListener(
+            [&level](platform::Toggle& t) { level.OnValueChangedBotLevelToggle(t); });
+        toggle.AddListener([&ui](platform::Toggle&) { ui.ShowChoice(); });
+        level.levelToggles[i] = &toggle;
+    }
+    holder->SetActive(false);
+    ui.levelSelectionParent = holder;
+}
+
 }  // namespace
 
-void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui) {
+void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui, LevelSetting& level) {
     platform::ObjectRef panel = CreatePanel(kit, "ColorAndCountPanel", false);
     ui.localGamePlaySelectionParent = panel;
     platform::ObjectRef card = CreateCard(kit, panel, CARD_PICTURE, CARD, CARD_AT);
+    // First on the card, so everything on it is drawn over it.
+    ui.computerCardImage =
+        CreateCard(kit, card, COMPUTER_CARD_PICTURE, COMPUTER_CARD, COMPUTER_CARD_AT);
+    ui.computerCardImage->SetActive(false);
     ui.localOrComputerGamePlaySelectionPanelTitleText =
         CreateLabel(kit, card, "Title", "Local", {0.0f, ROWS[TITLE]}, CARD_TITLE);
     AddClose(kit, card, CARD, ui, ui.localGamePlaySelectionParent);
     BuildColorToggles(kit, card, ui);
     BuildCountToggles(kit, card, ui);
+    BuildLevelToggles(kit, card, ui, level);
 
     ui.computerGamePlaySelectionParent = CreatePanel(kit, "ComputerPanel", false);
+}
+
+// The levels and the taller card behind them, in computer mode only; the card's own face
+// is then clear, so its edge does not show through.
+void GameUI::ShowLevelChoice() {
+    const bool computer = selectedGameType == GameType::WithBot;
+    SetShown(computerCardImage, computer);
+    SetShown(levelSelectionParent, computer);
+    computerCardImage->Parent()->sprite->tint.a = computer ? 0.0f : 1.0f;
 }
 
 // Whichever toggle reports becomes the choice, on or off: the group reports the one turned on

@@ -168,15 +168,18 @@ void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
     PlayGameOverTitleImageTween();
 }
 
-// In computer mode where the person finished; otherwise who won.
+// In computer mode where the person finished, and against which level unless it was
+// Normal, the game's rule, which a player who never picks a level always plays; otherwise
+// who won.
 std::string GameUI::ResultLine(const std::vector<int>& winnerList) const {
     if (winnerList.empty()) return {};
     if (GameLogicRef->currentGameType != GameType::WithBot)
         return "Player " + std::to_string(winnerList.front() + 1) + " won!";
     const auto person = std::find(winnerList.begin(), winnerList.end(), 0);
     const auto place = static_cast<std::size_t>(person - winnerList.begin());
-    if (place == 0) return "You won!";
-    return std::string("You finished ") + ORDINALS[std::min<std::size_t>(place, 3)];
+    const std::string against = LevelSuffix(GameLogicRef->CurrentBotLevel());
+    if (place == 0) return "You won!" + against;
+    return std::string("You finished ") + ORDINALS[std::min<std::size_t>(place, 3)] + against;
 }
 
 void GameUI::OnClickPlayAgain() {

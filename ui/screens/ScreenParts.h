@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/bots/BotLevel.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
@@ -28,9 +29,18 @@ namespace ludo {
 // The colours' names as a player reads them, by `PlayerColor`: the toggles' names and the
 // line that says what Play starts.
 inline constexpr std::array<const char*, 4> COLOR_LABELS{"Red", "Green", "Yellow", "Blue"};
+// The computer players' levels as the screens name them, by level.
+inline constexpr std::array<const char*, 4> LEVEL_LABELS{"Easy", "Normal", "Hard", "Expert"};
+// What a line about a computer-mode match adds for its level: " · Hard"; nothing for Normal,
+// so a player who never picks a level sees the lines as they always were.
+inline std::string LevelSuffix(bots::BotLevel level) {
+    if (level == bots::BotLevel::Normal) return {};
+    return std::string(" · ") + LEVEL_LABELS[static_cast<std::size_t>(level)];
+}
 inline constexpr platform::Vec2 WIDE_BUTTON{3.8f, 0.8f};
 inline constexpr platform::Vec2 HALF_BUTTON{1.7f, 0.7f};
 inline constexpr platform::Vec2 PAIR_BUTTON{1.4f, 0.7f};  // two beside a label, as wide as one
+inline constexpr platform::Vec2 LEVEL_BUTTON{1.1f, 0.65f};  // four in a row on a card
 inline constexpr float ICON_BUTTON = 0.75f;
 inline constexpr float TITLE_HEIGHT = 0.36f;
 inline constexpr float LABEL_HEIGHT = 0.3f;
@@ -69,6 +79,9 @@ platform::ObjectRef CreateHolder(const ScreenKit& kit, platform::ObjectRef paren
 // A themed card, drawn in the aspect of its picture; taps on it go no further.
 inline constexpr std::string_view CARD_PICTURE = "ui/panel";
 inline constexpr platform::Vec2 CARD{4.8f, 3.0f};
+// The colour-and-count card of computer mode: the levels' row below the counts.
+inline constexpr std::string_view COMPUTER_CARD_PICTURE = "ui/panel_computer";
+inline constexpr platform::Vec2 COMPUTER_CARD{4.8f, 4.0f};
 inline constexpr std::string_view SETTINGS_CARD_PICTURE = "ui/panel_settings";
 inline constexpr platform::Vec2 SETTINGS_CARD{4.8f, 4.7f};
 inline constexpr std::string_view DICE_CARD_PICTURE = "ui/panel_dice";

@@ -6,6 +6,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 #include "ui/GameUI.h"
+#include "ui/LevelSetting.h"
 #include "ui/SpeedSetting.h"
 #include "ui/screens/DicePanel.h"
 #include "ui/screens/ScreenParts.h"
@@ -27,7 +28,7 @@ namespace ludo {
 //   ExitPanel           modal: quit the game?
 //   LeavePanel          modal: leave this match?
 void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui);
-void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui);
+void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui, LevelSetting& level);
 void BuildGameScreen(const ScreenKit& kit, GameUI& ui);
 // The dice button on the game screen (built before) and the panel it opens.
 void BuildDicePanel(const ScreenKit& kit, GameUI& ui, DicePanel& dice);

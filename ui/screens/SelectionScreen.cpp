@@ -181,14 +181,19 @@ void GameUI::InitializeUserSelection() {
     ShowChoice();
 }
 
-// "Red · 2 players", and in computer mode the colour is the person's own.
+// "Red · 2 players"; in computer mode the colour is the person's own, and a level other than
+// Normal follows: "You play Red · 2 players · Hard".
 void GameUI::ShowChoice() {
     const std::string color = COLOR_LABELS[static_cast<std::size_t>(selectedUserColor)];
     const std::string count =
         std::to_string(static_cast<int>(selectedPlayerCount)) + " players";
-    SetText(choiceLineText, selectedGameType == GameType::WithBot
-                                ? "You play " + color + " · " + count
-                                : color + " · " + count);
+    if (selectedGameType != GameType::WithBot) {
+        SetText(choiceLineText, color + " · " + count);
+        return;
+    }
+    const bots::BotLevel level =
+        LevelSettingRef != nullptr ? LevelSettingRef->Stored() : bots::BotLevel::Normal;
+    SetText(choiceLineText, "You play " + color + " · " + count + LevelSuffix(level));
 }
 
 void GameUI::OnValueChangedGameModeToggle(platform::Toggle& toggle) {
@@ -207,6 +212,7 @@ void GameUI::OnValueChangedGameModeToggle(platform::Toggle& toggle) {
         SetText(localOrComputerGamePlaySelectionPanelTitleText, "Local");
     }
     ShowChoice();
+    ShowLevelChoice();
     SetShown(Panel::ColorAndCount, true);
 }
 
@@ -325,7 +331,9 @@ void GameUI::TakeSelections(const SavedMatch& saved) {
     for (std::size_t i = 0; i < gameModeToggleRefArray.size(); ++i)
         gameModeToggleRefArray[i]->SetIsOnWithoutNotify(i == static_cast<std::size_t>(saved.mode));
     gameThemeToggleRefArray[static_cast<std::size_t>(saved.theme)]->SetIsOn(true);
+    if (LevelSettingRef != nullptr) LevelSettingRef->Choose(saved.level);
     ShowChoice();
+    ShowLevelChoice();
 }
 
 void GameUI::ShowMatchScreens() {
