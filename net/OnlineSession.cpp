@@ -284,16 +284,23 @@ void OnlineSession::Disagreed(const std::string& why) {
 }
 
 void OnlineSession::Ended(const protocol::Over& over) {
+    revealedSeed_ = over.seed;
     log_.Write(
         "Online: the match is over; its dice came from the seed " + over.seed +
         (room_ ? ", whose SHA-256 " + room_->seedHash + " was shown at the start" : std::string()));
 }
 
-// Leaving the match leaves the room: the server keeps the seat for its grace time, then lets
-// the computer play it.
-void OnlineSession::Cleared() {
+// Leaving the match leaves the room.
+void OnlineSession::Cleared() { Leave(); }
+
+void OnlineSession::Leave() {
+    if (connection_ == Connection::Offline) return;
     link_.Close();
     if (room_) log_.Write("Online: left room " + room_->code);
+    error_.clear();
+    refusal_.clear();
+    unsent_.reset();
+    revealedSeed_.clear();
     connection_ = Connection::Offline;
     token_.reset();
     room_.reset();

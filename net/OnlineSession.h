@@ -52,6 +52,9 @@ public:
     void Create(const protocol::Create& create);
     void Join(const std::string& code);
     void Start();
+    // Gives the room up (or the request under way) and closes the connection: the server
+    // keeps the seat for its grace time, then lets the computer play it.
+    void Leave();
     bool RequestPending() const { return pending_; }
     // Why the last request was refused or could not be made; empty once it was granted.
     const std::string& Refusal() const { return refusal_; }
@@ -76,6 +79,8 @@ public:
     // The room this game has a seat in, as the server last showed it, and the seat.
     const std::optional<protocol::RoomView>& Room() const { return room_; }
     int Seat() const { return seat_; }
+    // The room's dice seed, revealed at its match's end (64 hex digits); empty before.
+    const std::string& RevealedSeed() const { return revealedSeed_; }
     // What the server waits for in the room's match now; none between matches.
     std::optional<TurnDeadline> Deadline() const;
 
@@ -116,6 +121,7 @@ private:
     bool serverCloses_ = false;  // the server said it ends the connection: no coming back
     std::optional<protocol::RoomView> room_;
     int seat_ = -1;
+    std::string revealedSeed_;
     struct Awaited {
         int player = 0;
         bool move = false;

@@ -17,6 +17,8 @@ void GameUI::Start() {
     SetShown(Panel::Game, false);
     SetShown(Panel::GameOver, false);
     SetShown(continueButton, MatchSaveRef != nullptr && MatchSaveRef->Check());
+    SetShown(onlineButton, OnlineRef != nullptr);
+    if (OnlineRef == nullptr) modeToggles->localPosition.y = ModesLowerWithoutOnline();
     InitializeUserSelection();
     PlayMainScreenAnimations();
 }
@@ -26,17 +28,26 @@ void GameUI::CheckBackKey() {
     if (!input_.GetKeyDown(platform::Key::Back)) return;
     const PanelEntry* panel = Shown().BackKeyActsOn();
     if (panel == nullptr) return;
-    if (panel->back == BackKey::Closes)
-        SetShown(panel->panel, false);
-    else
-        SetShown(panel->opens, true);
+    switch (panel->back) {
+        case BackKey::Closes: SetShown(panel->panel, false); break;
+        case BackKey::Opens: SetShown(panel->opens, true); break;
+        case BackKey::GoesHome: OnClickHome(); break;
+        case BackKey::PassesOver: break;
+    }
 }
 
 void GameUI::OnClickHome() {
+    // Home leaves an online room too: a match's as the match is cleared, a waiting room's and
+    // a stopped one's here.
+    if (OnlineRef != nullptr && (IsShown(Panel::Room) || IsShown(Panel::Offline)))
+        OnlineRef->Leave();
     LeaveMatch();
     SetShown(Panel::Game, false);
     SetShown(Panel::GameOver, false);
     SetShown(Panel::Leave, false);
+    SetShown(Panel::Room, false);
+    SetShown(Panel::Offline, false);
+    SetShown(Panel::Online, false);
     ShowSelectionScreen();
     if (AdManagerRef != nullptr) AdManagerRef->ShowInterstitial();
 }

@@ -21,6 +21,7 @@
 #include "ui/LevelSetting.h"
 #include "ui/LogoText.h"
 #include "ui/MatchSave.h"
+#include "ui/OnlinePlay.h"
 #include "ui/Panels.h"
 
 namespace ludo {
@@ -95,6 +96,41 @@ public:
     platform::ObjectRef computerCardImage;
     LevelSetting* LevelSettingRef = nullptr;
 
+    // Online play, when the program has a match server; null: the Online button is hidden.
+    OnlinePlay* OnlineRef = nullptr;
+    platform::ObjectRef onlineButton;  // on the selection screen, under the modes
+    platform::ObjectRef modeToggles;   // the modes' holder: a row lower without Online
+    // The Online card: Create with 2, 3 or 4 seats, or Join with the code typed in its field.
+    platform::ObjectRef onlinePanel;
+    platform::ObjectRef codeFieldText;
+    platform::ObjectRef onlineStatusText;
+    // The waiting room: the code large with Copy, a row per seat (its colour, name and state),
+    // Start for the creator.
+    platform::ObjectRef roomPanel;
+    platform::ObjectRef roomCodeText;
+    struct RoomRow {
+        platform::ObjectRef row;
+        platform::ObjectRef swatch;  // has a sprite renderer
+        platform::ObjectRef name;
+        platform::ObjectRef state;
+    };
+    std::array<RoomRow, 4> roomRows{};
+    platform::ObjectRef roomStartButton;
+    platform::ObjectRef roomStartLabel;
+    platform::ObjectRef roomStatusText;
+    // During an online match: the banner while the connection is down, the ring of the turn's
+    // time round the die to move (its dots go out one by one as the time runs), and the mark
+    // of a seat the computer plays because its person is away.
+    platform::ObjectRef reconnectingBanner;
+    std::array<platform::ObjectRef, 4> turnRings{};  // one round each of the board's dice
+    std::array<platform::ObjectRef, 4> awayMarks{};
+    // Online play stopped: why, with Home.
+    platform::ObjectRef offlinePanel;
+    platform::ObjectRef offlineMessageText;
+    platform::ObjectRef playAgainButton;  // not offered after an online match yet
+    // On the game-over screen of an online match: the check of its dice.
+    platform::ObjectRef diceCheckText;
+
     // The links of this deployment; empty when it has none, and then nothing is opened.
     std::string storePageLink;
     std::string privacyPolicyLink;
@@ -134,6 +170,27 @@ public:
     void DoSelectedPlayerCountToggleButtonRingAnimation(platform::ObjectRef ring);
     // The level toggles shown in computer mode, hidden in local mode.
     void ShowLevelChoice();
+
+    // --- online play (screens/OnlinePanel.cpp, RoomPanel.cpp, OnlineMatchMarks.cpp,
+    // OfflinePanel.cpp) ---
+    void OnClickOnline();
+    void OnClickCreate(int players);
+    // The code field takes the keyboard's text; tapped again, or on Join, it lets it go.
+    void OnClickCodeField();
+    void OnClickJoin();
+    // Run every frame: typed text goes to the code field while it takes it.
+    void CheckTyping();
+    const std::string& TypedCode() const { return typedCode_; }
+    void OnClickCopy();
+    void OnClickStart();
+    // The program's side says what online play shows now.
+    void ShowOnline();
+    // Run every frame of an online match: the ring of the turn's time.
+    void ShowTurnTime();
+    // How many of the ring's dots are lit; 0 when it is hidden.
+    int TurnRingLit() const { return ringLit_; }
+    // The short form of a digest, as the screens show it.
+    static std::string Fingerprint(const std::string& hex);
 
     // --- the game screen (screens/GameScreen.cpp) ---
     // Finish: the rules decide the rest of the match at once, the way it would play out.
@@ -212,6 +269,19 @@ private:
     // What Home and Play again share: every tween stopped, the board and the match cleared.
     void LeaveMatch();
     std::string ResultLine(const std::vector<int>& winnerList) const;
+    // Online: the card's line, the waiting room, the banner, the dice's names and away marks,
+    // and the message of online play stopped.
+    void ShowOnlineCard(const OnlineView& view);
+    void ShowRoom(const OnlineView& view);
+    void ShowOnlineMarks(const OnlineView& view);
+    void StopTyping();
+    // How far the modes stand lower when Online is not offered.
+    static float ModesLowerWithoutOnline();
+    std::string DiceCheckLine() const;
+    // The match on the board is an online room's.
+    bool OnlineMatch() const;
+    // A player as the game-over rows name it.
+    std::string PlayerName(int player) const;
 
     void TakeSelections(const SavedMatch& saved);
     static void SetText(platform::ObjectRef label, std::string text);
@@ -233,6 +303,11 @@ private:
     const std::array<platform::Color, 4>* currentColors = &brightColors;
     // A six has been rolled since the game started: the first-match hint has done its work.
     bool sixSeen_ = false;
+    // The code typed in the Online card's field, and whether the field takes the keyboard.
+    std::string typedCode_;
+    bool typing_ = false;
+    int ringLit_ = 0;
+    int ringPlayer_ = -1;
 };
 
 }  // namespace ludo

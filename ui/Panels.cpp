@@ -9,9 +9,21 @@ namespace {
 using enum Panel;
 
 constexpr std::array<PanelEntry, PANEL_COUNT> TABLE{{
+    // Online play stopped (the room gone, the server out of reach): over everything, and
+    // only Home goes on from it.
+    {.panel = Offline,
+     .word = "offline",
+     .object = &GameUI::offlinePanel,
+     .online = true,
+     .back = BackKey::GoesHome},
     {.panel = ColorAndCount,
      .word = "mode",
      .object = &GameUI::localGamePlaySelectionParent,
+     .back = BackKey::Closes},
+    {.panel = Online,
+     .word = "online",
+     .object = &GameUI::onlinePanel,
+     .online = true,
      .back = BackKey::Closes},
     {.panel = Settings,
      .word = "settings",
@@ -30,6 +42,14 @@ constexpr std::array<PanelEntry, PANEL_COUNT> TABLE{{
      .word = "gameover",
      .object = &GameUI::gameOverScreenPanel,
      .isScreen = true},
+    // The waiting room of an online room: the back key asks whether to leave it.
+    {.panel = Room,
+     .word = "room",
+     .object = &GameUI::roomPanel,
+     .isScreen = true,
+     .online = true,
+     .back = BackKey::Opens,
+     .opens = Leave},
     // A match on the board: the back key asks whether to leave it.
     {.panel = Game,
      .word = "game",

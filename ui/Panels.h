@@ -17,23 +17,27 @@ class GameUI;
 // two: the board and the controls over it), shown or hidden; which are shown is the whole
 // state of the screens.
 enum class Panel : std::uint8_t {
+    Offline,
     ColorAndCount,
+    Online,
     Settings,
     NewMatch,
     Exit,
     Leave,
     Dice,
     GameOver,
+    Room,
     Game,
     Selection,
 };
-inline constexpr std::size_t PANEL_COUNT = 9;
+inline constexpr std::size_t PANEL_COUNT = 12;
 
 // What the back key does to the panel it acts on.
 enum class BackKey : std::uint8_t {
     PassesOver,  // acts on the next shown panel instead
     Closes,
-    Opens,  // shows another panel over it
+    Opens,     // shows another panel over it
+    GoesHome,  // as Home: online play stopped, nothing on screen goes on
 };
 
 struct PanelEntry {
@@ -42,6 +46,7 @@ struct PanelEntry {
     platform::ObjectRef GameUI::*object = nullptr;     // its shown flag is the panel's
     platform::ObjectRef GameUI::*alongside = nullptr;  // shown and hidden with it, if any
     bool isScreen = false;  // a whole screen, not a panel over one
+    bool online = false;    // shown only in online play, with a match server
     BackKey back = BackKey::PassesOver;
     Panel opens = Panel::Selection;  // what BackKey::Opens shows
 };

@@ -17,6 +17,9 @@ namespace {
 using nlohmann::json;
 
 constexpr double MAX_FILL_SECONDS = 60.0;
+// The turn times the server takes.
+constexpr double LEAST_TURN_SECONDS = 0.1;
+constexpr double MOST_TURN_SECONDS = 300.0;
 
 // Reads the members of one object into their targets, noting what cannot be used.
 class Members {
@@ -89,6 +92,14 @@ DeploymentRead ParseDeployment(std::string_view text) {
     Members top(root, "", read.faults);
     top.Text("storePage", d.storePage, true, "the store link is off");
     top.Text("privacyPolicy", d.privacyPolicy, true, "the privacy link is off");
+    top.Text("server", d.server, false, "online play is off");
+    top.Number("turnSeconds", d.turnSeconds, LEAST_TURN_SECONDS, MOST_TURN_SECONDS,
+               "rooms made here give the usual time");
+    if (!d.server.empty() && !d.server.starts_with("ws://") && !d.server.starts_with("wss://")) {
+        read.faults.push_back(platform::MemberName("server") +
+                              " is not a ws:// or wss:// address; online play is off");
+        d.server.clear();
+    }
     if (const json* ads = top.Object("ads")) {
         Members ad(*ads, "ads.", read.faults);
         const char* quiet = "that network fails every load";

@@ -15,6 +15,8 @@ namespace ludo {
 struct Deployment {
     std::string storePage;
     std::string privacyPolicy;
+    std::string server;  // the match server of online play, ws:// or wss://; empty: none
+    double turnSeconds = 20.0;  // a person's time for each roll and move in rooms made here
     AdIds adIds;
     SimulatedAdSettings ads;
 };
@@ -29,10 +31,11 @@ struct DeploymentRead {
 
 // The deployment config is one JSON object:
 //   {"storePage": "https://…", "privacyPolicy": "https://…",
+//    "server": "wss://…", "turnSeconds": 20,
 //    "ads": {"admobAppId": …, "admobBannerId": …, "admobInterstitialId": …,
 //            "audienceBannerId": …, "audienceInterstitialId": …,
 //            "fillSeconds": 1.0, "failRate": 0.2}}
-// Every member may be left out. Links must be http or https.
+// Every member may be left out. Links must be http or https; the server ws:// or wss://.
 DeploymentRead ParseDeployment(std::string_view text);
 // The file read and parsed; a missing or unreadable file is one fault.
 DeploymentRead ReadDeployment(const std::filesystem::path& file);

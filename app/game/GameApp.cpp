@@ -26,7 +26,8 @@ GameApp::GameApp(const GameServices& services)
         game_.GameUI().MatchSaveRef = &*matchSave_;
     }
     if (services.serverLink != nullptr)
-        online_.emplace(*services.serverLink, services.serverAddress, game_, loop_, services.log);
+        online_.emplace(*services.serverLink, services.serverAddress,
+                        services.deployment.turnSeconds, game_, loop_, services.log);
     ads_.Display().coverChanged = [this](bool covered) { loop_.SetPaused(covered); };
     loop_.AddUpdate([this] { game_.GameUI().CheckBackKey(); });
     loop_.AddUpdate([this] { game_.DicePanel().Refresh(); });

@@ -40,7 +40,8 @@ cli::Option ServerOption(std::string& target) {
         return std::nullopt;
     };
     return {"--server", "ws://HOST:PORT",
-            "--headless: the match server of online play (the script's\nonline commands)",
+            "the match server of online play, in place of the config's\n\"server\" (headless: "
+            "the script's online commands too)",
             std::move(store)};
 }
 
@@ -114,8 +115,7 @@ std::optional<std::string> LudoOptions::Conflict() const {
     if (!headless && logTimes) return "--log-times needs --headless";
     if (screenshot.empty() && frames) return "--frames needs --screenshot";
     if (fullscreen && (headless || !screenshot.empty())) return "--fullscreen is for the window";
-    if (!server.empty() && (!headless || authoring))
-        return "--server needs --headless: the window has no screens for online play";
+    if (!server.empty() && authoring) return "--server plays the game, not --authoring";
     if (authoring) {
         if (!screenshot.empty()) return "--screenshot draws the game, not --authoring";
         if (!config.empty() || !settings.empty() || !save.empty() || seed)

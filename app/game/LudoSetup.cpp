@@ -17,12 +17,13 @@ GameSetup GameSetupOf(const LudoOptions& options, const std::filesystem::path& d
     setup.settings = Keeping::FileOr(options.settings, unnamed);
     setup.save = Keeping::FileOr(options.save, unnamed);
     setup.seed = options.seed;
-    setup.server = options.server;
 
     const std::filesystem::path config = options.config.empty() ? data / CONFIG_FILE : options.config;
     DeploymentRead read = ReadDeployment(config);
     for (const std::string& fault : read.faults)
         cli::Warn(LUDO_PROGRAM, config.string() + ": " + fault);
+    // --server stands in for the config's server.
+    setup.server = options.server.empty() ? read.deployment.server : options.server;
     setup.deployment = std::move(read.deployment);
     return setup;
 }

@@ -1,15 +1,116 @@
 #include "app/game/OnlineGame.h"
 
+#include "net/SeedDigest.h"
+#include "server/protocol/Protocol.h"
+
 namespace ludo {
 
-OnlineGame::OnlineGame(net::ServerLink& link, std::string address, GameScene& game,
-                       platform::FrameLoop& loop, platform::Log& log)
-    : game_(game),
-      session_(link, std::move(address), game.Logic(), log,
+namespace {
+
+OnlineSeat::State StateOf(protocol::SeatKind kind) {
+    switch (kind) {
+        case protocol::SeatKind::Open: return OnlineSeat::State::Waiting;
+        case protocol::SeatKind::Person: return OnlineSeat::State::Joined;
+        case protocol::SeatKind::Computer: return OnlineSeat::State::Computer;
+        case protocol::SeatKind::Away: return OnlineSeat::State::Away;
+    }
+    return OnlineSeat::State::Waiting;
+}
+
+// "no-room (no room has the code K7M2PQ)" reads as the server's own words.
+std::string Readable(const std::string& refusal) {
+    const std::size_t open = refusal.find(" (");
+    if (open == std::string::npos || !refusal.ends_with(')')) return refusal;
+    std::string words = refusal.substr(open + 2, refusal.size() - open - 3);
+    if (!words.empty())
+        words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+    return words;
+}
+
+}  // namespace
+
+OnlineGame::OnlineGame(net::ServerLink& link, std::string address, double turnSeconds,
+                       GameScene& game, platform::FrameLoop& loop, platform::Log& log)
+    : turnSeconds_(turnSeconds),
+      game_(game),
+      link_(link),
+      session_(link_, std::move(address), game.Logic(), log,
                [this](const protocol::RoomView& room, MatchSource& source) {
                    return ShowMatch(room, source);
                }) {
-    loop.AddUpdate([this] { session_.Receive(); });
+    game.GameUI().OnlineRef = this;
+    loop.AddUpdate([this] { Update(); });
+}
+
+void OnlineGame::Create(int players, PlayerColor color) {
+    // The computer on the open seats plays at the level picked on the Computer card.
+    session_.Create({players, protocol::RoomMode::Bot, static_cast<int>(color), turnSeconds_,
+                     game_.LevelSetting().Stored()});
+    Refresh();
+}
+
+void OnlineGame::Join(const std::string& code) {
+    session_.Join(code);
+    Refresh();
+}
+
+void OnlineGame::Start() {
+    session_.Start();
+    Refresh();
+}
+
+void OnlineGame::Leave() {
+    session_.Leave();
+    Refresh();
+}
+
+std::size_t OnlineGame::CodeLength() const { return protocol::CODE_LENGTH; }
+
+bool OnlineGame::InCode(char c) const {
+    return protocol::CODE_ALPHABET.find(c) != std::string_view::npos;
+}
+
+std::optional<OnlineTurn> OnlineGame::Turn() const {
+    const std::optional<net::TurnDeadline> due = session_.Deadline();
+    if (!due || !due->seconds || !session_.Room()) return std::nullopt;
+    return OnlineTurn{due->player, *due->seconds, session_.Room()->turnSeconds};
+}
+
+void OnlineGame::Update() {
+    session_.Receive();
+    GameUI& ui = game_.GameUI();
+    // The seed is revealed as the board shows the match's end, after the event came.
+    if (link_.arrived || view_.seed != session_.RevealedSeed()) {
+        link_.arrived = false;
+        Refresh();
+    }
+    ui.CheckTyping();
+    ui.ShowTurnTime();
+}
+
+void OnlineGame::Refresh() {
+    static constexpr OnlineView::Link LINKS[] = {
+        OnlineView::Link::Offline, OnlineView::Link::Connecting, OnlineView::Link::Connected,
+        OnlineView::Link::Reconnecting, OnlineView::Link::Closed};
+    view_.link = LINKS[static_cast<int>(session_.State())];
+    view_.asking = session_.RequestPending();
+    view_.refusal = Readable(session_.Refusal());
+    view_.error = session_.Error();
+    view_.seats.clear();
+    const std::optional<protocol::RoomView>& room = session_.Room();
+    view_.code = room ? room->code : std::string();
+    view_.seat = room ? session_.Seat() : -1;
+    view_.waiting = room && room->phase == protocol::RoomPhase::Waiting;
+    view_.seedHash = room ? room->seedHash : std::string();
+    if (room)
+        for (const protocol::SeatView& seat : room->seats)
+            view_.seats.push_back({static_cast<PlayerColor>(seat.color), seat.name,
+                                   StateOf(seat.kind), seat.connected});
+    if (view_.seed != session_.RevealedSeed()) {
+        view_.seed = session_.RevealedSeed();
+        view_.seedFingerprint = net::SeedDigest(view_.seed).value_or(std::string());
+    }
+    game_.GameUI().ShowOnline();
 }
 
 bool OnlineGame::ShowMatch(const protocol::RoomView& room, MatchSource& source) {

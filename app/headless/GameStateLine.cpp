@@ -142,9 +142,17 @@ Json Seats(const std::vector<protocol::SeatView>& seats) {
     return list;
 }
 
+Json TextOf(platform::ObjectRef label) {
+    if (!Shown(label) || !label->ActiveInHierarchy() || !label->text || label->text->text.empty())
+        return nullptr;
+    return label->text->text;
+}
+
 // The session with the match server: the connection, the room and its seats, and what the
-// server waits for with the seconds left.
-Json Online(const net::OnlineSession& session) {
+// server waits for with the seconds left; then what the screens show of it: the code typed in
+// the Online card and its line, the waiting room's line, the banner, the lit dots of the
+// turn's ring, the message of online play stopped and the game-over screen's dice check.
+Json Online(const net::OnlineSession& session, const GameUI& ui) {
     const std::optional<protocol::RoomView>& room = session.Room();
     Json deadline = nullptr;
     if (const std::optional<net::TurnDeadline> due = session.Deadline()) {
@@ -160,7 +168,14 @@ Json Online(const net::OnlineSession& session) {
             {"phase", room ? Json(std::string(protocol::PhaseName(room->phase))) : Json(nullptr)},
             {"level", room ? Json(LEVEL_WORDS.WordOf(room->level)) : Json(nullptr)},
             {"seats", room ? Seats(room->seats) : Json::array()},
-            {"deadline", std::move(deadline)}};
+            {"deadline", std::move(deadline)},
+            {"entry", ui.TypedCode()},
+            {"cardLine", TextOf(ui.onlineStatusText)},
+            {"roomLine", TextOf(ui.roomStatusText)},
+            {"banner", Shown(ui.reconnectingBanner) && ui.reconnectingBanner->ActiveInHierarchy()},
+            {"ring", ui.TurnRingLit()},
+            {"stopped", TextOf(ui.offlineMessageText)},
+            {"diceCheck", TextOf(ui.diceCheckText)}};
 }
 
 Json NetworkOf(std::optional<AdNetwork> network) {
@@ -209,7 +224,7 @@ std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
           {"interstitial", NetworkOf(ads.InterstitialNetwork())}}},
         {"canContinue", ui.CanContinue()},
     };
-    if (const OnlineGame* online = app.Online()) state["online"] = Online(online->Session());
+    if (const OnlineGame* online = app.Online()) state["online"] = Online(online->Session(), ui);
     return state.dump();
 }
 

@@ -30,7 +30,11 @@ namespace ludo {
 //                 the room's "code", this game's "seat", the "phase" ("waiting", "playing",
 //                 "over") or nulls, the "seats" ({"seat", "color", "name", "kind",
 //                 "connected"}), and the "deadline": what the server waits for,
-//                 {"player", "awaits": "roll"|"move", "seconds" left or null}, or null
+//                 {"player", "awaits": "roll"|"move", "seconds" left or null}, or null;
+//                 what the screens show: the code typed in the Online card ("entry"), the
+//                 card's line ("cardLine") and the waiting room's ("roomLine") or null, the
+//                 "Reconnecting…" "banner" shown, the "ring"'s lit dots (0 to 12), the message
+//                 of online play stopped ("stopped") and the game-over "diceCheck", or null
 std::string GameStateLine(GameApp& app, platform::RecordingSound& sound,
                           const platform::SettingsStore& settings);
 

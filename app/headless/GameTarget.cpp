@@ -70,8 +70,8 @@ Outcome GameTarget::Online(const OnlineCommand& online) {
             session.Create({online.players,
                             ui.SelectedGameType() == GameType::Local ? protocol::RoomMode::Local
                                                                      : protocol::RoomMode::Bot,
-                            static_cast<int>(ui.SelectedUserColor()),
-                            protocol::DEFAULT_TURN_SECONDS, app_.Game().LevelSetting().Stored()});
+                            static_cast<int>(ui.SelectedUserColor()), game->TurnSeconds(),
+                            app_.Game().LevelSetting().Stored()});
             break;
         case OnlineCommand::Verb::Join: session.Join(online.code); break;
         case OnlineCommand::Verb::Start: session.Start(); break;

@@ -31,6 +31,10 @@ struct PixelTapCommand {
 struct KeyCommand {
     platform::Key key = platform::Key::Back;
 };
+// Text typed on the keyboard (or pasted), as the window's text input brings it.
+struct TypeCommand {
+    std::string text;
+};
 // The dice's test hook: the next roll shows `face`.
 struct RollCommand {
     int face = 1;
@@ -68,8 +72,8 @@ struct OnlineCommand {
 };
 
 using ScriptCommand =
-    std::variant<ToggleCommand, NamedTapCommand, PixelTapCommand, KeyCommand, RollCommand,
-                 WaitCommand, UntilCommand, FramesCommand, StateCommand, ScreenshotCommand,
-                 AdAnswerCommand, AdCloseCommand, OnlineCommand>;
+    std::variant<ToggleCommand, NamedTapCommand, PixelTapCommand, KeyCommand, TypeCommand,
+                 RollCommand, WaitCommand, UntilCommand, FramesCommand, StateCommand,
+                 ScreenshotCommand, AdAnswerCommand, AdCloseCommand, OnlineCommand>;
 
 }  // namespace ludo

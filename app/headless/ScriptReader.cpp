@@ -21,7 +21,9 @@ constexpr std::uint64_t MOST_FRAMES = 86400 * 60;
 
 const std::vector<std::string> GAME_CONTROLS = {
     "play", "continue", "new", "again", "finish", "home", "sound", "rate", "privacy", "quit",
-    "settings", "close", "leave", "stay", "die", "dice"};
+    "settings", "close", "leave", "stay", "die", "dice",
+    // Online play's: the card, the waiting room.
+    "online", "create 2", "create 3", "create 4", "code", "join", "copy", "start", "leave room"};
 
 template <class Value, std::size_t N>
 ToggleGroupWords GroupOf(const WordTable<Value, N>& table) {
@@ -139,12 +141,13 @@ ScriptLine Tap(const std::vector<std::string_view>& words, const ScriptVocabular
 }
 
 ScriptLine Key(const std::vector<std::string_view>& words) {
-    static const std::vector<std::string_view> KEYS = {"back", "p", "s", "t"};
+    static const std::vector<std::string_view> KEYS = {"back", "p", "s", "t", "erase", "enter"};
     if (words.size() != 2) return ScriptError{"key takes one key: key " + Joined(KEYS)};
     const auto read = cli::ReadChoice("key", words[1], KEYS);
     if (const auto* reason = std::get_if<std::string>(&read)) return ScriptError{*reason};
-    constexpr platform::Key BY_WORD[] = {platform::Key::Back, platform::Key::P, platform::Key::S,
-                                         platform::Key::T};
+    constexpr platform::Key BY_WORD[] = {platform::Key::Back, platform::Key::P,
+                                         platform::Key::S,    platform::Key::T,
+                                         platform::Key::Erase, platform::Key::Enter};
     return KeyCommand{BY_WORD[std::get<std::size_t>(read)]};
 }
 
@@ -260,6 +263,10 @@ ScriptLine ReadScriptLine(std::string_view line, const ScriptVocabulary& vocabul
         return WaitCommand{*seconds};
     }
     if (command == "until") return Until(Rest(line));
+    if (command == "type") {
+        if (!more) return ScriptError{"type needs the text to type"};
+        return TypeCommand{std::string(Rest(line))};
+    }
     if (command == "frames") {
         std::uint64_t frames = 0;
         ScriptLine read = OneNumber(words, 0, MOST_FRAMES, frames);

@@ -83,6 +83,10 @@ Outcome ScriptRunner::Execute(const ScriptCommand& command) {
                 target_.Input().PressKey(key.key);
                 return Outcome::Done();
             },
+            [&](const TypeCommand& type) {
+                target_.Input().Type(type.text);
+                return Outcome::Done();
+            },
             [&](const WaitCommand& wait) { return RunFrames(FramesIn(wait.seconds)); },
             [&](const UntilCommand& until) { return RunUntil(until); },
             [&](const FramesCommand& frames) { return RunFrames(frames.frames); },

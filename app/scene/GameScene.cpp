@@ -139,6 +139,7 @@ void GameScene::BuildScreens() {
     const ScreenKit kit{scene, canvas_, *layout_, themeLook_, audioFX_, controls_};
     BuildSelectionScreen(kit, gameUI_);
     BuildColorAndCountPanel(kit, gameUI_, levelSetting_);
+    BuildRoomScreen(kit, gameUI_);
     BuildGameScreen(kit, gameUI_);
     BuildDicePanel(kit, gameUI_, dicePanel_);
     BuildGameOverScreen(kit, gameUI_);
@@ -146,6 +147,9 @@ void GameScene::BuildScreens() {
     BuildNewMatchPanel(kit, gameUI_);
     BuildExitPanel(kit, gameUI_);
     BuildLeavePanel(kit, gameUI_);
+    BuildOnlinePanel(kit, gameUI_);
+    BuildOnlineMarks(kit, gameUI_);
+    BuildOfflinePanel(kit, gameUI_);
 }
 
 void GameScene::Start() {

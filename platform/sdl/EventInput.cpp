@@ -15,6 +15,9 @@ std::optional<Key> KeyOf(SDL_Keycode key) {
         case SDLK_p: return Key::P;
         case SDLK_s: return Key::S;
         case SDLK_t: return Key::T;
+        case SDLK_BACKSPACE: return Key::Erase;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
         default: return std::nullopt;
     }
 }
@@ -30,6 +33,19 @@ WindowChange ChangeOf(const SDL_WindowEvent& event) {
     }
 }
 
+// Ctrl+V (Cmd+V on a Mac) pastes the clipboard's text as typed text.
+bool IsPaste(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_v && (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+}
+
+void Paste(Input& input) {
+    if (SDL_HasClipboardText() != SDL_TRUE) return;
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) return;
+    input.Type(text);
+    SDL_free(text);
+}
+
 void TapAtPixel(Vec2 pixel, Input& input, const View& view, const WindowGeometry& geometry) {
     input.Tap(view.PixelToWorld(pixel, geometry.pixelsWide, geometry.pixelsHigh));
 }
@@ -42,10 +58,12 @@ WindowChange TranslateEvent(const SDL_Event& event, Input& input, const View& vi
         case SDL_QUIT: return WindowChange::Quit;
         case SDL_WINDOWEVENT: return ChangeOf(event.window);
         case SDL_KEYDOWN:
+            if (IsPaste(event.key)) Paste(input);
             if (event.key.repeat == 0)
                 if (const std::optional<Key> key = KeyOf(event.key.keysym.sym))
                     input.PressKey(*key);
             return WindowChange::None;
+        case SDL_TEXTINPUT: input.Type(event.text.text); return WindowChange::None;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
                 geometry.pointsWide > 0 && geometry.pointsHigh > 0) {

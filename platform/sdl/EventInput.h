@@ -22,7 +22,8 @@ enum class WindowChange { None, Quit, Hidden, Shown };
 // Turns one SDL event into the game's input: a left press or a finger down is a tap at the
 // world point under it (presses that SDL made up from a touch, and touches it made up from
 // the mouse, are dropped, so a tap never arrives twice); Escape and the Android back key are
-// Back; P, S and T are themselves (held keys do not repeat).
+// Back; P, S and T are themselves, Backspace is Erase and Return Enter (held keys do not
+// repeat); typed text (SDL's text input) and Ctrl+V's clipboard text are Input's typed text.
 WindowChange TranslateEvent(const SDL_Event& event, Input& input, const View& view,
                             const WindowGeometry& geometry);
 

@@ -16,6 +16,7 @@ using ::testing::IsEmpty;
 TEST(Deployment, TheShippedConfigSetsBothLinksAndTheTestAdIds) {
     const DeploymentRead read = ReadDeployment(testsupport::SHIPPED_DATA / "config.json");
     EXPECT_THAT(read.faults, IsEmpty());
+    EXPECT_EQ(read.deployment.server, "") << "no match server: Online is not offered";
     EXPECT_TRUE(read.deployment.storePage.starts_with("https://"));
     EXPECT_TRUE(read.deployment.privacyPolicy.starts_with("https://"));
     EXPECT_EQ(read.deployment.adIds.appId, TEST_ADMOB_APP_ID);
@@ -25,6 +26,7 @@ TEST(Deployment, TheShippedConfigSetsBothLinksAndTheTestAdIds) {
 TEST(Deployment, ReadsEveryMember) {
     const DeploymentRead read = ParseDeployment(R"({
         "storePage": "http://example.org/store", "privacyPolicy": "",
+        "server": "wss://play.example.org/ludo", "turnSeconds": 2.5,
         "ads": {"admobAppId": "a", "admobBannerId": "b", "admobInterstitialId": "c",
                 "audienceBannerId": "d", "audienceInterstitialId": "e",
                 "fillSeconds": 2.5, "failRate": 0}})");
@@ -32,6 +34,8 @@ TEST(Deployment, ReadsEveryMember) {
     const Deployment& d = read.deployment;
     EXPECT_EQ(d.storePage, "http://example.org/store");
     EXPECT_EQ(d.privacyPolicy, "") << "an empty link is off";
+    EXPECT_EQ(d.server, "wss://play.example.org/ludo");
+    EXPECT_DOUBLE_EQ(d.turnSeconds, 2.5);
     EXPECT_EQ(d.adIds.appId + d.adIds.bannerId + d.adIds.interstitialId + d.adIds.anBannerId +
                   d.adIds.anInterstitialId,
               "abcde");
@@ -62,6 +66,11 @@ TEST(Deployment, EachFaultIsOneLineAndTheRestStillCounts) {
          {"'ads.admobBannerId' is not a text; that network fails every load"}},
         {R"({"ads": {"fillSeconds": 1e400}})",
          {"a number too large to read; the links are off"}},
+        {R"({"server": "https://play.example.org"})",
+         {"'server' is not a ws:// or wss:// address; online play is off"}},
+        {R"({"server": ["ws://127.0.0.1:8765"]})", {"'server' is not a text; online play is off"}},
+        {R"({"turnSeconds": 0})",
+         {"'turnSeconds' is not a number from 0.1 to 300; rooms made here give the usual time"}},
     };
     for (const Row& row : rows) EXPECT_EQ(ParseDeployment(row.text).faults, row.faults) << row.text;
 
@@ -72,6 +81,7 @@ TEST(Deployment, EachFaultIsOneLineAndTheRestStillCounts) {
         << "a missing id keeps its network quiet";
     EXPECT_DOUBLE_EQ(ParseDeployment(rows[7].text).deployment.ads.failRate,
                      SimulatedAdSettings{}.failRate);
+    EXPECT_EQ(ParseDeployment(rows[10].text).deployment.server, "") << "no online play";
 }
 
 TEST(Deployment, AFileThatCannotBeReadLeavesTheLinksOff) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/game/GameHost.h"
@@ -64,6 +65,20 @@ TEST(GameSetupOf, AScriptKeepsWhatNoFileIsNamedForForTheRunAndAPersonInTheUsersO
         EXPECT_EQ(setup.data, testsupport::SHIPPED_DATA) << row.run;
         EXPECT_FALSE(setup.deployment.storePage.empty()) << row.run << ": the shipped config";
     }
+}
+
+// The config's server is online play's; --server stands in for it.
+TEST(GameSetupOf, TheServerIsTheConfigsUnlessTheCommandLineNamesOne) {
+    testsupport::TemporaryFolder folder;
+    const fs::path config = folder.Path() / "config.json";
+    std::ofstream(config) << R"({"server": "ws://127.0.0.1:9000/"})";
+    LudoOptions options;
+    options.config = config;
+    EXPECT_EQ(GameSetupOf(options, testsupport::SHIPPED_DATA).server, "ws://127.0.0.1:9000/");
+    options.server = "ws://127.0.0.1:9001";
+    EXPECT_EQ(GameSetupOf(options, testsupport::SHIPPED_DATA).server, "ws://127.0.0.1:9001");
+    options = {};
+    EXPECT_EQ(GameSetupOf(options, testsupport::SHIPPED_DATA).server, "") << "the shipped config";
 }
 
 // A game hosted over headless services, with the per-user folder in a folder of the test's.

@@ -188,8 +188,8 @@ ludo_cli_test(ludo.frames-alone            ludo            2 -             "--fr
               --frames 3)
 ludo_cli_test(ludo.server-not-ws           ludo            2 -             "--server: 'http://127.0.0.1:8765' is not a ws://HOST:PORT or wss://HOST:PORT address$"
               --headless --server http://127.0.0.1:8765)
-ludo_cli_test(ludo.server-in-a-window      ludo            2 -             "--server needs --headless: the window has no screens for online play$"
-              --server ws://127.0.0.1:8765)
+ludo_cli_test(ludo.server-authoring        ludo            2 -             "--server plays the game, not --authoring$"
+              --authoring --server ws://127.0.0.1:8765)
 ludo_cli_test(ludo.screenshot              ludo            0 -             "^$"
               --screenshot @WORK@/selection.png --frames 30 --size 270x480 ${DATA} ${ASSETS})
 ludo_cli_test(ludo.screenshot-unwritable   ludo            1 -             "cannot write [^ ]+/nowhere/selection.png: No such file or directory$"

@@ -118,8 +118,10 @@ std::optional<MonkeyFailure> Monkey::Run(long events) {
 std::vector<std::string> Monkey::Missing() const {
     std::vector<std::string> required = {"local match", "bot match", "local match played out",
                                          "bot match played out", "closed mid-match"};
+    // Online play's panels need a match server, which the monkey plays without.
     for (const PanelEntry& entry : PANELS)
-        required.push_back((entry.isScreen ? "screen " : "panel ") + std::string(entry.word));
+        if (!entry.online)
+            required.push_back((entry.isScreen ? "screen " : "panel ") + std::string(entry.word));
     std::vector<std::string> missing;
     for (const std::string& name : required)
         if (!seen_.contains(name)) missing.push_back(name);

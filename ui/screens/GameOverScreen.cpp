@@ -126,6 +126,7 @@ void BuildGameOverScreen(const ScreenKit& kit, GameUI& ui) {
     platform::Button& again = CreateButton(kit, block, "PlayAgain", AccentLook("Play again"),
                                            {0.0f, ROWS[AGAIN]}, "again");
     again.AddListener([&ui] { ui.OnClickPlayAgain(); });
+    ui.playAgainButton = again.Owner();
     platform::Button& home = CreateButton(kit, block, "Home", WideLook("Home", "ui/icon_home"),
                                           {0.0f, ROWS[HOME]}, "home");
     home.AddListener([&ui] { ui.OnClickHome(); });
@@ -153,8 +154,9 @@ void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
         log_.Write("winnerString = " + winnerString);
         const platform::ObjectRef row = winnerListArray[a];
         SetShown(row, true);
-        // Rows name players by turn order from 1: the user is "Player 1".
-        SetText(row->Find("Image_name/Text_name"), "Player " + std::to_string(winnerList[a] + 1));
+        // Rows name players by turn order from 1: the user is "Player 1"; online, by the
+        // names of the room's seats.
+        SetText(row->Find("Image_name/Text_name"), PlayerName(winnerList[a]));
         row->Find("Mark")->sprite->sprite = MarkOf(winnerList[a]);
         if (DiceChart* chart = winnerDiceCharts[a])
             chart->Show(GameLogicRef->DiceCounts()[static_cast<std::size_t>(winnerList[a])],
@@ -162,24 +164,43 @@ void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
     }
     SetText(winnerListText, winnerString);
     SetText(gameOverResultText, ResultLine(winnerList));
+    SetText(diceCheckText, OnlineRef != nullptr ? DiceCheckLine() : std::string());
+    // Another online match is a new room the others are asked to; not offered yet.
+    SetShown(playAgainButton, !OnlineMatch());
     gameOverScreenPanel->GetComponent<GameOverLayout>()->Fit(static_cast<int>(winnerList.size()));
     DropSavedMatch();
     SetShown(Panel::GameOver, true);
     PlayGameOverTitleImageTween();
 }
 
-// In computer mode where the person finished, and against which level unless it was
-// Normal, the game's rule, which a player who never picks a level always plays; otherwise
+// In computer mode (and online) where the person finished, and against which level unless it
+// was Normal, the game's rule, which a player who never picks a level always plays; otherwise
 // who won.
 std::string GameUI::ResultLine(const std::vector<int>& winnerList) const {
     if (winnerList.empty()) return {};
-    if (GameLogicRef->currentGameType != GameType::WithBot)
+    const bool online = OnlineMatch();
+    if (GameLogicRef->currentGameType != GameType::WithBot && !online)
         return "Player " + std::to_string(winnerList.front() + 1) + " won!";
-    const auto person = std::find(winnerList.begin(), winnerList.end(), 0);
+    const int you = online ? OnlineRef->View().seat : 0;
+    const auto person = std::find(winnerList.begin(), winnerList.end(), you);
     const auto place = static_cast<std::size_t>(person - winnerList.begin());
     const std::string against = LevelSuffix(GameLogicRef->CurrentBotLevel());
     if (place == 0) return "You won!" + against;
     return std::string("You finished ") + ORDINALS[std::min<std::size_t>(place, 3)] + against;
+}
+
+std::string GameUI::PlayerName(int player) const {
+    if (OnlineMatch()) {
+        const OnlineView& view = OnlineRef->View();
+        if (player < static_cast<int>(view.seats.size()))
+            return view.seats[static_cast<std::size_t>(player)].name;
+    }
+    return "Player " + std::to_string(player + 1);
+}
+
+bool GameUI::OnlineMatch() const {
+    return OnlineRef != nullptr && GameLogicRef->MatchSourceRef != nullptr &&
+           !OnlineRef->View().code.empty();
 }
 
 void GameUI::OnClickPlayAgain() {

@@ -20,6 +20,7 @@ namespace ludo {
 //   SelectionScreen     logo, settings, the mode toggles, the theme switch, Play, Continue
 //   ColorAndCountPanel  the card over the mode toggles: title, close, colours, 2 / 3 / 4
 //   ComputerPanel       empty; Play hides it
+//   RoomScreen          an online room's code, Copy, its seats, Start, Leave
 //   GameScreen          Home (asks first) and sound, over the board
 //   DicePanel           modal, opened beside Home: what every player's die has done so far
 //   GameOverScreen      the spinning title, one row per player, the winners, Home
@@ -27,6 +28,9 @@ namespace ludo {
 //   NewMatchPanel       modal: Play while a saved match waits: continue it, or a new match?
 //   ExitPanel           modal: quit the game?
 //   LeavePanel          modal: leave this match?
+//   OnlinePanel         modal: Create a room of 2, 3 or 4 seats, or Join one by its code
+//   OnlineMatchMarks    the banner, the turn's ring and the away marks; the dice's check
+//   OfflinePanel        modal, over everything: online play stopped, and Home
 void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui);
 void BuildColorAndCountPanel(const ScreenKit& kit, GameUI& ui, LevelSetting& level);
 void BuildGameScreen(const ScreenKit& kit, GameUI& ui);
@@ -37,6 +41,10 @@ void BuildSettingsPanel(const ScreenKit& kit, GameUI& ui, SpeedSetting& speed);
 void BuildNewMatchPanel(const ScreenKit& kit, GameUI& ui);
 void BuildExitPanel(const ScreenKit& kit, GameUI& ui);
 void BuildLeavePanel(const ScreenKit& kit, GameUI& ui);
+void BuildOnlinePanel(const ScreenKit& kit, GameUI& ui);
+void BuildRoomScreen(const ScreenKit& kit, GameUI& ui);
+void BuildOnlineMarks(const ScreenKit& kit, GameUI& ui);
+void BuildOfflinePanel(const ScreenKit& kit, GameUI& ui);
 
 // The four rank badges, children of the board-setup object at the yard centres of seats 1 to
 // 4 (board units), on the "Badges" layer, hidden until a player finishes.

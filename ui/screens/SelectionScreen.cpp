@@ -35,10 +35,12 @@ constexpr float LOGO_PLATE_DROP = 0.04f;  // the picture's shadow takes a little
 constexpr float THEME_X = 0.95f;
 constexpr float PLAY_BACKGROUND_SIZE = 2.0f;
 constexpr float PLAY_BUTTON_SIZE = 1.7f;
-// The rows down the middle of the screen, from 1.8 units above its centre: the two modes, the
-// line that says what they will play, the theme switch and Play.
-enum ScreenRow : std::size_t { FIRST_MODE, CHOICE = FIRST_MODE + 2, THEME, PLAY };
-constexpr auto ROWS = RowCentres(1.8f, {{WIDE_BUTTON.y, 0.0f},
+// The rows down the middle of the screen, from 2.8 units above its centre: the two modes and
+// Online, the line that says what they will play, the theme switch and Play. Without a match
+// server the two modes stand a row lower, where Online would be.
+enum ScreenRow : std::size_t { FIRST_MODE, ONLINE = FIRST_MODE + 2, CHOICE, THEME, PLAY };
+constexpr auto ROWS = RowCentres(2.8f, {{WIDE_BUTTON.y, 0.0f},
+                                        {WIDE_BUTTON.y, 0.2f},
                                         {WIDE_BUTTON.y, 0.2f},
                                         {SMALL_LABEL_HEIGHT, 0.2f},
                                         {HALF_BUTTON.y, 0.4f},
@@ -63,6 +65,7 @@ ControlLook ChoiceLook(std::string_view label, std::string_view icon, bool half)
 
 void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
     platform::ObjectRef holder = CreateHolder(kit, panel, "ModeToggles", {});
+    ui.modeToggles = holder;
     // The chosen mode is on, Local at first; picking the one that is on opens the panel again.
     auto& group = holder->AddComponent<platform::ToggleGroup>();
     group.reportsRepeatedChoice = true;
@@ -86,6 +89,16 @@ void BuildModeToggles(const ScreenKit& kit, platform::ObjectRef panel, GameUI& u
     }
     ui.choiceLineText = CreateLabel(kit, panel, "Choice", "", {0.0f, ROWS[CHOICE]},
                                     {.height = SMALL_LABEL_HEIGHT, .bold = false, .onAccent = false});
+}
+
+// Opens the Online card; shown only when the game has a match server.
+void BuildOnlineButton(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
+    platform::Button& online = CreateButton(kit, panel, "Online",
+                                            WideLook("Online", "ui/icon_online"),
+                                            {0.0f, ROWS[ONLINE]}, "online");
+    online.AddListener([&ui] { ui.OnClickOnline(); });
+    online.Owner()->SetActive(false);
+    ui.onlineButton = online.Owner();
 }
 
 void BuildThemeSwitch(const ScreenKit& kit, platform::ObjectRef panel, GameUI& ui) {
@@ -167,10 +180,13 @@ void BuildSelectionScreen(const ScreenKit& kit, GameUI& ui) {
     kit.layout.Anchor(settings.Owner(), {1.0f, 1.0f}, {-CORNER_INSET.x, -CORNER_INSET.y});
 
     BuildModeToggles(kit, panel, ui);
+    BuildOnlineButton(kit, panel, ui);
     BuildThemeSwitch(kit, panel, ui);
     BuildPlayButton(kit, panel, ui);
     BuildContinueButton(kit, panel, ui);
 }
+
+float GameUI::ModesLowerWithoutOnline() { return ROWS[ONLINE] - ROWS[FIRST_MODE + 1]; }
 
 void GameUI::InitializeUserSelection() {
     selectedUserColor = PlayerColor::Red;
@@ -343,6 +359,8 @@ void GameUI::ShowMatchScreens() {
     SetShown(Panel::Selection, false);
     SetShown(Panel::GameOver, false);
     SetShown(Panel::ColorAndCount, false);
+    SetShown(Panel::Online, false);
+    SetShown(Panel::Room, false);
     SetShown(computerGamePlaySelectionParent, false);
     StopMainScreenAnimations();
     DisableAllWinElements();
