@@ -162,7 +162,7 @@ async function openOnlinePage(address) {
 // The page's rolls before the server is killed and started again on its port and folder.
 const ROLLS_BEFORE_THE_CUT = 3;
 
-test('the page joins a room a headless game made, by its code in small letters, and plays its seat through the server to the game-over screen, taking it up again after the server was killed and started again', { timeout: MATCH_SECONDS * 1000 }, async () => {
+test('the page joins a room a headless game made, its code typed in small letters into the Online card on the keyboard, and plays its seat through the server to the game-over screen, taking it up again after the server was killed and started again', { timeout: MATCH_SECONDS * 1000 }, async () => {
   const dataDir = mkdtempSync(path.join(scratch, 'server-'));
   let { child: serverProcess, port, address } = await startMatchServer(dataDir);
   const host = headlessGame(address);
@@ -172,9 +172,15 @@ test('the page joins a room a headless game made, by its code in small letters, 
     const { code } = created.online;
     assert.match(code, /^[A-Z0-9]+$/);
 
+    // The Online card's code field, typed into on the keyboard, and Enter.
     page = await openOnlinePage(address);
-    const status = await pageRun(page, `online join ${code.toLowerCase()}`);
-    assert.equal(status, null, 'the join goes on: its answer comes between the page\'s calls');
+    await pageRun(page, 'tap online\nframes 1\ntap code\nframes 1');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+    await page.keyboard.type(code.toLowerCase());
+    await pageRun(page, 'frames 1');
+    assert.equal((await gameState(page)).online.entry, code);
+    await page.keyboard.press('Enter');
+    await pageRun(page, 'frames 1');
     const joined = await pageUntil(page, (s) => s.online.seat !== null, 'its seat');
     assert.equal(joined.online.seat, 1);
     assert.equal(joined.online.code, code);
