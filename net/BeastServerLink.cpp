@@ -88,6 +88,9 @@ bool BeastServerLink::WaitForArrival(double seconds) {
 }
 
 void BeastServerLink::Connect(const Handle& connection) {
+    if (address_.secure)
+        return Drop(connection, "this build reaches the server at a ws:// address only (its "
+                                "link speaks no TLS)");
     resolver_.async_resolve(
         address_.host, address_.port,
         [this, connection](const beast::error_code& error,

@@ -10,6 +10,7 @@ namespace ludo::net {
 namespace {
 
 constexpr std::string_view SCHEME = "ws://";
+constexpr std::string_view SECURE_SCHEME = "wss://";
 constexpr long MOST_PORT = 65535;
 
 bool IsHostCharacter(char c) {
@@ -21,19 +22,17 @@ bool IsHostCharacter(char c) {
 std::variant<ServerAddress, std::string> ReadServerAddress(std::string_view text) {
     std::string quoted(1, '\'');
     quoted.append(platform::Excerpt(text)).push_back('\'');
-    if (text.starts_with("wss://"))
-        return quoted +
-               " is a wss:// address; this game speaks ws:// to the server (TLS is "
-               "a reverse proxy's)";
-    if (!text.starts_with(SCHEME)) return quoted + " is not a ws://HOST:PORT address";
-    std::string_view rest = text.substr(SCHEME.size());
+    const bool secure = text.starts_with(SECURE_SCHEME);
+    if (!secure && !text.starts_with(SCHEME))
+        return quoted + " is not a ws://HOST:PORT or wss://HOST:PORT address";
+    std::string_view rest = text.substr(secure ? SECURE_SCHEME.size() : SCHEME.size());
     const std::size_t slash = rest.find('/');
     const std::string_view authority = rest.substr(0, slash);
     const std::string_view path = slash == std::string_view::npos ? "/" : rest.substr(slash);
     const std::size_t colon = authority.rfind(':');
-    if (colon == std::string_view::npos) return quoted + " names no port (ws://HOST:PORT)";
     const std::string_view host = authority.substr(0, colon);
-    const std::string_view port = authority.substr(colon + 1);
+    const std::string_view port =
+        colon == std::string_view::npos ? (secure ? "443" : "80") : authority.substr(colon + 1);
     if (host.empty() || !std::all_of(host.begin(), host.end(), IsHostCharacter))
         return quoted + " names no host name or IPv4 address";
     const bool digits =
@@ -44,7 +43,7 @@ std::variant<ServerAddress, std::string> ReadServerAddress(std::string_view text
         return quoted + " has no port from 1 to 65535";
     if (!std::all_of(path.begin(), path.end(), [](char c) { return c > ' ' && c < 0x7F; }))
         return quoted + " has a path with spaces or control characters";
-    return ServerAddress{std::string(host), std::string(port), std::string(path)};
+    return ServerAddress{std::string(host), std::string(port), std::string(path), secure};
 }
 
 }  // namespace ludo::net

@@ -6,7 +6,7 @@
 namespace ludo::net {
 
 // The game's connection to the match server, whichever backend carries it (Boost.Beast on a
-// thread of its own in the window and headless; a page's would use the browser's WebSocket): text
+// thread of its own in the window and headless, the browser's WebSocket in a page): text
 // messages sent, and what arrives handed to the game's own thread when it takes it, once a
 // frame. One connection at a time; Open after one closed makes the next.
 class ServerLink {

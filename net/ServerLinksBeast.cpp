@@ -9,4 +9,6 @@ std::unique_ptr<ServerLink> MakeServerLink(const ServerAddress& address) {
     return std::make_unique<BeastServerLink>(address);
 }
 
+bool ServerLinksCanWait() { return true; }
+
 }  // namespace ludo::net

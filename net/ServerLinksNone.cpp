@@ -1,5 +1,5 @@
-// Builds with no backend for the link yet (the page; the builds without Boost): every
-// connection fails at once, saying why.
+// Builds with no backend for the link (the desktop builds without Boost): every connection
+// fails at once, saying why.
 
 #include "net/ServerLinks.h"
 
@@ -29,5 +29,7 @@ private:
 std::unique_ptr<ServerLink> MakeServerLink(const ServerAddress&) {
     return std::make_unique<NoServerLink>();
 }
+
+bool ServerLinksCanWait() { return true; }
 
 }  // namespace ludo::net

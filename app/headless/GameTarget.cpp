@@ -1,6 +1,7 @@
 #include "app/headless/GameTarget.h"
 
 #include "app/headless/GameStateLine.h"
+#include "net/ServerLinks.h"
 #include "platform/scene/SceneObject.h"
 #include "server/protocol/Protocol.h"
 
@@ -76,6 +77,8 @@ Outcome GameTarget::Online(const OnlineCommand& online) {
         case OnlineCommand::Verb::Start: session.Start(); break;
     }
     session.AwaitAnswer(ANSWER_SECONDS);
+    // In a page the answer comes once the script's call has returned: its state lines show it.
+    if (session.RequestPending() && !net::ServerLinksCanWait()) return Outcome::Done();
     if (session.RequestPending())
         return Outcome::End(SCRIPT_FAILED, verb + ": the server gave no answer within " +
                                                std::to_string(static_cast<int>(ANSWER_SECONDS)) +

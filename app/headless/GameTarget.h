@@ -24,7 +24,8 @@ public:
     // pace: at most this much real time a wait, and after a wait in vain none until the server
     // sends something.
     static constexpr double SERVER_HOLD_SECONDS = 10.0;
-    // An `online` command waits this much real time for the server's answer.
+    // An `online` command waits this much real time for the server's answer (in a page, whose
+    // link cannot wait, none: the answer comes between the script's calls).
     static constexpr double ANSWER_SECONDS = 10.0;
 
     void Frame() override;

@@ -186,7 +186,7 @@ ludo_cli_test(ludo.headless-and-screenshot ludo            2 -             "--he
               --headless --screenshot @WORK@/a.png)
 ludo_cli_test(ludo.frames-alone            ludo            2 -             "--frames needs --screenshot$"
               --frames 3)
-ludo_cli_test(ludo.server-not-ws           ludo            2 -             "--server: 'http://127.0.0.1:8765' is not a ws://HOST:PORT address$"
+ludo_cli_test(ludo.server-not-ws           ludo            2 -             "--server: 'http://127.0.0.1:8765' is not a ws://HOST:PORT or wss://HOST:PORT address$"
               --headless --server http://127.0.0.1:8765)
 ludo_cli_test(ludo.server-authoring        ludo            2 -             "--server plays the game, not --authoring$"
               --authoring --server ws://127.0.0.1:8765)

@@ -8,7 +8,7 @@
 namespace ludo::net {
 namespace {
 
-TEST(ServerAddress, ReadsWsAddressesAndNamesWhatIsWrongWithOthers) {
+TEST(ServerAddress, ReadsWsAndWssAddressesAndNamesWhatIsWrongWithOthers) {
     struct Case {
         const char* text;
         const char* read;   // the address as read, or empty
@@ -18,9 +18,11 @@ TEST(ServerAddress, ReadsWsAddressesAndNamesWhatIsWrongWithOthers) {
         {"ws://127.0.0.1:8765", "ws://127.0.0.1:8765/", ""},
         {"ws://localhost:1/rooms", "ws://localhost:1/rooms", ""},
         {"ws://play.example.org:65535/", "ws://play.example.org:65535/", ""},
-        {"wss://play.example.org:443/", "", "wss://"},
-        {"http://127.0.0.1:8765", "", "not a ws://HOST:PORT address"},
-        {"ws://127.0.0.1", "", "names no port"},
+        {"wss://play.example.org:8443/rooms", "wss://play.example.org:8443/rooms", ""},
+        {"wss://play.example.org", "wss://play.example.org:443/", ""},
+        {"ws://127.0.0.1", "ws://127.0.0.1:80/", ""},
+        {"http://127.0.0.1:8765", "", "not a ws://HOST:PORT or wss://HOST:PORT address"},
+        {"wss:/play.example.org", "", "not a ws://HOST:PORT"},
         {"ws://:8765", "", "no host"},
         {"ws://127.0.0.1:0", "", "no port from 1 to 65535"},
         {"ws://127.0.0.1:65536", "", "no port from 1 to 65535"},

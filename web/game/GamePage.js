@@ -113,6 +113,78 @@
   };
   Module['onAbort'] = (why) => show(`The game stopped: ${why}`);
 
+  // Text entry (a room's code). SDL reads a real keyboard's keys and text on the canvas, but a
+  // phone shows its on-screen keyboard only for a focused text field: while the game takes
+  // text, the page's own field, out of sight, has the focus. What is typed into it, whole (a
+  // keyboard's composition once it ends, a word it corrected, a paste), goes to the game as
+  // typed text, and an erasure as Backspace; keys still reach SDL as on the canvas, but not
+  // their text, which comes through the field alone. The field always holds one space, so an
+  // erasure in a field that looks empty is seen. A tap that takes the focus away while the
+  // game takes text gives it back: a touch is what lets a phone show its keyboard.
+  const typing = document.getElementById('typing');
+  const KEPT_TEXT = ' ';
+  let takesText = false;
+  const resetField = () => {
+    typing.value = KEPT_TEXT;
+    typing.setSelectionRange(KEPT_TEXT.length, KEPT_TEXT.length);
+  };
+  const focusField = () => {
+    resetField();
+    typing.focus({ preventScroll: true });
+  };
+  const typed = (text) => {
+    const bytes = lengthBytesUTF8(text) + 1;
+    const copy = Module['_malloc'](bytes);
+    if (!copy) return;
+    stringToUTF8(text, copy, bytes);
+    Module['_ludo_page_typed'](copy);
+    Module['_free'](copy);
+  };
+  const handOver = () => {
+    const text = typing.value;
+    if (text === '') Module['_ludo_page_erased']();
+    else typed(text.startsWith(KEPT_TEXT) ? text.slice(KEPT_TEXT.length) : text);
+    resetField();
+  };
+  typing.addEventListener('input', (event) => {
+    if (!event.isComposing) handOver();
+  });
+  typing.addEventListener('compositionend', handOver);
+  typing.addEventListener('keypress', (event) => event.stopPropagation());
+  // Ctrl+V (Cmd+V) pastes into the field; SDL's own paste has no browser clipboard to read.
+  const pastes = (event) => event.key.toLowerCase() === 'v' && (event.ctrlKey || event.metaKey);
+  for (const kind of ['keydown', 'keyup'])
+    typing.addEventListener(kind, (event) => {
+      if (pastes(event)) event.stopPropagation();
+    });
+  Module['canvas'].addEventListener('pointerup', () => {
+    if (takesText && document.activeElement !== typing) focusField();
+  });
+  Module['ludoTextEntry'] = (on) => {
+    takesText = on;
+    if (on) focusField();
+    else typing.blur();
+  };
+
+  // Copied text (a room's code) goes to the browser's clipboard; a page served over plain
+  // http from another machine has no clipboard API, and copies the older way.
+  Module['ludoCopyText'] = (text) => {
+    if (navigator.clipboard && window.isSecureContext) {
+      navigator.clipboard.writeText(text).catch((error) => console.warn(`ludo: nothing copied: ${error}`));
+      return true;
+    }
+    const field = document.createElement('textarea');
+    field.value = text;
+    field.setAttribute('readonly', '');
+    field.className = 'out-of-sight';
+    document.body.appendChild(field);
+    field.select();
+    const copied = document.execCommand('copy');
+    field.remove();
+    if (takesText) focusField();
+    return copied;
+  };
+
   // ludoScript(lines) runs lines of the script language of `ludo --headless` on the page's
   // game and returns { status, output }: what they printed, standard output and error in the
   // order written, and the run's exit status once a line ended it (null while it goes on).
