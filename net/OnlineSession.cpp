@@ -121,7 +121,8 @@ std::optional<TurnDeadline> OnlineSession::Deadline() const {
 void OnlineSession::OnArrival(const ServerLink::Arrival& arrival) {
     switch (arrival.kind) {
         case ServerLink::Arrival::Kind::Opened:
-            Send(protocol::Hello{protocol::PROTOCOL_VERSION, {}, token_});
+            // Play again is not this game's yet: it speaks the version without it.
+            Send(protocol::Hello{protocol::OLDEST_PROTOCOL_VERSION, {}, token_});
             return;
         case ServerLink::Arrival::Kind::Closed:
             if (connection_ == Connection::Offline || connection_ == Connection::Closed) return;

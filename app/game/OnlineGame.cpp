@@ -13,6 +13,9 @@ OnlineSeat::State StateOf(protocol::SeatKind kind) {
         case protocol::SeatKind::Person: return OnlineSeat::State::Joined;
         case protocol::SeatKind::Computer: return OnlineSeat::State::Computer;
         case protocol::SeatKind::Away: return OnlineSeat::State::Away;
+        // Play again is not asked from this game yet: it sees only rooms of its own making.
+        case protocol::SeatKind::Asked:
+        case protocol::SeatKind::Declined: return OnlineSeat::State::Waiting;
     }
     return OnlineSeat::State::Waiting;
 }

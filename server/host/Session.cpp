@@ -107,6 +107,8 @@ void Session::Handle(std::string_view text) {
         HandleCreate(*create);
     else if (const auto* join = std::get_if<protocol::Join>(&message))
         HandleJoin(*join);
+    else if (const auto* rematch = std::get_if<protocol::Rematch>(&message))
+        HandleRematch(*rematch);
     else
         awaited = HandleInRoom(message) && !std::holds_alternative<protocol::Start>(message);
     if (!awaited) flood_.Count();
@@ -114,18 +116,21 @@ void Session::Handle(std::string_view text) {
 
 void Session::HandleHello(const protocol::Hello& hello) {
     if (helloed_) return Refuse({ErrorCode::HelloTwice, "hello comes once"});
-    if (hello.version != protocol::PROTOCOL_VERSION)
-        return Refuse({ErrorCode::Version, "this server speaks protocol version " +
-                                               std::to_string(protocol::PROTOCOL_VERSION) +
+    if (hello.version < protocol::OLDEST_PROTOCOL_VERSION ||
+        hello.version > protocol::PROTOCOL_VERSION)
+        return Refuse({ErrorCode::Version, "this server speaks protocol versions " +
+                                               std::to_string(protocol::OLDEST_PROTOCOL_VERSION) +
+                                               " to " + std::to_string(protocol::PROTOCOL_VERSION) +
                                                ", not " + std::to_string(hello.version)});
     name_ = hello.name;
+    version_ = hello.version;
     if (!hello.token) {
         std::array<std::uint8_t, protocol::TOKEN_BYTES> bytes{};
         FillSecureRandom(bytes);
         const std::string token = protocol::ToHex(bytes);
         tokenHash_ = TokenHash(token);
         helloed_ = true;
-        Send(std::make_shared<const std::string>(protocol::WelcomeMessage(token)));
+        Send(std::make_shared<const std::string>(protocol::WelcomeMessage(token, version_)));
         return;
     }
     const std::string hash = TokenHash(*hello.token);
@@ -137,7 +142,7 @@ void Session::HandleHello(const protocol::Hello& hello) {
             const auto seat = room.SeatOfToken(hash);
             if (!seat) return ProtocolError{ErrorCode::TokenUnknown, "no seat holds that token"};
             if (auto fault = room.ReconnectRefusal(*seat)) return *fault;
-            Send(std::make_shared<const std::string>(protocol::WelcomeMessage(*hello.token)));
+            Send(std::make_shared<const std::string>(protocol::WelcomeMessage(*hello.token, version_)));
             room.Reconnect(*seat, self, now);
             return *seat;
         });
@@ -178,6 +183,51 @@ void Session::TakeSeatIn(const std::shared_ptr<RoomHost>& host) {
     if (const auto* error = std::get_if<ProtocolError>(&taken)) return Refuse(*error);
     room_ = host;
     seat_ = std::get<int>(taken);
+}
+
+void Session::HandleRematch(const protocol::Rematch& rematch) {
+    // An older client's protocol has no such message.
+    if (!HearsRematch())
+        return Refuse({ErrorCode::UnknownType, "unknown type 'rematch' in protocol version " +
+                                                   std::to_string(version_)});
+    if (!room_) return Refuse({ErrorCode::NotInRoom, "play a match first"});
+    const std::shared_ptr<RoomHost> last = room_;
+    const int seat = seat_;
+    // The first yes makes the new room under the last one's lock, so two at once make one.
+    const auto made = last->With([&](Room& room, RoomTime) -> std::variant<std::string, ProtocolError> {
+        if (room.Phase() != protocol::RoomPhase::Over)
+            return ProtocolError{ErrorCode::NotOver, "the match in room " + room.Code() +
+                                                         " has not ended"};
+        if (!room.RematchCode().empty() || !rematch.accept) return room.RematchCode();
+        auto host = server_.CreateRoom(room.Address(), room.Settings());
+        if (auto* error = std::get_if<ProtocolError>(&host)) return *error;
+        const auto& next = std::get<std::shared_ptr<RoomHost>>(host);
+        const std::vector<Room::Invitee> invitees = room.Invitees();
+        next->With([&](Room& fresh, RoomTime) { fresh.Invite(invitees); });
+        room.OfferRematch(next->Code(), seat);
+        return next->Code();
+    });
+    if (const auto* error = std::get_if<ProtocolError>(&made)) return Refuse(*error);
+    const std::string& code = std::get<std::string>(made);
+    const std::shared_ptr<RoomHost> next = code.empty() ? nullptr : server_.FindRoom(code);
+    if (!next) {
+        if (rematch.accept) Refuse({ErrorCode::NoRoom, "room " + code + " has closed"});
+        return;
+    }
+    if (rematch.accept) {
+        next->Issued(tokenHash_);
+        server_.IndexToken(tokenHash_, code);
+    }
+    auto self = shared_from_this();
+    const auto answered = next->With([&](Room& room, RoomTime now) {
+        return room.Answer(tokenHash_, rematch.accept, self, now);
+    });
+    if (const auto* error = std::get_if<ProtocolError>(&answered)) return Refuse(*error);
+    if (!rematch.accept) return;
+    const SeatLink* link = this;
+    last->With([link, seat](Room& room, RoomTime now) { room.Disconnect(seat, link, now); });
+    room_ = next;
+    seat_ = std::get<int>(answered);
 }
 
 bool Session::HandleInRoom(const protocol::ClientMessage& message) {

@@ -10,6 +10,7 @@
 
 #include "server/host/FloodGate.h"
 #include "server/protocol/ClientMessage.h"
+#include "server/protocol/Protocol.h"
 #include "server/room/SeatLink.h"
 
 namespace ludo::server {
@@ -27,6 +28,7 @@ public:
     void Run();
     void Send(std::shared_ptr<const std::string> message) override;
     void Drop(std::shared_ptr<const std::string> last) override;
+    bool HearsRematch() const override { return version_ >= protocol::REMATCH_VERSION; }
 
 private:
     void OnAccept(const boost::beast::error_code& error);
@@ -37,6 +39,8 @@ private:
     void HandleCreate(const protocol::Create& create);
     void HandleJoin(const protocol::Join& join);
     void TakeSeatIn(const std::shared_ptr<RoomHost>& host);
+    // Play again, or not, after the match of this connection's room.
+    void HandleRematch(const protocol::Rematch& rematch);
     // Start, roll or move: whether the room took it.
     bool HandleInRoom(const protocol::ClientMessage& message);
     bool Seated() const;
@@ -55,6 +59,7 @@ private:
     std::string address_;  // the address alone, which rooms are counted by
     FloodGate flood_;
     bool helloed_ = false;
+    int version_ = 0;  // of the hello
     bool closing_ = false;
     bool closeAfterWrites_ = false;
     std::string name_;

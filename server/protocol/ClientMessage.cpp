@@ -138,6 +138,16 @@ Result ReadMove(const json& message) {
     return Move{*piece};
 }
 
+Result ReadRematch(const json& message) {
+    if (auto fault = OnlyMembers(message, {"accept"})) return *fault;
+    Rematch rematch;
+    if (message.contains("accept")) {
+        if (!message["accept"].is_boolean()) return Bad("'accept' is true or false");
+        rematch.accept = message["accept"].get<bool>();
+    }
+    return rematch;
+}
+
 template <class Message>
 Result ReadBare(const json& message) {
     if (auto fault = OnlyMembers(message, {})) return *fault;
@@ -162,6 +172,7 @@ std::variant<ClientMessage, ProtocolError> ReadClientMessage(std::string_view te
     if (name == "start") return ReadBare<Start>(message);
     if (name == "roll") return ReadBare<Roll>(message);
     if (name == "move") return ReadMove(message);
+    if (name == "rematch") return ReadRematch(message);
     return ProtocolError{ErrorCode::UnknownType, "unknown type '" + platform::Excerpt(name) + "'"};
 }
 
@@ -187,6 +198,8 @@ std::string ToJson(const ClientMessage& message) {
                 out = {{"type", "start"}};
             } else if constexpr (std::is_same_v<M, Roll>) {
                 out = {{"type", "roll"}};
+            } else if constexpr (std::is_same_v<M, Rematch>) {
+                out = {{"type", "rematch"}, {"accept", m.accept}};
             } else {
                 out = {{"type", "move"}, {"piece", m.piece}};
             }

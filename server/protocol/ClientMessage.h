@@ -48,7 +48,14 @@ struct Move {
     friend bool operator==(const Move&, const Move&) = default;
 };
 
-using ClientMessage = std::variant<Hello, Create, Join, Start, Roll, Move>;
+// Play again after the match, or not: the first yes makes a new room with the same seats, each
+// other person is asked, and an answer takes (or gives up) one's own seat in it.
+struct Rematch {
+    bool accept = true;
+    friend bool operator==(const Rematch&, const Rematch&) = default;
+};
+
+using ClientMessage = std::variant<Hello, Create, Join, Start, Roll, Move, Rematch>;
 
 // Reads one message of a client, checked whole: a JSON object with a known "type" and exactly
 // that type's members, each of its kind and range. A room code is read in capitals.

@@ -31,6 +31,7 @@ enum class ErrorCode {
     TooManyRooms,  // "too-many-rooms": this address has as many open rooms as it may
     Flood,         // "flood": too many messages too fast; the connection closes
     Replaced,      // "replaced": the seat's token came back on another connection
+    NotOver,       // "not-over": Play again before the match has ended
 };
 
 std::string_view ErrorName(ErrorCode code);

@@ -5,9 +5,12 @@
 
 namespace ludo::protocol {
 
-// The version a client names in its hello; a server refuses every other one. A change that an
-// older client would misread raises it.
-inline constexpr int PROTOCOL_VERSION = 1;
+// The version a client names in its hello; a server speaks every one from the oldest up, and
+// refuses the others. A change that an older client would misread raises it, and such a
+// client gets none of it: version 2 adds Play again (`rematch`).
+inline constexpr int PROTOCOL_VERSION = 2;
+inline constexpr int OLDEST_PROTOCOL_VERSION = 1;
+inline constexpr int REMATCH_VERSION = 2;
 
 // The largest message a server reads; a longer one closes the connection (WebSocket close
 // code 1009, message too big).

@@ -47,7 +47,8 @@ std::optional<int> OneOf(const json& value, const std::array<std::string_view, N
     return static_cast<int>(found - names.begin());
 }
 
-constexpr std::array<std::string_view, 4> KINDS = {"open", "person", "computer", "away"};
+constexpr std::array<std::string_view, 6> KINDS = {"open",  "person", "computer",
+                                                   "away",  "asked",  "declined"};
 constexpr std::array<std::string_view, 3> PHASES = {"waiting", "playing", "over"};
 constexpr std::array<std::string_view, 2> MODES = {"local", "bot"};
 constexpr std::size_t SEED_HEX_DIGITS = 64;
@@ -159,7 +160,9 @@ std::optional<rules::PieceSet> PiecesOf(int player, const json& list) {
 Read ReadWelcome(const json& m) {
     if (!IsTokenText(Member(m, "token").is_string() ? Member(m, "token").get<std::string>() : ""))
         return Bad("token", "32 lowercase hex digits");
-    return Welcome{Member(m, "token").get<std::string>()};
+    const auto version = Whole(Member(m, "version"), OLDEST_PROTOCOL_VERSION, PROTOCOL_VERSION);
+    if (!version) return Bad("version", "a version this game speaks");
+    return Welcome{Member(m, "token").get<std::string>(), *version};
 }
 
 Read ReadRoomEntered(const json& m) {
@@ -288,11 +291,19 @@ Read ReadState(const json& m) {
     return state;
 }
 
+Read ReadRematch(const json& m) {
+    const json& code = Member(m, "code");
+    const auto from = Whole(Member(m, "from"), 0, rules::MAX_PLAYERS - 1);
+    if (!code.is_string() || !IsRoomCode(code.get_ref<const std::string&>()) || !from)
+        return Bad("code' and 'from", "a room's code and a seat");
+    return RematchOffer{code.get<std::string>(), *from};
+}
+
 Read ReadRefused(const json& m) {
     const json& code = Member(m, "code");
     const json& message = Member(m, "message");
     if (!code.is_string() || !message.is_string()) return Bad("code' and 'message", "strings");
-    for (int c = 0; c <= static_cast<int>(ErrorCode::Replaced); ++c)
+    for (int c = 0; c <= static_cast<int>(ErrorCode::NotOver); ++c)
         if (ErrorName(static_cast<ErrorCode>(c)) == code.get_ref<const std::string&>())
             return Refused{static_cast<ErrorCode>(c), message.get<std::string>()};
     return "unknown error code '" + platform::Excerpt(code.get<std::string>()) + "'";
@@ -303,7 +314,7 @@ struct Reader {
     std::string_view type;
     Read (*read)(const json&);
 };
-constexpr std::array<Reader, 12> READERS = {{
+constexpr std::array<Reader, 13> READERS = {{
     {"welcome", ReadWelcome},
     {"room", ReadRoomEntered},
     {"seats", ReadSeatsChanged},
@@ -315,6 +326,7 @@ constexpr std::array<Reader, 12> READERS = {{
     {"away", ReadAway},
     {"over", ReadOver},
     {"state", ReadState},
+    {"rematch", ReadRematch},
     {"error", ReadRefused},
 }};
 
@@ -343,7 +355,7 @@ std::string ToJson(const ServerEvent& event) {
         [](const auto& e) -> std::string {
             using E = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<E, Welcome>) {
-                return WelcomeMessage(e.token);
+                return WelcomeMessage(e.token, e.version);
             } else if constexpr (std::is_same_v<E, RoomEntered>) {
                 return RoomMessage(e.room, e.seat);
             } else if constexpr (std::is_same_v<E, SeatsChanged>) {
@@ -364,6 +376,8 @@ std::string ToJson(const ServerEvent& event) {
                 return OverMessage(e.order, e.seed);
             } else if constexpr (std::is_same_v<E, MatchState>) {
                 return StateMessage(e.room, e.seat, e.record, e.turn);
+            } else if constexpr (std::is_same_v<E, RematchOffer>) {
+                return RematchMessage(e.code, e.from);
             } else {
                 return ErrorMessage({e.code, e.message});
             }

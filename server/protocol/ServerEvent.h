@@ -9,6 +9,7 @@
 #include "core/rules/MatchRecord.h"
 #include "core/rules/PieceSet.h"
 #include "server/protocol/ErrorCode.h"
+#include "server/protocol/Protocol.h"
 #include "server/protocol/ServerMessage.h"
 
 namespace ludo::protocol {
@@ -18,6 +19,7 @@ namespace ludo::protocol {
 
 struct Welcome {  // "welcome"
     std::string token;
+    int version = OLDEST_PROTOCOL_VERSION;
     friend bool operator==(const Welcome&, const Welcome&) = default;
 };
 struct RoomEntered {  // "room": the room this connection took a seat in
@@ -76,6 +78,11 @@ struct MatchState {  // "state": the whole match, to a client that came back
     std::optional<TurnView> turn;
     friend bool operator==(const MatchState&, const MatchState&) = default;
 };
+struct RematchOffer {  // "rematch": Play again, asked by the person of seat `from`
+    std::string code;  // of the new room
+    int from = 0;
+    friend bool operator==(const RematchOffer&, const RematchOffer&) = default;
+};
 struct Refused {  // "error"
     ErrorCode code = ErrorCode::Malformed;
     std::string message;
@@ -83,7 +90,8 @@ struct Refused {  // "error"
 };
 
 using ServerEvent = std::variant<Welcome, RoomEntered, SeatsChanged, Started, TurnStarted, Rolled,
-                                 Moved, Finished, SeatAway, Over, MatchState, Refused>;
+                                 Moved, Finished, SeatAway, Over, MatchState, RematchOffer,
+                                 Refused>;
 
 // Reads one message of a server, checked whole as far as a client relies on it: a JSON object
 // of a known "type" with that type's members, each of its kind and range (players and pieces

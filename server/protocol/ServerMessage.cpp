@@ -13,7 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 4> KIND_NAMES = {"open", "person", "computer", "away"};
+constexpr std::array<std::string_view, 6> KIND_NAMES = {"open",  "person", "computer",
+                                                        "away",  "asked",  "declined"};
 constexpr std::array<std::string_view, 3> PHASE_NAMES = {"waiting", "playing", "over"};
 
 json Seats(std::span<const SeatView> seats) {
@@ -66,8 +67,8 @@ std::string Typed(std::string_view type, json members) {
 std::string_view SeatKindName(SeatKind kind) { return KIND_NAMES[static_cast<std::size_t>(kind)]; }
 std::string_view PhaseName(RoomPhase phase) { return PHASE_NAMES[static_cast<std::size_t>(phase)]; }
 
-std::string WelcomeMessage(const std::string& token) {
-    return Typed("welcome", {{"version", PROTOCOL_VERSION}, {"token", token}});
+std::string WelcomeMessage(const std::string& token, int version) {
+    return Typed("welcome", {{"version", version}, {"token", token}});
 }
 
 std::string RoomMessage(const RoomView& room, int seat) { return Typed("room", Room(room, seat)); }
@@ -131,6 +132,10 @@ std::string StateMessage(const RoomView& room, int seat, const rules::MatchRecor
         members["turn"] = std::move(awaited);
     }
     return Typed("state", std::move(members));
+}
+
+std::string RematchMessage(const std::string& code, int from) {
+    return Typed("rematch", {{"code", code}, {"from", from}});
 }
 
 std::string ErrorMessage(const ProtocolError& error) {

@@ -14,8 +14,10 @@
 namespace ludo::protocol {
 
 // What plays a seat: nobody yet, the person who took it, the computer (a seat left open at
-// the start), or the computer in place of a person who is away for the rest of the match.
-enum class SeatKind { Open, Person, Computer, Away };
+// the start), or the computer in place of a person who is away for the rest of the match. In
+// a room made by Play again, a person of the last match is asked until they answer, and a
+// seat declined waits for the start, which gives it to the computer.
+enum class SeatKind { Open, Person, Computer, Away, Asked, Declined };
 std::string_view SeatKindName(SeatKind kind);
 
 // Where a room stands: seats being taken, the match on, or the match ended.
@@ -56,7 +58,7 @@ struct TurnView {
 };
 
 // The texts a server sends, each one JSON object with its "type" (see server/PROTOCOL.md).
-std::string WelcomeMessage(const std::string& token);
+std::string WelcomeMessage(const std::string& token, int version);
 std::string RoomMessage(const RoomView& room, int seat);
 std::string SeatsMessage(std::span<const SeatView> seats);
 std::string StartedMessage(const rules::MatchRecord& record, std::span<const SeatView> seats);
@@ -69,6 +71,8 @@ std::string AwayMessage(int seat, std::string_view reason);
 std::string OverMessage(std::span<const int> order, const std::string& seed);
 std::string StateMessage(const RoomView& room, int seat, const rules::MatchRecord& record,
                          const std::optional<TurnView>& turn);
+// Play again: the new room's code, and the seat of the person who asked.
+std::string RematchMessage(const std::string& code, int from);
 std::string ErrorMessage(const ProtocolError& error);
 
 }  // namespace ludo::protocol

@@ -15,6 +15,11 @@ using protocol::SeatKind;
 
 std::string SeatName(int seat) { return "seat " + std::to_string(seat + 1); }
 
+// A seat a person holds by its token: not one still open, asked or declined.
+bool HeldByToken(SeatKind kind) {
+    return kind == SeatKind::Person || kind == SeatKind::Away || kind == SeatKind::Computer;
+}
+
 }  // namespace
 
 Room::Room(std::string code, std::string address, RoomSettings settings,
@@ -120,13 +125,13 @@ std::variant<int, ProtocolError> Room::TakeSeat(const std::string& name,
 std::vector<std::string> Room::TokenHashes() const {
     std::vector<std::string> hashes;
     for (const Seat& seat : seats_)
-        if (!seat.tokenHash.empty()) hashes.push_back(seat.tokenHash);
+        if (!seat.tokenHash.empty() && HeldByToken(seat.kind)) hashes.push_back(seat.tokenHash);
     return hashes;
 }
 
 std::optional<int> Room::SeatOfToken(const std::string& tokenHash) const {
     for (std::size_t i = 0; i < seats_.size(); ++i)
-        if (seats_[i].kind != SeatKind::Open && seats_[i].tokenHash == tokenHash)
+        if (HeldByToken(seats_[i].kind) && seats_[i].tokenHash == tokenHash)
             return static_cast<int>(i);
     return std::nullopt;
 }
@@ -177,8 +182,11 @@ std::optional<ProtocolError> Room::Start(int seat, RoomTime now) {
         return ProtocolError{ErrorCode::SeatsOpen, std::to_string(open) +
                                                        " seats are open; a local room starts "
                                                        "with every seat taken"};
+    // Those asked to play again who have not come play as the computer, as open seats do.
     for (Seat& s : seats_)
-        if (s.kind == SeatKind::Open) {
+        if (s.kind == SeatKind::Open || s.kind == SeatKind::Asked ||
+            s.kind == SeatKind::Declined) {
+            s.tokenHash.clear();
             s.kind = SeatKind::Computer;
             s.name = "Computer";
         }
@@ -188,6 +196,67 @@ std::optional<ProtocolError> Room::Start(int seat, RoomTime now) {
     Broadcast(protocol::StartedMessage(match_.Record(), SeatViews()));
     BeginTurn(now);
     return std::nullopt;
+}
+
+std::vector<Room::Invitee> Room::Invitees() const {
+    std::vector<Invitee> invitees;
+    for (const Seat& seat : seats_)
+        invitees.push_back({seat.kind == SeatKind::Computer, seat.name, seat.tokenHash});
+    return invitees;
+}
+
+void Room::OfferRematch(const std::string& code, int from) {
+    rematchCode_ = code;
+    Note(seats_[static_cast<std::size_t>(from)].name + " asks to play again in room " + code);
+    const auto offer = std::make_shared<const std::string>(protocol::RematchMessage(code, from));
+    for (std::size_t i = 0; i < seats_.size(); ++i)
+        if (seats_[i].link && static_cast<int>(i) != from && seats_[i].link->HearsRematch())
+            outbox_.emplace_back(seats_[i].link, offer);
+}
+
+void Room::Invite(const std::vector<Invitee>& invitees) {
+    for (std::size_t i = 0; i < seats_.size() && i < invitees.size(); ++i) {
+        Seat& seat = seats_[i];
+        seat.kind = invitees[i].computer ? SeatKind::Computer : SeatKind::Asked;
+        seat.name = invitees[i].name;
+        seat.tokenHash = invitees[i].computer ? std::string() : invitees[i].tokenHash;
+    }
+    JournalSeats();
+    Note("asks the players of the last match to play again");
+}
+
+std::variant<int, ProtocolError> Room::Answer(const std::string& tokenHash, bool accept,
+                                              std::shared_ptr<SeatLink> link, RoomTime now) {
+    if (phase_ != RoomPhase::Waiting)
+        return ProtocolError{ErrorCode::Started, "the match in room " + code_ + " has started"};
+    const auto asked = std::find_if(seats_.begin(), seats_.end(), [&](const Seat& seat) {
+        return seat.kind == SeatKind::Asked && seat.tokenHash == tokenHash;
+    });
+    if (asked == seats_.end())
+        return ProtocolError{ErrorCode::NoRoom, "room " + code_ + " asks this connection nothing"};
+    const int seat = static_cast<int>(asked - seats_.begin());
+    if (!accept) {
+        asked->kind = SeatKind::Declined;
+        JournalSeats();
+        Note(asked->name + " declines " + SeatName(seat));
+        SendSeats();
+        return seat;
+    }
+    asked->kind = SeatKind::Person;
+    asked->link = link;
+    JournalSeats();
+    Note(asked->name + " plays again on " + SeatName(seat));
+    SendTo(link, protocol::RoomMessage(View(), seat));
+    Broadcast(protocol::SeatsMessage(SeatViews()), link.get());
+    const bool everyoneAnswered = std::none_of(seats_.begin(), seats_.end(), [](const Seat& s) {
+        return s.kind == SeatKind::Asked || s.kind == SeatKind::Declined;
+    });
+    if (everyoneAnswered) {
+        const auto creator = std::find_if(seats_.begin(), seats_.end(),
+                                          [](const Seat& s) { return s.kind == SeatKind::Person; });
+        Start(static_cast<int>(creator - seats_.begin()), now);
+    }
+    return seat;
 }
 
 bool Room::IsPlayedByPerson(int seat) const {

@@ -36,6 +36,7 @@ public:
 
     const std::string& Code() const { return code_; }
     const std::string& Address() const { return address_; }
+    const RoomSettings& Settings() const { return settings_; }
     protocol::RoomPhase Phase() const { return phase_; }
     // A room not started whose every person has gone.
     bool IsAbandoned() const { return abandoned_; }
@@ -62,6 +63,27 @@ public:
     void Disconnect(int seat, const SeatLink* link, RoomTime now);
 
     std::optional<protocol::ProtocolError> Start(int seat, RoomTime now);
+
+    // Play again. In the room over: the new room's code, once the first yes made it; the
+    // seats to ask in it (a person's name and token hash, or the computer as it was); and the
+    // new room told to every person who can be asked, but `from`.
+    const std::string& RematchCode() const { return rematchCode_; }
+    struct Invitee {
+        bool computer = false;
+        std::string name;
+        std::string tokenHash;
+    };
+    std::vector<Invitee> Invitees() const;
+    void OfferRematch(const std::string& code, int from);
+    // In the new room, before anyone answered: the seats of the last match.
+    void Invite(const std::vector<Invitee>& invitees);
+    // The answer of the person asked whose token hashes to `tokenHash`: yes takes the seat
+    // (the room's message to them, the seats to everyone else) and starts the match once
+    // nobody is asked or has declined; no leaves the seat to the computer at the start. The
+    // seat answered for.
+    std::variant<int, protocol::ProtocolError> Answer(const std::string& tokenHash, bool accept,
+                                                      std::shared_ptr<SeatLink> link,
+                                                      RoomTime now);
     std::optional<protocol::ProtocolError> Roll(int seat, RoomTime now);
     std::optional<protocol::ProtocolError> Move(int seat, int piece, RoomTime now);
 
@@ -130,6 +152,7 @@ private:
     void JournalSeats();
     void JournalTurn();
 
+    std::string rematchCode_;
     std::vector<std::string> journal_;
     bool abandoned_ = false;
     std::vector<std::pair<std::shared_ptr<SeatLink>, std::shared_ptr<const std::string>>> outbox_;

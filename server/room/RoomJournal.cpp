@@ -162,7 +162,7 @@ std::variant<std::unique_ptr<Room>, std::string> Room::Restore(std::string_view 
         for (std::size_t s = 0; s < seats.size(); ++s) {
             const std::string notASeat = where + "seat " + std::to_string(s + 1) + " is not a seat";
             if (platform::ExactMembers(seats[s], SEAT_MEMBERS, "a seat")) return notASeat;
-            const auto kind = Named(seats[s]["kind"], SeatKind::Away, &protocol::SeatKindName);
+            const auto kind = Named(seats[s]["kind"], SeatKind::Declined, &protocol::SeatKindName);
             if (!kind || !seats[s]["name"].is_string() || !seats[s]["token"].is_string() ||
                 !IsWhole(seats[s]["timedOut"], 0, timing.timeoutsToAway))
                 return notASeat;

@@ -27,9 +27,9 @@ namespace fs = std::filesystem;
 
 // A person at a room: the connection, the token from its hello, the seat it took.
 struct Person {
-    explicit Person(int port, const std::string& name = "Ann")
+    explicit Person(int port, const std::string& name = "Ann", int version = 1)
         : client(std::make_unique<RawClient>(port)) {
-        client->SendJson({{"type", "hello"}, {"version", 1}, {"name", name}});
+        client->SendJson({{"type", "hello"}, {"version", version}, {"name", name}});
         if (auto welcome = client->ReceiveType("welcome")) token = (*welcome)["token"];
     }
     // `level` null: the create message leaves it out.
@@ -367,7 +367,7 @@ TEST(OnlineMatches, EveryErrorIsAnsweredAndLoggedOnce) {
 
     // A version this server does not speak is refused and the connection closed.
     RawClient old(server.Port());
-    old.SendText(R"({"type":"hello","version":2})");
+    old.SendText(R"({"type":"hello","version":3})");
     const auto refused = old.Receive();
     ASSERT_TRUE(refused);
     EXPECT_EQ((*refused)["code"], "version");
@@ -557,6 +557,107 @@ TEST(OnlineMatches, TheLoadTestsBotsPlayWholeMatchesAndResumeAfterAKill) {
         RunCommand(loadtest + std::to_string(server->Port()) + " --resume --tokens " + tokens);
     EXPECT_EQ(resumed.status, 0) << resumed.output;
     EXPECT_NE(resumed.output.find("4 finished"), std::string::npos) << resumed.output;
+}
+
+}  // namespace
+}  // namespace ludo::testsupport
+
+namespace ludo::testsupport {
+namespace {
+
+// Each person reads on until their match is over, all at once: a connection that reads none
+// of a whole match's events is cut off.
+bool AllSeeTheEnd(std::initializer_list<Person*> people) {
+    std::vector<std::thread> readers;
+    std::vector<char> saw(people.size(), 0);
+    std::size_t i = 0;
+    for (Person* person : people)
+        readers.emplace_back([person, seen = &saw[i++]] {
+            *seen = person->client->ReceiveType("over").has_value();
+        });
+    for (std::thread& reader : readers) reader.join();
+    return std::all_of(saw.begin(), saw.end(), [](char seen) { return seen != 0; });
+}
+
+// The kinds of a seats list, in order.
+std::vector<std::string> KindsOf(const json& seats) {
+    std::vector<std::string> kinds;
+    for (const json& seat : seats) kinds.push_back(seat["kind"]);
+    return kinds;
+}
+
+// Play again: the first yes makes a room with the same seats and colours, computers staying
+// computers; every other person is asked, and the match starts once all said yes, or when the
+// creator starts it with the computer on the seats declined. An older client is asked nothing.
+TEST(OnlineMatches, PlayAgainMakesARoomWithTheSameSeatsAndAsksEveryOtherPerson) {
+    TemporaryFolder folder;
+    // The computer's pause keeps a match's events to a turn's worth at a time.
+    ServerProcess server(ServerArguments(folder, {"--computer-seconds", "0.001"}));
+    ASSERT_GT(server.Port(), 0) << server.Log();
+    // Nobody rolls: the timer plays the people's turns, then the computer their seats.
+    Person ann(server.Port(), "Ann", 2);
+    Person bob(server.Port(), "Bob", 2);
+    const json first = ann.Create(3, "bot", 0.1);
+    bob.Join(ann.code);
+    ann.client->SendJson({{"type", "start"}});
+    ASSERT_TRUE(ann.client->ReceiveType("started"));
+    bob.client->SendJson({{"type", "rematch"}});
+    EXPECT_EQ(bob.Error(), "not-over");
+    ASSERT_TRUE(AllSeeTheEnd({&ann, &bob})) << server.Log();
+
+    // Both say yes: the match starts by itself on the same seats.
+    ann.client->SendJson({{"type", "rematch"}});
+    const json again = ann.Room();
+    ASSERT_FALSE(again.is_null());
+    EXPECT_NE(again["code"], first["code"]);
+    EXPECT_EQ(again["phase"], "waiting");
+    EXPECT_EQ(again["seat"], 0);
+    EXPECT_EQ(KindsOf(again["seats"]), (std::vector<std::string>{"person", "asked", "computer"}));
+    EXPECT_TRUE(fs::exists(folder.Path() / "server" / "rooms" /
+                           (again["code"].get<std::string>() + ".journal")));
+    const auto offer = bob.client->ReceiveType("rematch");
+    ASSERT_TRUE(offer);
+    EXPECT_EQ((*offer)["code"], again["code"]);
+    EXPECT_EQ((*offer)["from"], 0);
+    bob.client->SendJson({{"type", "rematch"}, {"accept", true}});
+    EXPECT_EQ(bob.Room()["seat"], 1);
+    const auto started = bob.client->ReceiveType("started");
+    ASSERT_TRUE(started);
+    const std::vector<std::string> names = {"Ann", "Bob", "Computer"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*started)["seats"][i]["color"], first["seats"][i]["color"]);
+        EXPECT_EQ((*started)["seats"][i]["name"], names[i]);
+    }
+    EXPECT_EQ(KindsOf((*started)["seats"]),
+              (std::vector<std::string>{"person", "person", "computer"}));
+    ASSERT_TRUE(AllSeeTheEnd({&ann, &bob})) << server.Log();
+
+    // Bob asks, Ann declines: Bob, the creator now, starts with the computer on her seat.
+    bob.client->SendJson({{"type", "rematch"}});
+    const json third = bob.Room();
+    ASSERT_FALSE(third.is_null());
+    ASSERT_TRUE(ann.client->ReceiveType("rematch"));
+    ann.client->SendJson({{"type", "rematch"}, {"accept", false}});
+    const auto declined = bob.client->ReceiveType("seats");
+    ASSERT_TRUE(declined);
+    EXPECT_EQ(KindsOf((*declined)["seats"]),
+              (std::vector<std::string>{"declined", "person", "computer"}));
+    bob.client->SendJson({{"type", "start"}});
+    const auto alone = bob.client->ReceiveType("started");
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(KindsOf((*alone)["seats"]),
+              (std::vector<std::string>{"computer", "person", "computer"}));
+    // Her token holds no seat of it.
+    RawClient back(server.Port());
+    back.SendJson({{"type", "hello"}, {"version", 2}, {"token", ann.token}});
+    const auto unknown = back.ReceiveType("error");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ((*unknown)["code"], "token-unknown");
+
+    // A client of version 1 has no Play again; its welcome says the version it speaks.
+    Person old(server.Port(), "Cy", 1);
+    old.client->SendJson({{"type", "rematch"}});
+    EXPECT_EQ(old.Error(), "unknown-type");
 }
 
 }  // namespace
