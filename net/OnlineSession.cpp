@@ -52,6 +52,8 @@ void OnlineSession::Join(const std::string& code) { Ask(protocol::Join{code}); }
 
 void OnlineSession::Start() { Ask(protocol::Start{}); }
 
+void OnlineSession::PlayAgain() { Ask(protocol::Rematch{true}); }
+
 void OnlineSession::Ask(const protocol::ClientMessage& request) {
     pending_ = true;
     refusal_.clear();
@@ -121,8 +123,7 @@ std::optional<TurnDeadline> OnlineSession::Deadline() const {
 void OnlineSession::OnArrival(const ServerLink::Arrival& arrival) {
     switch (arrival.kind) {
         case ServerLink::Arrival::Kind::Opened:
-            // Play again is not this game's yet: it speaks the version without it.
-            Send(protocol::Hello{protocol::OLDEST_PROTOCOL_VERSION, {}, token_});
+            Send(protocol::Hello{protocol::PROTOCOL_VERSION, {}, token_});
             return;
         case ServerLink::Arrival::Kind::Closed:
             if (connection_ == Connection::Offline || connection_ == Connection::Closed) return;
@@ -154,6 +155,11 @@ void OnlineSession::OnEvent(const protocol::ServerEvent& event) {
         return;
     }
     if (const auto* entered = std::get_if<protocol::RoomEntered>(&event)) {
+        // Play again: the last match gives way to the new room.
+        match_.End();
+        awaited_.reset();
+        revealedSeed_.clear();
+        offer_.reset();
         room_ = entered->room;
         seat_ = entered->seat;
         pending_ = false;
@@ -194,6 +200,14 @@ void OnlineSession::OnEvent(const protocol::ServerEvent& event) {
     } else if (std::holds_alternative<protocol::Over>(event)) {
         awaited_.reset();
         if (room_) room_->phase = protocol::RoomPhase::Over;
+    } else if (const auto* offer = std::get_if<protocol::RematchOffer>(&event)) {
+        offer_ = *offer;
+        const bool known = room_ && offer->from < room_->players;
+        log_.Write("Online: " +
+                   (known ? room_->seats[static_cast<std::size_t>(offer->from)].name
+                          : "seat " + std::to_string(offer->from)) +
+                   " asks to play again in room " + offer->code);
+        return;
     } else if (const auto* state = std::get_if<protocol::MatchState>(&event)) {
         return OnState(*state);
     } else if (const auto* refused = std::get_if<protocol::Refused>(&event)) {
@@ -306,6 +320,11 @@ void OnlineSession::Cleared() { Leave(); }
 
 void OnlineSession::Leave() {
     if (connection_ == Connection::Offline) return;
+    if (offer_ && connection_ == Connection::Connected) {
+        Send(protocol::Rematch{false});
+        log_.Write("Online: declined to play again in room " + offer_->code);
+    }
+    offer_.reset();
     link_.Close();
     if (room_) log_.Write("Online: left room " + room_->code);
     error_.clear();

@@ -52,8 +52,12 @@ public:
     void Create(const protocol::Create& create);
     void Join(const std::string& code);
     void Start();
+    // Play again, once the match is over: the server makes a room with the same seats (or
+    // gives this game its seat in the one another person asked for), which comes as `room`.
+    void PlayAgain();
     // Gives the room up (or the request under way) and closes the connection: the server
-    // keeps the seat for its grace time, then lets the computer play it.
+    // keeps the seat for its grace time, then lets the computer play it. A Play again asked of
+    // this game is declined first.
     void Leave();
     bool RequestPending() const { return pending_; }
     // Why the last request was refused or could not be made; empty once it was granted.
@@ -81,6 +85,8 @@ public:
     int Seat() const { return seat_; }
     // The room's dice seed, revealed at its match's end (64 hex digits); empty before.
     const std::string& RevealedSeed() const { return revealedSeed_; }
+    // Another person's Play again after the match, until this game answers or leaves.
+    const std::optional<protocol::RematchOffer>& Offer() const { return offer_; }
     // What the server waits for in the room's match now; none between matches.
     std::optional<TurnDeadline> Deadline() const;
 
@@ -122,6 +128,7 @@ private:
     std::optional<protocol::RoomView> room_;
     int seat_ = -1;
     std::string revealedSeed_;
+    std::optional<protocol::RematchOffer> offer_;
     struct Awaited {
         int player = 0;
         bool move = false;

@@ -127,9 +127,11 @@ public:
     // Online play stopped: why, with Home.
     platform::ObjectRef offlinePanel;
     platform::ObjectRef offlineMessageText;
-    platform::ObjectRef playAgainButton;  // not offered after an online match yet
-    // On the game-over screen of an online match: the check of its dice.
+    platform::ObjectRef playAgainButton;
+    // On the game-over screen of an online match: the check of its dice, and Play again as
+    // another person asked it or the server answers it.
     platform::ObjectRef diceCheckText;
+    platform::ObjectRef rematchText;
 
     // The links of this deployment; empty when it has none, and then nothing is opened.
     std::string storePageLink;
@@ -241,6 +243,9 @@ public:
     platform::Color PlayerColorOf(int player) const;
     // The player's colour in its mark's shape, as the swatches show it.
     const platform::Sprite* MarkOf(int player) const;
+    // A player as the game-over rows and the dice panel name it: "Player 1" from the first in
+    // turn order; online, the name of the room's seat.
+    std::string PlayerName(int player) const;
     // The selection screen offers Continue.
     bool CanContinue() const { return IsShown(continueButton); }
 
@@ -274,14 +279,13 @@ private:
     void ShowOnlineCard(const OnlineView& view);
     void ShowRoom(const OnlineView& view);
     void ShowOnlineMarks(const OnlineView& view);
+    std::string RematchLine(const OnlineView& view) const;
     void StopTyping();
     // How far the modes stand lower when Online is not offered.
     static float ModesLowerWithoutOnline();
     std::string DiceCheckLine() const;
     // The match on the board is an online room's.
     bool OnlineMatch() const;
-    // A player as the game-over rows name it.
-    std::string PlayerName(int player) const;
 
     void TakeSelections(const SavedMatch& saved);
     static void SetText(platform::ObjectRef label, std::string text);

@@ -9,9 +9,10 @@
 
 namespace ludo {
 
-// A seat of an online room as the waiting room and the dice show it.
+// A seat of an online room as the waiting room and the dice show it; a room of Play again
+// has the last match's people asked, until each answers.
 struct OnlineSeat {
-    enum class State { Waiting, Joined, Computer, Away };
+    enum class State { Waiting, Joined, Computer, Away, Asked, Declined };
     PlayerColor color = PlayerColor::Red;
     std::string name;
     State state = State::Waiting;
@@ -33,6 +34,7 @@ struct OnlineView {
     std::string seedHash;         // the SHA-256 of the dice's seed, shown before the match
     std::string seed;             // the seed itself, revealed at the match's end
     std::string seedFingerprint;  // the SHA-256 of the revealed seed
+    std::string rematchFrom;      // who asks to play again after the match; empty for none
 };
 
 // What the server waits for now, for the ring round the die.
@@ -52,7 +54,11 @@ public:
     virtual void Create(int players, PlayerColor color) = 0;
     virtual void Join(const std::string& code) = 0;
     virtual void Start() = 0;
-    // Gives the room up (or the request under way), and the connection with it.
+    // Play again after the match: a new room with the same seats, or the seat in the one
+    // another person asked for.
+    virtual void PlayAgain() = 0;
+    // Gives the room up (or the request under way), and the connection with it; a Play again
+    // asked is declined.
     virtual void Leave() = 0;
     virtual const OnlineView& View() const = 0;
     // A room's code: so many characters, each one InCode (capitals).

@@ -13,9 +13,8 @@ OnlineSeat::State StateOf(protocol::SeatKind kind) {
         case protocol::SeatKind::Person: return OnlineSeat::State::Joined;
         case protocol::SeatKind::Computer: return OnlineSeat::State::Computer;
         case protocol::SeatKind::Away: return OnlineSeat::State::Away;
-        // Play again is not asked from this game yet: it sees only rooms of its own making.
-        case protocol::SeatKind::Asked:
-        case protocol::SeatKind::Declined: return OnlineSeat::State::Waiting;
+        case protocol::SeatKind::Asked: return OnlineSeat::State::Asked;
+        case protocol::SeatKind::Declined: return OnlineSeat::State::Declined;
     }
     return OnlineSeat::State::Waiting;
 }
@@ -59,6 +58,11 @@ void OnlineGame::Join(const std::string& code) {
 
 void OnlineGame::Start() {
     session_.Start();
+    Refresh();
+}
+
+void OnlineGame::PlayAgain() {
+    session_.PlayAgain();
     Refresh();
 }
 
@@ -109,6 +113,10 @@ void OnlineGame::Refresh() {
         for (const protocol::SeatView& seat : room->seats)
             view_.seats.push_back({static_cast<PlayerColor>(seat.color), seat.name,
                                    StateOf(seat.kind), seat.connected});
+    const std::optional<protocol::RematchOffer>& offer = session_.Offer();
+    view_.rematchFrom.clear();
+    if (offer && room && offer->from < room->players)
+        view_.rematchFrom = room->seats[static_cast<std::size_t>(offer->from)].name;
     if (view_.seed != session_.RevealedSeed()) {
         view_.seed = session_.RevealedSeed();
         view_.seedFingerprint = net::SeedDigest(view_.seed).value_or(std::string());

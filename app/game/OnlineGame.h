@@ -36,6 +36,7 @@ public:
     void Create(int players, PlayerColor color) override;
     void Join(const std::string& code) override;
     void Start() override;
+    void PlayAgain() override;
     void Leave() override;
     const OnlineView& View() const override { return view_; }
     std::size_t CodeLength() const override;

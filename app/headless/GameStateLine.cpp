@@ -151,7 +151,8 @@ Json TextOf(platform::ObjectRef label) {
 // The session with the match server: the connection, the room and its seats, and what the
 // server waits for with the seconds left; then what the screens show of it: the code typed in
 // the Online card and its line, the waiting room's line, the banner, the lit dots of the
-// turn's ring, the message of online play stopped and the game-over screen's dice check.
+// turn's ring, the message of online play stopped and the game-over screen's dice check; Play
+// again asked by another person, and the game-over screen's line of it.
 Json Online(const net::OnlineSession& session, const GameUI& ui) {
     const std::optional<protocol::RoomView>& room = session.Room();
     Json deadline = nullptr;
@@ -175,7 +176,11 @@ Json Online(const net::OnlineSession& session, const GameUI& ui) {
             {"banner", Shown(ui.reconnectingBanner) && ui.reconnectingBanner->ActiveInHierarchy()},
             {"ring", ui.TurnRingLit()},
             {"stopped", TextOf(ui.offlineMessageText)},
-            {"diceCheck", TextOf(ui.diceCheckText)}};
+            {"diceCheck", TextOf(ui.diceCheckText)},
+            {"offer", session.Offer() ? Json{{"code", session.Offer()->code},
+                                             {"from", session.Offer()->from}}
+                                      : Json(nullptr)},
+            {"rematchLine", TextOf(ui.rematchText)}};
 }
 
 Json NetworkOf(std::optional<AdNetwork> network) {

@@ -54,7 +54,8 @@ std::optional<Outcome> GameTarget::Perform(const ScriptCommand& command) {
 }
 
 Outcome GameTarget::Online(const OnlineCommand& online) {
-    static constexpr const char* VERBS[] = {"online create", "online join", "online start"};
+    static constexpr const char* VERBS[] = {"online create", "online join", "online start",
+                                            "online again", "online decline"};
     const std::string verb = VERBS[static_cast<int>(online.verb)];
     OnlineGame* game = app_.Online();
     if (game == nullptr)
@@ -75,6 +76,18 @@ Outcome GameTarget::Online(const OnlineCommand& online) {
             break;
         case OnlineCommand::Verb::Join: session.Join(online.code); break;
         case OnlineCommand::Verb::Start: session.Start(); break;
+        // Play again and its no, as the game-over screen's Play again and Home make them.
+        case OnlineCommand::Verb::Again:
+        case OnlineCommand::Verb::Decline: {
+            if (!ui.IsShown(Panel::GameOver))
+                return Outcome::Note(verb + ": the game-over screen is not shown");
+            if (online.verb == OnlineCommand::Verb::Decline) {
+                app_.Game().GameUI().OnClickHome();
+                return Outcome::Done();
+            }
+            app_.Game().GameUI().OnClickPlayAgain();
+            break;
+        }
     }
     session.AwaitAnswer(ANSWER_SECONDS);
     // In a page the answer comes once the script's call has returned: its state lines show it.

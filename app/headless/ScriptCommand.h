@@ -65,7 +65,7 @@ struct AdCloseCommand {};
 // Online play (ludo --headless --server): a room of `players` seats created, the room of
 // `code` joined (in capitals), or the room's match started by its creator.
 struct OnlineCommand {
-    enum class Verb { Create, Join, Start };
+    enum class Verb { Create, Join, Start, Again, Decline };
     Verb verb = Verb::Create;
     int players = 0;
     std::string code;

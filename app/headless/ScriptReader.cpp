@@ -199,9 +199,14 @@ ScriptLine Ad(const std::vector<std::string_view>& words) {
 }
 
 ScriptLine Online(const std::vector<std::string_view>& words) {
-    const std::string usage = "online create 2|3|4, online join CODE or online start";
+    const std::string usage =
+        "online create 2|3|4, online join CODE, online start, online again or online decline";
     if (words.size() == 2 && words[1] == "start")
         return OnlineCommand{OnlineCommand::Verb::Start, 0, {}};
+    if (words.size() == 2 && words[1] == "again")
+        return OnlineCommand{OnlineCommand::Verb::Again, 0, {}};
+    if (words.size() == 2 && words[1] == "decline")
+        return OnlineCommand{OnlineCommand::Verb::Decline, 0, {}};
     if (words.size() == 3 && words[1] == "create") {
         const auto read = Whole("online create", words[2], 2, 4);
         if (const auto* reason = std::get_if<std::string>(&read)) return ScriptError{*reason};

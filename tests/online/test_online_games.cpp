@@ -307,3 +307,81 @@ TEST_F(OnlineGames, TheServersRefusalsAreNotesAndTheDiceItsOwn) {
 
 }  // namespace
 }  // namespace ludo::testsupport
+
+namespace ludo::testsupport {
+namespace {
+
+// Runs the person's frames until the game shows `screen`, the server's message having come.
+void FramesUntilScreen(Person& person, const std::string& screen) {
+    for (int i = 0; i < 2'000 && person.State()["screen"] != screen; ++i) person.Do("frames 1");
+}
+
+std::vector<std::string> KindsOf(const json& online) {
+    std::vector<std::string> kinds;
+    for (const json& seat : online["seats"]) kinds.push_back(seat["kind"]);
+    return kinds;
+}
+
+// Play again after an online match: the game that asks shows the new room's waiting room with
+// the other person asked; the other game's game-over screen asks; both yes start the next
+// match on the same seats and colours, the computer's seat still the computer's, with the dice
+// panel open on it. After that match one asks and the other declines: the one declining goes
+// Home, the asker sees the seat declined and starts with the computer on it.
+TEST_F(OnlineGames, PlayAgainAsksTheOthersAndTheNextMatchHasTheSameSeats) {
+    Table table = OpenTable(server->Port(), 3, "bot", 2);
+    ASSERT_EQ(table.people[0]->State()["screen"], "game");
+    PlayOut(table, dataDir, [] {});
+    ExpectFinished(table, dataDir);
+    Person& ann = *table.people[0];
+    Person& bob = *table.people[1];
+    const json firstSeats = ann.Online()["seats"];
+
+    ann.Do("online again\nframes 2");
+    EXPECT_EQ(ann.State()["screen"], "room");
+    const std::string code = ann.Online()["code"];
+    EXPECT_NE(code, table.code);
+    EXPECT_EQ(KindsOf(ann.Online()), (std::vector<std::string>{"person", "asked", "computer"}));
+    bob.Do("frames 2");
+    EXPECT_EQ(bob.State()["screen"], "gameover");
+    EXPECT_EQ(bob.Online()["offer"]["code"], code);
+    EXPECT_EQ(bob.Online()["rematchLine"], "Player 1 asks: Play again?");
+    bob.Do("online again\nframes 2");
+    for (Person* person : {&ann, &bob}) {
+        FramesUntilScreen(*person, "game");
+        EXPECT_EQ(person->State()["screen"], "game");
+        EXPECT_EQ(person->Online()["code"], code);
+        EXPECT_EQ(person->Online()["phase"], "playing");
+        EXPECT_EQ(KindsOf(person->Online()),
+                  (std::vector<std::string>{"person", "person", "computer"}));
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(person->Online()["seats"][i]["color"], firstSeats[i]["color"]);
+    }
+    EXPECT_EQ(ann.Seat(), 0);
+    EXPECT_EQ(bob.Seat(), 1);
+    ann.Do("tap dice\nframes 1");
+    EXPECT_NE(ann.State()["panels"].dump().find("\"dice\""), std::string::npos) << ann.State();
+    ann.Do("key back\nframes 1");
+    table.code = code;
+    PlayOut(table, dataDir, [] {});
+    ExpectFinished(table, dataDir);
+
+    bob.Do("online again\nframes 2");
+    const std::string third = bob.Online()["code"];
+    ann.Do("frames 2");
+    ASSERT_EQ(ann.Online()["offer"]["code"], third);
+    ann.Do("online decline\nframes 2");
+    EXPECT_EQ(ann.State()["screen"], "selection");
+    EXPECT_EQ(ann.Online()["connection"], "offline");
+    EXPECT_NE(ann.Transcript().find("Online: declined to play again in room " + third),
+              std::string::npos);
+    EXPECT_FALSE(server->WaitFor("declines seat 1").empty()) << server->Log();
+    bob.Do("frames 2");
+    EXPECT_EQ(KindsOf(bob.Online()), (std::vector<std::string>{"declined", "person", "computer"}));
+    EXPECT_EQ(bob.Online()["roomLine"], "Start with the computer on the seats declined");
+    bob.Do("online start\nframes 2");
+    EXPECT_EQ(bob.State()["screen"], "game");
+    EXPECT_EQ(KindsOf(bob.Online()), (std::vector<std::string>{"computer", "person", "computer"}));
+}
+
+}  // namespace
+}  // namespace ludo::testsupport

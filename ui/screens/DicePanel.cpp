@@ -97,6 +97,8 @@ void DicePanel::Fill() {
         if (!inMatch) continue;
         const platform::Color color = GameUIRef->PlayerColorOf(player);
         playerMarks[player]->sprite->sprite = GameUIRef->MarkOf(player);
+        // Online, the seats' names, as the game-over rows have them.
+        playerRows[player]->Find("Name")->text->text = GameUIRef->PlayerName(player);
         playerCharts[player]->Show(shown_[static_cast<std::size_t>(player)], color);
     }
 }

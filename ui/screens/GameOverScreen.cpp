@@ -1,6 +1,6 @@
 // The game-over screen: the spinning title with the trophy over it, where the person finished,
 // one row per player in finishing order with its mark and a chart of its dice, Play again and
-// Home.
+// Home (online, Play again asks the others, and Home declines when they asked).
 
 #include <algorithm>
 #include <memory>
@@ -165,11 +165,11 @@ void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
     SetText(winnerListText, winnerString);
     SetText(gameOverResultText, ResultLine(winnerList));
     SetText(diceCheckText, OnlineRef != nullptr ? DiceCheckLine() : std::string());
-    // Another online match is a new room the others are asked to; not offered yet.
-    SetShown(playAgainButton, !OnlineMatch());
     gameOverScreenPanel->GetComponent<GameOverLayout>()->Fit(static_cast<int>(winnerList.size()));
     DropSavedMatch();
     SetShown(Panel::GameOver, true);
+    // Another person may have asked to play again before this board showed the end.
+    SetText(rematchText, OnlineRef != nullptr ? RematchLine(OnlineRef->View()) : std::string());
     PlayGameOverTitleImageTween();
 }
 
@@ -204,6 +204,12 @@ bool GameUI::OnlineMatch() const {
 }
 
 void GameUI::OnClickPlayAgain() {
+    // Online, another match is a new room the others are asked to: the server's answer shows
+    // its waiting room.
+    if (OnlineMatch()) {
+        OnlineRef->PlayAgain();
+        return;
+    }
     LeaveMatch();
     SetShown(Panel::GameOver, false);
     StartNewMatch();

@@ -26,6 +26,7 @@ constexpr platform::Vec2 AWAY_AT{0.0f, -0.62f};
 constexpr platform::Vec2 BANNER_BELOW_TOP{0.0f, -1.35f};
 constexpr platform::Vec2 BANNER_SIZE{4.2f, 0.6f};
 constexpr platform::Vec2 CHECK_ABOVE_BOTTOM{0.0f, 1.15f};
+constexpr platform::Vec2 REMATCH_ABOVE_BOTTOM{0.0f, 1.5f};
 constexpr std::size_t FINGERPRINT_DIGITS = 8;
 
 }  // namespace
@@ -60,6 +61,9 @@ void BuildOnlineMarks(const ScreenKit& kit, GameUI& ui) {
     ui.diceCheckText = CreateLabel(kit, ui.gameOverScreenPanel, "DiceCheck", "", {},
                                    {.height = CAPTION_HEIGHT, .bold = false, .onAccent = false});
     kit.layout.Anchor(ui.diceCheckText, {0.5f, 0.0f}, CHECK_ABOVE_BOTTOM);
+    ui.rematchText = CreateLabel(kit, ui.gameOverScreenPanel, "Rematch", "", {},
+                                 {.height = CAPTION_HEIGHT, .bold = true, .onAccent = false});
+    kit.layout.Anchor(ui.rematchText, {0.5f, 0.0f}, REMATCH_ABOVE_BOTTOM);
 }
 
 std::string GameUI::Fingerprint(const std::string& hex) {
@@ -94,6 +98,17 @@ void GameUI::ShowOnlineMarks(const OnlineView& view) {
             SetText(dice[p]->turnName, name);
         }
     SetText(diceCheckText, DiceCheckLine());
+    SetText(rematchText, RematchLine(view));
+}
+
+// Play again after an online match: the question another person asked (Play again says yes,
+// Home no), the request under way, or why the server refused it.
+std::string GameUI::RematchLine(const OnlineView& view) const {
+    if (!IsShown(Panel::GameOver) || view.code.empty()) return {};
+    if (view.asking) return "Asking the others to play again…";
+    if (!view.refusal.empty()) return view.refusal;
+    if (!view.rematchFrom.empty()) return view.rematchFrom + " asks: Play again?";
+    return {};
 }
 
 // The seed's SHA-256 was shown before any die was drawn; the seed revealed at the end must

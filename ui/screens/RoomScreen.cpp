@@ -1,6 +1,7 @@
 // The waiting room of an online room: its code large with Copy, a row for each seat with its
-// colour, name and state (waiting, joined, computer), and Start for the creator: once two
-// seats are people, or at once with the computer on the open seats.
+// colour, name and state (waiting, joined, computer; after Play again asked or declined), and
+// Start for the creator: once two seats are people, or at once with the computer on the open
+// seats and on those of people who declined or have not answered.
 
 #include <string>
 
@@ -40,6 +41,8 @@ const char* StateWords(OnlineSeat::State state) {
         case OnlineSeat::State::Joined: return "joined";
         case OnlineSeat::State::Computer: return "computer";
         case OnlineSeat::State::Away: return "away";
+        case OnlineSeat::State::Asked: return "asked";
+        case OnlineSeat::State::Declined: return "declined";
     }
     return "";
 }
@@ -96,6 +99,11 @@ void GameUI::OnClickStart() {
 void GameUI::ShowRoom(const OnlineView& view) {
     const bool inRoom = !view.code.empty() && view.waiting && view.link != OnlineView::Link::Closed;
     if (inRoom && !IsShown(Panel::Room)) {
+        // Play again: the last match, let go of already, leaves the board.
+        if (IsShown(Panel::GameOver)) {
+            LeaveMatch();
+            SetShown(Panel::GameOver, false);
+        }
         SetShown(Panel::Online, false);
         SetShown(Panel::Selection, false);
         SetShown(Panel::Room, true);
@@ -105,12 +113,16 @@ void GameUI::ShowRoom(const OnlineView& view) {
     if (!inRoom) return;
     SetText(roomCodeText, view.code);
     int people = 0;
+    int asked = 0;
+    int declined = 0;
     for (std::size_t i = 0; i < roomRows.size(); ++i) {
         const RoomRow& row = roomRows[i];
         SetShown(row.row, i < view.seats.size());
         if (i >= view.seats.size()) continue;
         const OnlineSeat& seat = view.seats[i];
         if (seat.state == OnlineSeat::State::Joined) ++people;
+        if (seat.state == OnlineSeat::State::Asked) ++asked;
+        if (seat.state == OnlineSeat::State::Declined) ++declined;
         const auto color = static_cast<std::size_t>(seat.color);
         row.swatch->sprite->sprite = selectedGameTheme == GameTheme::Dark
                                          ? darkColorSprite[color]
@@ -130,7 +142,12 @@ void GameUI::ShowRoom(const OnlineView& view) {
     SetShown(roomStartButton, mine);
     SetText(roomStartLabel,
             people == static_cast<int>(view.seats.size()) ? "Start" : "Start with computer");
-    if (mine)
+    // After Play again nobody new comes: the people of the last match answer.
+    if (asked > 0)
+        SetText(roomStatusText, "Waiting for the others to answer");
+    else if (mine && declined > 0)
+        SetText(roomStatusText, "Start with the computer on the seats declined");
+    else if (mine)
         SetText(roomStatusText, people >= 2 ? "Start when everyone is here"
                                             : "Share the code, or play the computer");
     else
