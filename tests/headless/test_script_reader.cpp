@@ -139,10 +139,13 @@ TEST(ScriptReader, SaysWhyALineIsNoCommand) {
          "ad: the slot must be admob-banner, admob-interstitial, an-banner or an-interstitial, not "
          "'admob-video'"},
         {"ad an-banner show", "ad: the answer must be load or fail, not 'show'"},
-        {"online", "online takes online create 2|3|4, online join CODE or online start"},
-        {"online create", "online takes online create 2|3|4, online join CODE or online start"},
+        {"online", "online takes online create 2|3|4, online join CODE, online start, online again or "
+         "online decline"},
+        {"online create", "online takes online create 2|3|4, online join CODE, online start, online again or "
+         "online decline"},
         {"online create 5", "online create must be between 2 and 4"},
-        {"online start now", "online takes online create 2|3|4, online join CODE or online start"},
+        {"online start now", "online takes online create 2|3|4, online join CODE, online start, online again or "
+         "online decline"},
         {"online join K7M2P0",
          "online join: 'K7M2P0' is no room code (6 of 23456789ABCDEFGHJKMNPQRSTUVWXYZ)"},
     };

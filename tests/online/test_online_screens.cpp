@@ -155,7 +155,7 @@ TEST_F(OnlineScreens, AMatchFromTheCardEndsWithTheCheckOfItsDice) {
     }
     ann.Do("frames 30");
     ASSERT_EQ(ann.State()["screen"], "gameover") << ann.Transcript();
-    EXPECT_FALSE(Offers(ann.State(), "again"));
+    EXPECT_TRUE(Offers(ann.State(), "again"));
     EXPECT_TRUE(Offers(ann.State(), "home"));
     const json rows = ann.State()["rows"];
     ASSERT_EQ(rows.size(), 2u);
@@ -166,6 +166,14 @@ TEST_F(OnlineScreens, AMatchFromTheCardEndsWithTheCheckOfItsDice) {
     const std::string announced = ann.Transcript().substr(seed + 14, 8);
     EXPECT_EQ(check, "Dice committed before the match: " + announced +
                          " · revealed seed: " + announced + " ✓");
+
+    // Play again with nobody else to ask: the new room starts at once, the computer on its
+    // seat again.
+    const std::string code = ann.Online()["code"];
+    ann.Do("tap again\nuntil \"Online: the match starts\" 10\nframes 1");
+    EXPECT_EQ(ann.State()["screen"], "game") << ann.Transcript();
+    EXPECT_NE(ann.Online()["code"], code);
+    EXPECT_EQ(ann.Online()["seats"][1]["kind"], "computer");
 }
 
 // A person whose game goes mid-match is away once the grace time is up: the other game's die
