@@ -37,8 +37,10 @@ TEST(ServerEvent, ReadsEveryMessageTheServerWrites) {
     captured.Add(1, 3);
     const std::vector<ServerEvent> events = {
         Welcome{"0123456789abcdef0123456789abcdef"},
+        Welcome{"0123456789abcdef0123456789abcdef", 2},
         RoomEntered{Room(), 1},
         SeatsChanged{Room().seats},
+        SeatsChanged{{{0, "Ann", SeatKind::Asked, true}, {2, "Bob", SeatKind::Declined, false}}},
         Started{rules::MatchRecord::Start(2), Room().seats},
         TurnStarted{1, 19.5},
         TurnStarted{0, std::nullopt},
@@ -52,7 +54,9 @@ TEST(ServerEvent, ReadsEveryMessageTheServerWrites) {
         MatchState{Room(), 0, record, TurnView{1, true, 4, Pieces(1, {3}), 12.0}},
         MatchState{Room(), 0, record, TurnView{1, false, 0, {}, std::nullopt}},
         MatchState{Room(), 1, record, std::nullopt},
+        RematchOffer{"K7M2PQ", 2},
         Refused{ErrorCode::NoRoom, "no room has the code ABCDEF"},
+        Refused{ErrorCode::NotOver, "the match in room K7M2PQ has not ended"},
     };
     for (const ServerEvent& event : events) {
         const std::string text = ToJson(event);
@@ -104,6 +108,9 @@ TEST(ServerEvent, RefusesWhatAClientCannotRelyOn) {
         {json{{"type", "over"}, {"order", json{1, 1}}, {"seed", std::string(64, 'f')}},
          "over: 'order' is the players in finishing order"},
         {json{{"type", "welcome"}, {"version", 1}, {"token", "ABC"}}, "welcome: 'token'"},
+        {json{{"type", "welcome"}, {"version", 3}, {"token", std::string(32, 'a')}},
+         "welcome: 'version'"},
+        {json{{"type", "rematch"}, {"code", "K7M2P"}, {"from", 0}}, "rematch: 'code' and 'from'"},
         {json{{"type", "error"}, {"code", "later-code"}, {"message", "?"}},
          "error: unknown error code 'later-code'"},
         {json{{"type", "started"}, {"record", json{{"version", 1}}}, {"seats", json::array()}},

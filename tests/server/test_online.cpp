@@ -294,6 +294,7 @@ TEST(OnlineMatches, EveryErrorIsAnsweredAndLoggedOnce) {
         {"[1,2]", "malformed"},
         {R"({"type":5})", "malformed"},
         {R"({"type":"dance"})", "unknown-type"},
+        {R"({"type":"rematch","accept":"yes"})", "bad-member"},
         {R"({"type":"hello","version":1,"shoe":1})", "bad-member"},
         {R"({"type":"hello"})", "bad-member"},
         {R"({"type":"hello","version":1,"token":"xyz"})", "bad-member"},
