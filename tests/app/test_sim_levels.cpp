@@ -65,7 +65,7 @@ TEST(SimLineups, ThinkingIsCountedForEachEntry) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("  player 1 (seat 2)       normal"), std::string::npos) << text;
-    EXPECT_EQ(SimReport(totals, 2, 2, 1.0).Text().find("computer players"), std::string::npos)
+    EXPECT_EQ((SimReport{totals, 2, 2, 1.0}).Text().find("computer players"), std::string::npos)
         << "a run of the game's rule alone keeps its table as it was";
 }
 
