@@ -52,7 +52,10 @@ void OnlineSession::Join(const std::string& code) { Ask(protocol::Join{code}); }
 
 void OnlineSession::Start() { Ask(protocol::Start{}); }
 
-void OnlineSession::PlayAgain() { Ask(protocol::Rematch{true}); }
+void OnlineSession::PlayAgain() {
+    Ask(protocol::Rematch{true});
+    playingAgain_ = true;
+}
 
 void OnlineSession::Ask(const protocol::ClientMessage& request) {
     pending_ = true;
@@ -85,7 +88,13 @@ bool OnlineSession::WaitsOnServer() const {
         return true;
     if (connection_ != Connection::Connected) return false;
     if (pending_) return true;
-    return room_ && match_.WaitsOnServer(room_->seats);
+    if (!room_) return false;
+    if (playingAgain_ && room_->phase == protocol::RoomPhase::Waiting)
+        return std::none_of(room_->seats.begin(), room_->seats.end(), [](const auto& seat) {
+            return seat.kind == protocol::SeatKind::Asked ||
+                   seat.kind == protocol::SeatKind::Declined;
+        });
+    return match_.WaitsOnServer(room_->seats);
 }
 
 void OnlineSession::HoldForServer(double seconds) {
@@ -178,6 +187,7 @@ void OnlineSession::OnEvent(const protocol::ServerEvent& event) {
         room_->seats = started->seats;
         room_->phase = protocol::RoomPhase::Playing;
         pending_ = false;
+        playingAgain_ = false;
         return OnStarted();
     }
     if (const auto* turn = std::get_if<protocol::TurnStarted>(&event)) {
@@ -325,6 +335,7 @@ void OnlineSession::Leave() {
         log_.Write("Online: declined to play again in room " + offer_->code);
     }
     offer_.reset();
+    playingAgain_ = false;
     link_.Close();
     if (room_) log_.Write("Online: left room " + room_->code);
     error_.clear();

@@ -66,8 +66,9 @@ public:
     // Acts on what the link brought since the last call.
     void Receive();
     // Everything the server sent is acted on, and what comes next is the server's to send
-    // without a person's doing: the answer to a request, the connection made again, a step of
-    // the match that the computer makes (OnlineMatch::WaitsOnServer). A step of a person
+    // without a person's doing: the answer to a request, the connection made again, the start
+    // of a Play again everyone said yes to, a step of the match that the computer makes
+    // (OnlineMatch::WaitsOnServer). A step of a person
     // elsewhere is waited for as in the window, with the game's time going on.
     bool WaitsOnServer() const;
     // Headless pacing: while WaitsOnServer, waits up to `seconds` of real time for the server,
@@ -129,6 +130,7 @@ private:
     int seat_ = -1;
     std::string revealedSeed_;
     std::optional<protocol::RematchOffer> offer_;
+    bool playingAgain_ = false;  // the room is this game's Play again: it starts by itself
     struct Awaited {
         int player = 0;
         bool move = false;

@@ -142,7 +142,8 @@ void Session::HandleHello(const protocol::Hello& hello) {
             const auto seat = room.SeatOfToken(hash);
             if (!seat) return ProtocolError{ErrorCode::TokenUnknown, "no seat holds that token"};
             if (auto fault = room.ReconnectRefusal(*seat)) return *fault;
-            Send(std::make_shared<const std::string>(protocol::WelcomeMessage(*hello.token, version_)));
+            Send(std::make_shared<const std::string>(
+                protocol::WelcomeMessage(*hello.token, version_)));
             room.Reconnect(*seat, self, now);
             return *seat;
         });
@@ -194,10 +195,11 @@ void Session::HandleRematch(const protocol::Rematch& rematch) {
     const std::shared_ptr<RoomHost> last = room_;
     const int seat = seat_;
     // The first yes makes the new room under the last one's lock, so two at once make one.
-    const auto made = last->With([&](Room& room, RoomTime) -> std::variant<std::string, ProtocolError> {
+    using Made = std::variant<std::string, ProtocolError>;
+    const Made made = last->With([&](Room& room, RoomTime) -> Made {
         if (room.Phase() != protocol::RoomPhase::Over)
-            return ProtocolError{ErrorCode::NotOver, "the match in room " + room.Code() +
-                                                         " has not ended"};
+            return ProtocolError{ErrorCode::NotOver,
+                                 "the match in room " + room.Code() + " has not ended"};
         if (!room.RematchCode().empty() || !rematch.accept) return room.RematchCode();
         auto host = server_.CreateRoom(room.Address(), room.Settings());
         if (auto* error = std::get_if<ProtocolError>(&host)) return *error;

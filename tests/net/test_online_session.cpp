@@ -263,7 +263,8 @@ TEST_F(OnlineSessionTest, ComesBackWithItsTokenAndGoesOnWhereItWas) {
     EXPECT_THAT(link.opens, ElementsAre(0.0, 0.0, 0.25, 0.5));
 
     Arrive(Kind::Opened);
-    EXPECT_EQ(link.sent.back(), (json{{"type", "hello"}, {"version", protocol::PROTOCOL_VERSION}, {"token", TOKEN}}));
+    EXPECT_EQ(link.sent.back(),
+              (json{{"type", "hello"}, {"version", protocol::PROTOCOL_VERSION}, {"token", TOKEN}}));
     Server(protocol::Welcome{TOKEN});
     EXPECT_EQ(session.State(), Connection::Connected);
     Server(protocol::MatchState{Room(protocol::RoomPhase::Playing), 0, logic.Record(),

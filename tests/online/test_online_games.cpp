@@ -311,9 +311,10 @@ TEST_F(OnlineGames, TheServersRefusalsAreNotesAndTheDiceItsOwn) {
 namespace ludo::testsupport {
 namespace {
 
-// Runs the person's frames until the game shows `screen`, the server's message having come.
-void FramesUntilScreen(Person& person, const std::string& screen) {
-    for (int i = 0; i < 2'000 && person.State()["screen"] != screen; ++i) person.Do("frames 1");
+// Runs the person's frames until `shown(state line)`: the server's message has come.
+template <class Shown>
+void FramesUntil(Person& person, Shown shown) {
+    for (int i = 0; i < 2'000 && !shown(person.State()); ++i) person.Do("frames 1");
 }
 
 std::vector<std::string> KindsOf(const json& online) {
@@ -341,13 +342,14 @@ TEST_F(OnlineGames, PlayAgainAsksTheOthersAndTheNextMatchHasTheSameSeats) {
     const std::string code = ann.Online()["code"];
     EXPECT_NE(code, table.code);
     EXPECT_EQ(KindsOf(ann.Online()), (std::vector<std::string>{"person", "asked", "computer"}));
-    bob.Do("frames 2");
+    const auto offered = [](const json& state) { return !state["online"]["offer"].is_null(); };
+    FramesUntil(bob, offered);
     EXPECT_EQ(bob.State()["screen"], "gameover");
     EXPECT_EQ(bob.Online()["offer"]["code"], code);
     EXPECT_EQ(bob.Online()["rematchLine"], "Player 1 asks: Play again?");
     bob.Do("online again\nframes 2");
     for (Person* person : {&ann, &bob}) {
-        FramesUntilScreen(*person, "game");
+        FramesUntil(*person, [](const json& state) { return state["screen"] == "game"; });
         EXPECT_EQ(person->State()["screen"], "game");
         EXPECT_EQ(person->Online()["code"], code);
         EXPECT_EQ(person->Online()["phase"], "playing");
@@ -367,7 +369,7 @@ TEST_F(OnlineGames, PlayAgainAsksTheOthersAndTheNextMatchHasTheSameSeats) {
 
     bob.Do("online again\nframes 2");
     const std::string third = bob.Online()["code"];
-    ann.Do("frames 2");
+    FramesUntil(ann, offered);
     ASSERT_EQ(ann.Online()["offer"]["code"], third);
     ann.Do("online decline\nframes 2");
     EXPECT_EQ(ann.State()["screen"], "selection");
@@ -375,7 +377,8 @@ TEST_F(OnlineGames, PlayAgainAsksTheOthersAndTheNextMatchHasTheSameSeats) {
     EXPECT_NE(ann.Transcript().find("Online: declined to play again in room " + third),
               std::string::npos);
     EXPECT_FALSE(server->WaitFor("declines seat 1").empty()) << server->Log();
-    bob.Do("frames 2");
+    FramesUntil(bob,
+                [](const json& state) { return state["online"]["seats"][0]["kind"] != "asked"; });
     EXPECT_EQ(KindsOf(bob.Online()), (std::vector<std::string>{"declined", "person", "computer"}));
     EXPECT_EQ(bob.Online()["roomLine"], "Start with the computer on the seats declined");
     bob.Do("online start\nframes 2");

@@ -171,7 +171,7 @@ TEST_F(OnlineScreens, AMatchFromTheCardEndsWithTheCheckOfItsDice) {
     // seat again.
     const std::string code = ann.Online()["code"];
     ann.Do("tap again\nuntil \"Online: the match starts\" 10\nframes 1");
-    EXPECT_EQ(ann.State()["screen"], "game") << ann.Transcript();
+    ASSERT_EQ(ann.State()["screen"], "game") << ann.Transcript();
     EXPECT_NE(ann.Online()["code"], code);
     EXPECT_EQ(ann.Online()["seats"][1]["kind"], "computer");
 }

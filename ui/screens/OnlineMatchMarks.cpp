@@ -26,7 +26,8 @@ constexpr platform::Vec2 AWAY_AT{0.0f, -0.62f};
 constexpr platform::Vec2 BANNER_BELOW_TOP{0.0f, -1.35f};
 constexpr platform::Vec2 BANNER_SIZE{4.2f, 0.6f};
 constexpr platform::Vec2 CHECK_ABOVE_BOTTOM{0.0f, 1.15f};
-constexpr platform::Vec2 REMATCH_ABOVE_BOTTOM{0.0f, 1.5f};
+// Above the title, clear of the rows and buttons whatever the number of players.
+constexpr platform::Vec2 REMATCH_BELOW_TOP{0.0f, -0.45f};
 constexpr std::size_t FINGERPRINT_DIGITS = 8;
 
 }  // namespace
@@ -63,7 +64,7 @@ void BuildOnlineMarks(const ScreenKit& kit, GameUI& ui) {
     kit.layout.Anchor(ui.diceCheckText, {0.5f, 0.0f}, CHECK_ABOVE_BOTTOM);
     ui.rematchText = CreateLabel(kit, ui.gameOverScreenPanel, "Rematch", "", {},
                                  {.height = CAPTION_HEIGHT, .bold = true, .onAccent = false});
-    kit.layout.Anchor(ui.rematchText, {0.5f, 0.0f}, REMATCH_ABOVE_BOTTOM);
+    kit.layout.Anchor(ui.rematchText, {0.5f, 1.0f}, REMATCH_BELOW_TOP);
 }
 
 std::string GameUI::Fingerprint(const std::string& hex) {
