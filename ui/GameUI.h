@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/GameBoardSetup.h"
@@ -130,7 +131,9 @@ public:
     platform::ObjectRef playAgainButton;
     // On the game-over screen of an online match: the check of its dice, and Play again as
     // another person asked it or the server answers it.
+    // The dice's check at an online match's end, in two lines: too long for one.
     platform::ObjectRef diceCheckText;
+    platform::ObjectRef diceSeedText;
     platform::ObjectRef rematchText;
 
     // The links of this deployment; empty when it has none, and then nothing is opened.
@@ -283,7 +286,8 @@ private:
     void StopTyping();
     // How far the modes stand lower when Online is not offered.
     static float ModesLowerWithoutOnline();
-    std::string DiceCheckLine() const;
+    std::pair<std::string, std::string> DiceCheckLines() const;
+    void ShowDiceCheck();
     // The match on the board is an online room's.
     bool OnlineMatch() const;
 

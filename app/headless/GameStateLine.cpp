@@ -148,6 +148,14 @@ Json TextOf(platform::ObjectRef label) {
     return label->text->text;
 }
 
+// The game-over screen's two lines of the dice's check, as one.
+Json DiceCheck(const GameUI& ui) {
+    const Json check = TextOf(ui.diceCheckText);
+    const Json seed = TextOf(ui.diceSeedText);
+    if (check.is_null() || seed.is_null()) return check;
+    return check.get<std::string>() + " · " + seed.get<std::string>();
+}
+
 // The session with the match server: the connection, the room and its seats, and what the
 // server waits for with the seconds left; then what the screens show of it: the code typed in
 // the Online card and its line, the waiting room's line, the banner, the lit dots of the
@@ -176,7 +184,7 @@ Json Online(const net::OnlineSession& session, const GameUI& ui) {
             {"banner", Shown(ui.reconnectingBanner) && ui.reconnectingBanner->ActiveInHierarchy()},
             {"ring", ui.TurnRingLit()},
             {"stopped", TextOf(ui.offlineMessageText)},
-            {"diceCheck", TextOf(ui.diceCheckText)},
+            {"diceCheck", DiceCheck(ui)},
             {"offer", session.Offer() ? Json{{"code", session.Offer()->code},
                                              {"from", session.Offer()->from}}
                                       : Json(nullptr)},

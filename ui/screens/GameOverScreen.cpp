@@ -164,7 +164,7 @@ void GameUI::ShowGameOverScreen(std::vector<int>& winnerList) {
     }
     SetText(winnerListText, winnerString);
     SetText(gameOverResultText, ResultLine(winnerList));
-    SetText(diceCheckText, OnlineRef != nullptr ? DiceCheckLine() : std::string());
+    ShowDiceCheck();
     gameOverScreenPanel->GetComponent<GameOverLayout>()->Fit(static_cast<int>(winnerList.size()));
     DropSavedMatch();
     SetShown(Panel::GameOver, true);

@@ -25,7 +25,8 @@ constexpr float AWAY_MARK = 0.4f;
 constexpr platform::Vec2 AWAY_AT{0.0f, -0.62f};
 constexpr platform::Vec2 BANNER_BELOW_TOP{0.0f, -1.35f};
 constexpr platform::Vec2 BANNER_SIZE{4.2f, 0.6f};
-constexpr platform::Vec2 CHECK_ABOVE_BOTTOM{0.0f, 1.15f};
+constexpr platform::Vec2 CHECK_ABOVE_BOTTOM{0.0f, 0.42f};
+constexpr platform::Vec2 SEED_ABOVE_BOTTOM{0.0f, 0.14f};
 // Above the title, clear of the rows and buttons whatever the number of players.
 constexpr platform::Vec2 REMATCH_BELOW_TOP{0.0f, -0.45f};
 constexpr std::size_t FINGERPRINT_DIGITS = 8;
@@ -62,6 +63,9 @@ void BuildOnlineMarks(const ScreenKit& kit, GameUI& ui) {
     ui.diceCheckText = CreateLabel(kit, ui.gameOverScreenPanel, "DiceCheck", "", {},
                                    {.height = CAPTION_HEIGHT, .bold = false, .onAccent = false});
     kit.layout.Anchor(ui.diceCheckText, {0.5f, 0.0f}, CHECK_ABOVE_BOTTOM);
+    ui.diceSeedText = CreateLabel(kit, ui.gameOverScreenPanel, "DiceSeed", "", {},
+                                  {.height = CAPTION_HEIGHT, .bold = false, .onAccent = false});
+    kit.layout.Anchor(ui.diceSeedText, {0.5f, 0.0f}, SEED_ABOVE_BOTTOM);
     ui.rematchText = CreateLabel(kit, ui.gameOverScreenPanel, "Rematch", "", {},
                                  {.height = CAPTION_HEIGHT, .bold = true, .onAccent = false});
     kit.layout.Anchor(ui.rematchText, {0.5f, 1.0f}, REMATCH_BELOW_TOP);
@@ -98,7 +102,7 @@ void GameUI::ShowOnlineMarks(const OnlineView& view) {
             if (away) name += " (away)";
             SetText(dice[p]->turnName, name);
         }
-    SetText(diceCheckText, DiceCheckLine());
+    ShowDiceCheck();
     SetText(rematchText, RematchLine(view));
 }
 
@@ -114,13 +118,20 @@ std::string GameUI::RematchLine(const OnlineView& view) const {
 
 // The seed's SHA-256 was shown before any die was drawn; the seed revealed at the end must
 // hash to it, so anyone can see the dice were not chosen as the match went.
-std::string GameUI::DiceCheckLine() const {
+std::pair<std::string, std::string> GameUI::DiceCheckLines() const {
+    if (OnlineRef == nullptr) return {};
     const OnlineView& view = OnlineRef->View();
     if (view.seed.empty() || view.seedHash.empty()) return {};
     const std::string shown = Fingerprint(view.seedHash);
     const std::string revealed = Fingerprint(view.seedFingerprint);
-    return "Dice committed before the match: " + shown + " · revealed seed: " + revealed +
-           (shown == revealed ? " ✓" : " ✗ does not match");
+    return {"Dice committed before the match: " + shown,
+            "revealed seed: " + revealed + (shown == revealed ? " ✓" : " ✗ does not match")};
+}
+
+void GameUI::ShowDiceCheck() {
+    const auto [check, seed] = DiceCheckLines();
+    SetText(diceCheckText, check);
+    SetText(diceSeedText, seed);
 }
 
 void GameUI::ShowTurnTime() {
