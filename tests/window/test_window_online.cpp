@@ -47,6 +47,8 @@ constexpr double MATCH_SECONDS = 900.0;
 // Without LUDO_WINDOW_MATCH: this long, past both people's three turns run out.
 constexpr double SHORT_SECONDS = 15.0;
 constexpr double SAMPLE_SECONDS = 3.0;
+// A few frames of the game's, however busy the machine.
+constexpr int SETTLE_MS = 400;
 
 // Where the controls are after the commands, as the headless game at the windows' size says.
 nlohmann::json Buttons(const std::vector<std::string>& arguments, const std::string& commands) {
@@ -89,16 +91,23 @@ public:
         return window_ != 0;
     }
     unsigned long Id() const { return window_; }
+    // Each press is given time to show its answer before the next: on a busy machine a press
+    // sent on the heels of another lands before the card it was meant for is up.
     void Click(std::pair<int, int> at) {
         XdoTool(display_.Name(),
                 {"mousemove", "--window", std::to_string(window_), std::to_string(at.first),
                  std::to_string(at.second), "click", "1"});
+        Settle();
     }
     // Typed on the keyboard, the pointer resting over the window.
-    void Type(const std::string& text) { XdoTool(display_.Name(), {"type", text}); }
+    void Type(const std::string& text) {
+        XdoTool(display_.Name(), {"type", text});
+        Settle();
+    }
     void MoveTo(int x) {
         XdoTool(display_.Name(),
                 {"windowmove", "--sync", std::to_string(window_), std::to_string(x), "0"});
+        Settle();
     }
     bool WaitFor(const std::string& line, double seconds = PATIENCE_SECONDS) {
         return ludo_.WaitForLine(line, seconds);
@@ -118,6 +127,8 @@ public:
     }
 
 private:
+    static void Settle() { std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS)); }
+
     const VirtualDisplay& display_;
     Subprocess ludo_;
     std::string name_;
