@@ -78,9 +78,9 @@ TEST(Easing, OutCurvesAndLinearFollowTheirFormulasAndClampProgress) {
 // ---- Timings ----
 
 // A timing is written with its fields named; one written by position does not compile.
-template <typename Spec>
+template <typename Timing>
 concept TakesFieldsByPosition = requires {
-    Spec{1.0f, Ease::Linear};
+    Timing{1.0f, Ease::Linear};
 };
 struct PlainTiming {
     float duration;
