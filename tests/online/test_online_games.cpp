@@ -162,12 +162,8 @@ protected:
 
     // Starts the server (again) on the same data folder, `more` added to its options.
     void StartServer(const std::vector<std::string>& more = {}) {
-        std::vector<std::string> arguments{
-            "--data-dir", dataDir.string(),     "--data", SHIPPED_DATA.string(), "--threads",
-            "2",          "--computer-seconds", "0"};
-        arguments.insert(arguments.end(), more.begin(), more.end());
         server.reset();
-        server = std::make_unique<ServerProcess>(arguments);
+        server = std::make_unique<ServerProcess>(TestServerArguments(dataDir, more));
         ASSERT_GT(server->Port(), 0) << server->Log();
     }
 

@@ -51,18 +51,9 @@ protected:
     void SetUp() override { StartServer(); }
     // A new server on a folder of its own, `more` added to its options.
     void StartServer(const std::vector<std::string>& more = {}) {
-        std::vector<std::string> arguments{
-            "--data-dir",
-            (folder.Path() / ("server" + std::to_string(++starts))).string(),
-            "--data",
-            SHIPPED_DATA.string(),
-            "--threads",
-            "2",
-            "--computer-seconds",
-            "0"};
-        arguments.insert(arguments.end(), more.begin(), more.end());
         server.reset();
-        server = std::make_unique<ServerProcess>(arguments);
+        server = std::make_unique<ServerProcess>(
+            TestServerArguments(folder.Path() / ("server" + std::to_string(++starts)), more));
         ASSERT_GT(server->Port(), 0) << server->Log();
     }
     // A room of `players` made on the card by `creator`, its code read off the waiting room.

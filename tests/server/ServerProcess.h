@@ -8,12 +8,26 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/ShippedData.h"
+
 namespace ludo::testsupport {
+
+// A test's server: its rooms in `dataDir`, the shipped board, two threads and the computer's
+// seats playing at once; `more` after those.
+inline std::vector<std::string> TestServerArguments(const std::filesystem::path& dataDir,
+                                                    const std::vector<std::string>& more = {}) {
+    std::vector<std::string> arguments{"--data-dir", dataDir.string(), "--data",
+                                       SHIPPED_DATA.string(), "--threads", "2",
+                                       "--computer-seconds", "0"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
 
 // ludo-server run as a program on 127.0.0.1 and a free port, its log read line by line as it
 // comes. Ended with SIGKILL, or SIGTERM, when the object goes.

@@ -145,16 +145,7 @@ Ran VerifyWithSim(const fs::path& file) {
 
 std::vector<std::string> ServerArguments(const TemporaryFolder& folder,
                                          std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments{"--data-dir",
-                                       (folder.Path() / "server").string(),
-                                       "--data",
-                                       SHIPPED_DATA.string(),
-                                       "--threads",
-                                       "2",
-                                       "--computer-seconds",
-                                       "0"};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return arguments;
+    return TestServerArguments(folder.Path() / "server", more);
 }
 
 // Checks a finished room: everyone saw the same end, the seed is the one announced, and the
